@@ -1,0 +1,67 @@
+// Pixel operations of the raster core.
+//
+// Every operation clips to both the source and the target: only pixels whose
+// source position lies inside the source bitmap (and inside the given source
+// rectangle) and whose target position lies inside the target are touched;
+// nothing is read or written outside a buffer.
+//
+// Colours are 0x00BBGGRR at this interface (see Bitmap.h). The bitwise
+// operations work on every bit of a 24-bit colour, so they give the same
+// result in either byte order.
+#pragma once
+
+#include "gfx/Bitmap.h"
+#include "gfx/SpriteSheet.h"
+
+namespace gfx {
+
+enum class RasterOp {
+  Copy,  // target := source
+  And,   // target := target AND source
+  Or,    // target := target OR source
+};
+
+// Draws the part src_rect of src with its top-left corner at `at` of dst.
+void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rect, RasterOp op);
+
+// Whole-source shorthand.
+inline void Blit(Bitmap& dst, Point at, const Bitmap& src, RasterOp op) {
+  Blit(dst, at, src, src.Bounds(), op);
+}
+
+// Draws a one-bit source onto a colour target, the way a canvas draws a
+// monochrome bitmap: a 1 bit counts as `one` (the target canvas's brush
+// colour) and a 0 bit as `zero` (its font colour); the resulting colour is
+// then combined with the target by op.
+void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, Color one, Color zero,
+              RasterOp op);
+
+inline void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Color one, Color zero,
+                     RasterOp op) {
+  BlitMono(dst, at, src, src.Bounds(), one, zero, op);
+}
+
+// Masked sprite draw: the part src_rect of sprite and the same part of mask
+// (same size as sprite) are placed at `at`. Where the mask bit is 0 the
+// sprite's pixel replaces the target; where it is 1 the target stays.
+void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask,
+                Rect src_rect);
+
+// Draws image `index` of a sprite sheet with its top-left corner at `at`.
+// An index the sheet does not hold draws nothing.
+void DrawSheetImage(Bitmap& dst, Point at, const SpriteSheet& sheet, int index);
+
+// The canvas rectangle: the pixels of r get `brush`, then its outermost
+// rows and columns (a one-pixel outline) get `pen`. Clipped to dst.
+// Left, top inclusive; right, bottom exclusive, as r.Right() and r.Bottom().
+void FillRectangle(Bitmap& dst, Rect r, Color brush, Color pen);
+
+// Nearest-neighbour stretch of the whole of src into dst_rect of dst.
+// With w × h the size of dst_rect and W × H that of src, destination column
+// i (0 ≤ i < w, counted from dst_rect's left) takes source column
+// floor(i × W / w), and destination row j takes source row floor(j × H / h);
+// the products are computed in 64 bits. Columns and rows of dst_rect that
+// fall outside dst are clipped. An empty src or dst_rect draws nothing.
+void StretchNearest(Bitmap& dst, Rect dst_rect, const Bitmap& src);
+
+}  // namespace gfx
