@@ -2,7 +2,11 @@
 // files built into the program.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
+
+#include "assets/Embedded.h"
 
 #include "gfx/Bitmap.h"
 #include "gfx/SpriteSheet.h"
@@ -15,5 +19,14 @@ struct ParadeArt {
   gfx::Bitmap image3;                   // the shadow picture, 64 × 21: black ellipse on white
   std::vector<gfx::SpriteSheet> sheets; // ImageList1, ImageList2, ... in sheet-slot order
 };
+
+struct CharacterProfile;
+
+// Decodes a profile's pictures from the built-in files: "<assetDir>/Image1.png",
+// "<assetDir>/Image2.png", "shared/Image3.png" and one "<assetDir>/<slot file>.png"
+// per sheet slot. nullopt when a file is missing or does not decode to the
+// size the profile needs.
+std::optional<ParadeArt> LoadParadeArt(const CharacterProfile& profile,
+                                        std::span<const assets::EmbeddedFile> files);
 
 }  // namespace parade
