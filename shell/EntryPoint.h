@@ -1,0 +1,41 @@
+// The entry point shared by every deliverable: selects the run mode from the
+// command line and creates the one window that mode needs.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/Content.h"
+#include "shell/Platform.h"
+#include "shell/ViewForm.h"
+
+namespace shell {
+
+// What makes one deliverable different from another.
+struct Deliverable {
+  std::string_view appTitle;       // caption of the application and its error reports
+  int firstIntervalMs;             // first tick of the saver window's timer
+  ContentFactory makeContent;      // the content behind the saver window
+};
+
+// The toolkit's application object.
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual void SetTitle(std::string_view title) = 0;
+  virtual SystemServices& System() = 0;
+  // Creates the saver window (full screen, or a child of host.parent in
+  // preview) and runs the message loop until it closes.
+  virtual void RunSaverWindow(const PreviewHost& host, const Deliverable& deliverable) = 0;
+  // Creates the settings dialog and runs the message loop until it closes.
+  virtual void RunConfigDialog(const Deliverable& deliverable) = 0;
+  // The standard error report: a message box with the text, captioned with
+  // the application title.
+  virtual void ShowException(std::string_view message) = 0;
+};
+
+// Runs the program for the arguments after its name; returns the exit code (0).
+int EntryPoint(std::span<const std::string> args, Application& app, const Deliverable& deliverable);
+
+}  // namespace shell

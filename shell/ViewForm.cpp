@@ -1,0 +1,146 @@
+#include "shell/ViewForm.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "gfx/Raster.h"
+
+namespace shell {
+
+namespace {
+constexpr const char* kDesktopKey = "control panel\\desktop";
+constexpr const char* kUsePasswordValue = "ScreenSaveUsePassword";
+constexpr const char* kPasswordLibrary = "\\PASSWORD.CPL";
+constexpr std::size_t kMaxPath = 260;
+}  // namespace
+
+void PresentBackBuffer(ViewWindow& window, const PreviewHost& host, const gfx::Bitmap& back,
+                       gfx::Bitmap& scratch) {
+  if (!host.preview) {
+    window.Present(back);
+    return;
+  }
+  const int w = host.Width();
+  const int h = host.Height();
+  if (w <= 0 || h <= 0) return;  // a parent that is no window gives a 0 × 0 preview
+  scratch.Resize(w, h);
+  gfx::StretchNearest(scratch, scratch.Bounds(), back);
+  window.Present(scratch);
+}
+
+ViewForm::ViewForm(SystemServices& system, ViewWindow& window, const PreviewHost& host,
+                   int first_interval_ms, ContentFactory make_content)
+    : system_(system),
+      window_(window),
+      host_(host),
+      first_interval_ms_(first_interval_ms),
+      make_content_(std::move(make_content)) {}
+
+ViewForm::~ViewForm() = default;
+
+void ViewForm::FormCreate() {
+  if (host_.preview) {
+    window_.Place(0, 0, host_.Width(), host_.Height());
+  } else {
+    const gfx::Size screen = system_.ScreenSize();
+    window_.Place(0, 0, screen.width, screen.height);
+    system_.ShowCursor(false);
+    const std::optional<std::uint32_t> id = system_.PlatformId();
+    if (!id) {
+      // Without the version the close query cannot decide; the saver gives up at once.
+      window_.RequestClose();
+      return;
+    }
+    platform_id_ = *id;
+  }
+  random_.Seed(system_.CalendarSeconds());
+  window_.DisableInputMethod();
+  origin_ = system_.CursorPos();
+  content_ = make_content_(ContentEnv{*this, random_, running_, host_});
+  content_->LoadSettings();
+  content_->BuildScene();
+  window_.StartTimer(first_interval_ms_);
+  timer_started_ = true;
+}
+
+void ViewForm::FormShow() { window_.HideTaskbarEntry(); }
+
+void ViewForm::FormKeyDown() {
+  if (host_.preview) return;
+  window_.RequestClose();
+}
+
+void ViewForm::FormMouseDown() {
+  if (host_.preview) return;
+  window_.RequestClose();
+}
+
+void ViewForm::FormMouseMove(int x, int y) {
+  if (host_.preview) return;
+  if (std::abs(x - origin_.x) > kDismissDistance || std::abs(y - origin_.y) > kDismissDistance) {
+    window_.RequestClose();
+  }
+}
+
+bool ViewForm::FormCloseQuery() {
+  if (host_.preview) return true;
+  if (platform_id_ == kPlatformNtFamily) return true;
+  std::unique_ptr<platform::RegistryKey> key = system_.Store().OpenKey(kDesktopKey, false);
+  if (!key) return true;
+  // A flag that cannot be read counts as no password set.
+  const std::optional<std::int32_t> use_password = key->ReadInteger(kUsePasswordValue);
+  if (!use_password || *use_password == 0) return true;
+  window_.SetCursorHidden(false);
+  std::unique_ptr<PasswordLibrary> library =
+      system_.LoadLibrary(system_.SystemDirectory(kMaxPath) + kPasswordLibrary);
+  if (!library) return true;
+  bool allow = true;
+  if (PasswordLibrary::VerifyPasswordFn verify = library->FindVerifyScreenSavePwd()) {
+    allow = verify(window_.Handle()) != 0;
+  }
+  library.reset();
+  if (!allow) window_.SetCursorHidden(true);
+  return allow;
+}
+
+void ViewForm::FormClose() { running_.value = 0; }
+
+void ViewForm::Timer1Timer() {
+  if (!content_) return;
+  if (host_.preview) {
+    content_->RenderFrame();
+    window_.StartTimer(kPreviewIntervalMs);
+    return;
+  }
+  window_.StopTimer();
+  RunFullScreenLoop();
+}
+
+void ViewForm::RunFullScreenLoop() {
+  while (running_.value != 0) {
+    const std::uint64_t before = presents_;
+    content_->RenderFrame();
+    // A step that drew nothing was only pacing itself: rather than spin, give
+    // the processor back for at most a millisecond unless input arrives.
+    window_.ProcessEvents(presents_ == before ? kIdleWaitMs : 0);
+  }
+}
+
+bool ViewForm::Dispatch(std::uint32_t message, std::uintptr_t wparam) {
+  return message == kWmSysCommand && wparam == kScScreenSave;
+}
+
+std::uint32_t ViewForm::TickCount() { return system_.TickCount(); }
+gfx::Size ViewForm::ScreenSize() { return system_.ScreenSize(); }
+platform::Registry& ViewForm::Store() { return system_.Store(); }
+
+void ViewForm::Present(const gfx::Bitmap& back_buffer) {
+  ++presents_;
+  PresentBackBuffer(window_, host_, back_buffer, preview_scratch_);
+}
+
+void ViewForm::MessageBox(const char* text, const char* caption) {
+  system_.MessageBox(text, caption);
+}
+
+}  // namespace shell

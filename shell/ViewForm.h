@@ -1,0 +1,93 @@
+// The saver window's logic, the same in every deliverable: creation, the
+// frame loop, dismissal, the close query and closing. The platform's window
+// forwards its events here; the content plugs in through its three hooks.
+//
+//   ViewForm form(system, window, host, mode, first_interval_ms, make_content);
+//   form.FormCreate();                 // from the window's construction
+//   ...the platform calls Timer1Timer, FormKeyDown, FormMouseMove, FormCloseQuery...
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "gfx/Bitmap.h"
+#include "shell/CommandLine.h"
+#include "shell/Content.h"
+#include "shell/Platform.h"
+#include "shell/Random.h"
+
+namespace shell {
+
+// A mouse movement of more than this many pixels from the cursor origin, on
+// either axis, ends the saver.
+inline constexpr int kDismissDistance = 30;
+// Every preview frame, and the frame loop's timer after its first tick.
+inline constexpr int kPreviewIntervalMs = 55;
+// First timer interval of the character savers and of the slide show.
+inline constexpr int kParadeFirstIntervalMs = 55;
+inline constexpr int kSlideShowFirstIntervalMs = 200;
+// When a frame step presented nothing, the full-screen loop waits this long
+// for input before the next step instead of spinning.
+inline constexpr int kIdleWaitMs = 1;
+// The system command the window answers itself so no other saver starts.
+inline constexpr std::uint32_t kWmSysCommand = 0x0112;
+inline constexpr std::uint32_t kScScreenSave = 0xF140;
+
+using ContentFactory = std::function<std::unique_ptr<Content>(ContentEnv)>;
+
+// Stretches (preview) or copies the whole back buffer onto the window.
+void PresentBackBuffer(ViewWindow& window, const PreviewHost& host, const gfx::Bitmap& back,
+                       gfx::Bitmap& scratch);
+
+class ViewForm final : private ContentServices {
+ public:
+  ViewForm(SystemServices& system, ViewWindow& window, const PreviewHost& host,
+           int first_interval_ms, ContentFactory make_content);
+  ~ViewForm() override;
+
+  void FormCreate();
+  void FormShow();
+  void FormKeyDown();
+  void FormMouseDown();
+  void FormMouseMove(int x, int y);
+  // Whether a requested close goes ahead.
+  bool FormCloseQuery();
+  void FormClose();
+  void Timer1Timer();
+  // The window's message dispatch: true when the message was answered here
+  // (result 1) and must not reach the platform's own handling.
+  bool Dispatch(std::uint32_t message, std::uintptr_t wparam);
+
+  bool Running() const { return running_.value != 0; }
+  std::uint32_t PlatformId() const { return platform_id_; }
+  gfx::Point CursorOrigin() const { return origin_; }
+  Content* GetContent() { return content_.get(); }
+  std::uint64_t PresentCount() const { return presents_; }
+
+ private:
+  // ContentServices
+  std::uint32_t TickCount() override;
+  gfx::Size ScreenSize() override;
+  platform::Registry& Store() override;
+  void Present(const gfx::Bitmap& back_buffer) override;
+  void MessageBox(const char* text, const char* caption) override;
+
+  void RunFullScreenLoop();
+
+  SystemServices& system_;
+  ViewWindow& window_;
+  const PreviewHost& host_;
+  int first_interval_ms_;
+  ContentFactory make_content_;
+  Random random_;
+  RunningFlag running_;
+  std::unique_ptr<Content> content_;
+  gfx::Point origin_;
+  std::uint32_t platform_id_ = 0;
+  bool timer_started_ = false;
+  std::uint64_t presents_ = 0;
+  gfx::Bitmap preview_scratch_;
+};
+
+}  // namespace shell
