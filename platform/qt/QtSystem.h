@@ -1,0 +1,42 @@
+// The process-wide services of the Qt backend on Linux (X11).
+//
+// There is no screen-saver password provider on this platform: locking the
+// screen is the desktop's own locker's task, which a saver must never pretend
+// to be. So the backend reports the platform id on which the saver does not
+// ask for a password, and loads no password library.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Registry.h"
+#include "shell/Platform.h"
+
+namespace platform::qt {
+
+class QtSystem final : public shell::SystemServices {
+ public:
+  explicit QtSystem(std::unique_ptr<platform::Registry> store);
+
+  gfx::Size ScreenSize() override;
+  gfx::Point CursorPos() override;
+  void ShowCursor(bool show) override;
+  std::optional<std::uint32_t> PlatformId() override;
+  std::uint32_t TickCount() override;
+  std::uint32_t CalendarSeconds() override;
+  platform::Registry& Store() override;
+  std::string SystemDirectory(std::size_t capacity) override;
+  std::unique_ptr<shell::PasswordLibrary> LoadLibrary(const std::string& path) override;
+  bool GetWindowRect(std::uint32_t handle, std::int32_t& left, std::int32_t& top,
+                     std::int32_t& right, std::int32_t& bottom) override;
+  void MessageBox(std::string_view text, std::string_view caption) override;
+
+ private:
+  std::unique_ptr<platform::Registry> store_;
+  int cursor_hidden_ = 0;
+};
+
+// Whether handle names an existing X11 window (false without X11).
+bool IsX11Window(std::uint32_t handle);
+
+}  // namespace platform::qt

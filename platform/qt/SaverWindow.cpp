@@ -1,0 +1,164 @@
+#include "platform/qt/SaverWindow.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "platform/qt/QtSystem.h"
+#include "shell/EntryPoint.h"
+
+namespace platform::qt {
+
+namespace {
+// How often a preview checks that its parent window still exists.
+constexpr int kParentWatchMs = 200;
+}  // namespace
+
+SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
+                         const shell::Deliverable& deliverable)
+    : host_(host) {
+  setWindowTitle(QStringLiteral("ViewForm"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAutoFillBackground(false);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  if (!host.preview) {
+    // A tool window keeps the saver off the task bar.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+  }
+  form_ = std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
+                                            deliverable.makeContent);
+  timer1_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer1_, &QTimer::timeout, this, [this] { form_->Timer1Timer(); });
+  idle_wait_.setSingleShot(true);
+  idle_wait_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&parent_watch_, &QTimer::timeout, this, [this] { WatchParent(); });
+}
+
+SaverWindow::~SaverWindow() = default;
+
+bool SaverWindow::Start() {
+  if (host_.preview) {
+    if (!IsX11Window(host_.parent)) return false;
+    QWindow* parent = QWindow::fromWinId(host_.parent);
+    if (!parent) return false;
+    setAttribute(Qt::WA_NativeWindow);
+    winId();
+    windowHandle()->setParent(parent);
+    parent_watch_.start(kParentWatchMs);
+  }
+  form_->FormCreate();
+  if (closed_) return true;
+  if (host_.preview) {
+    show();
+  } else {
+    show();
+    raise();
+    activateWindow();
+    grabKeyboard();
+    grabMouse();
+  }
+  return true;
+}
+
+std::uint32_t SaverWindow::Handle() { return static_cast<std::uint32_t>(winId()); }
+
+void SaverWindow::Place(int x, int y, int width, int height) {
+  setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+}
+
+void SaverWindow::SetCursorHidden(bool hidden) {
+  setCursor(hidden ? Qt::BlankCursor : Qt::ArrowCursor);
+}
+
+void SaverWindow::DisableInputMethod() { setAttribute(Qt::WA_InputMethodEnabled, false); }
+
+void SaverWindow::HideTaskbarEntry() {
+  // Done by the window flags at creation (a tool window has no task-bar entry).
+}
+
+void SaverWindow::StartTimer(int interval_ms) { timer1_.start(interval_ms); }
+
+void SaverWindow::StopTimer() { timer1_.stop(); }
+
+void SaverWindow::RequestClose() {
+  // Queued, so that a close requested while the window is being created is
+  // handled by the event loop like any other.
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void SaverWindow::ProcessEvents(int wait_ms) {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (wait_ms <= 0) return;
+  // Nothing is pending now: sleep until input arrives or the short timer fires.
+  idle_wait_.start(wait_ms);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  idle_wait_.stop();
+}
+
+void SaverWindow::Present(const gfx::Bitmap& frame) {
+  if (closed_) return;
+  frame_ = &frame;
+  repaint(0, 0, frame.Width(), frame.Height());
+  frame_ = nullptr;
+}
+
+void SaverWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (frame_ && frame_->Width() > 0 && frame_->Height() > 0) {
+    // The bitmap's native layout is that of Format_RGB32: no conversion.
+    const QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(),
+                       frame_->Height(), qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
+    painter.drawImage(0, 0, image);
+  } else {
+    // A repaint the system asks for shows the black background until the next frame.
+    painter.fillRect(rect(), Qt::black);
+  }
+}
+
+void SaverWindow::keyPressEvent(QKeyEvent*) { form_->FormKeyDown(); }
+
+void SaverWindow::mousePressEvent(QMouseEvent*) { form_->FormMouseDown(); }
+
+void SaverWindow::mouseMoveEvent(QMouseEvent* event) {
+  // The window lies at 0, 0 of the screen: window and screen coordinates agree.
+  const QPoint p = event->globalPosition().toPoint();
+  form_->FormMouseMove(p.x(), p.y());
+}
+
+void SaverWindow::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  if (!form_->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  form_->FormClose();
+  closed_ = true;
+  timer1_.stop();
+  parent_watch_.stop();
+  releaseKeyboard();
+  releaseMouse();
+  event->accept();
+  // The saver window is the application's main window: closing it ends the
+  // program, also in preview, where a child of a foreign window does not
+  // count as a last window of its own.
+  QCoreApplication::quit();
+}
+
+void SaverWindow::showEvent(QShowEvent*) { form_->FormShow(); }
+
+void SaverWindow::WatchParent() {
+  // A preview has no input-driven exit: it ends when its host window goes away.
+  if (!IsX11Window(host_.parent)) RequestClose();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,59 @@
+// The saver window on Qt: a frameless, top-most, black widget covering the
+// primary screen, or a child of a foreign X11 window in preview. It forwards
+// its events to the shell's ViewForm and presents the content's frames.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+#include "shell/ViewForm.h"
+
+namespace platform::qt {
+
+class SaverWindow final : public QWidget, public shell::ViewWindow {
+ public:
+  SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
+              const shell::Deliverable& deliverable);
+  ~SaverWindow() override;
+
+  // Shows the window and runs FormCreate; false when a preview's parent is no window.
+  bool Start();
+
+  shell::ViewForm& Form() { return *form_; }
+
+  // shell::ViewWindow
+  std::uint32_t Handle() override;
+  void Place(int x, int y, int width, int height) override;
+  void SetCursorHidden(bool hidden) override;
+  void DisableInputMethod() override;
+  void HideTaskbarEntry() override;
+  void StartTimer(int interval_ms) override;
+  void StopTimer() override;
+  void RequestClose() override;
+  void ProcessEvents(int wait_ms) override;
+  void Present(const gfx::Bitmap& frame) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void WatchParent();
+
+  const shell::PreviewHost& host_;
+  std::unique_ptr<shell::ViewForm> form_;
+  QTimer timer1_;
+  QTimer idle_wait_;
+  QTimer parent_watch_;
+  const gfx::Bitmap* frame_ = nullptr;  // set only while a present paints
+  bool closed_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,31 @@
+#include "savers/CharacterSaver.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "parade/Parade.h"
+#include "platform/qt/RunSaver.h"
+
+namespace savers {
+
+int RunCharacterSaver(int argc, char** argv, const parade::CharacterProfile& profile,
+                      std::span<const assets::EmbeddedFile> files) {
+  const std::optional<parade::ParadeArt> art = parade::LoadParadeArt(profile, files);
+  if (!art) {
+    std::fprintf(stderr, "%s: the built-in pictures are damaged\n",
+                 std::string(profile.registryName).c_str());
+    return 1;
+  }
+  const shell::Deliverable deliverable{
+      .appTitle = profile.appTitle,
+      .firstIntervalMs = shell::kParadeFirstIntervalMs,
+      .makeContent =
+          [&](shell::ContentEnv env) {
+            return std::make_unique<parade::ParadeContent>(profile, *art, env);
+          },
+  };
+  return platform::qt::RunSaver(argc, argv, deliverable);
+}
+
+}  // namespace savers

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything twice (a normal build and one with
+# AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test, including
+# the window tests under a virtual X server and the long soak run.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+
+"$here/scripts/install-deps.sh"
+
+# Normal build: every test but the soak run.
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j"$jobs"
+ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -LE soak
+
+# Sanitizer build: the core's tests and the soak run.
+cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAVER_SANITIZE=ON \
+  -DSAVER_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$here/build-asan" -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$here/build-asan" --output-on-failure -j"$jobs" -LE x11
