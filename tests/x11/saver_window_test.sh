@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Runs a saver in a real window under its own virtual X server and checks
+# how it starts, shows, and ends.
+#
+#   saver_window_test.sh SAVER PARENT_WINDOW CASE
+# CASE: key | click | move | small-move | preview | preview-bad-handle
+set -u
+saver="$1"; parent_tool="$2"; case="$3"
+work="$(mktemp -d)"
+export XDG_CONFIG_HOME="$work/config"
+trap 'kill $xvfb_pid 2>/dev/null; [ -n "${saver_pid:-}" ] && kill $saver_pid 2>/dev/null; rm -rf "$work"' EXIT
+
+# A free display number: each test gets its own server.
+for n in $(seq 100 199); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 800x600x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Waits (up to 10 s) for a mapped window of the given size; prints its id.
+wait_window() {
+  local geometry="$1"
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | while read -r w; do
+      g=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {print $2}')
+      [ "$g" = "$geometry" ] && echo "$w"
+    done | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits (up to 10 s) for the saver to end; sets rc.
+wait_exit() {
+  for _ in $(seq 200); do
+    kill -0 "$saver_pid" 2>/dev/null || { wait "$saver_pid"; rc=$?; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+case "$case" in
+  key|click|move|small-move)
+    xdotool mousemove 400 300
+    "$saver" /s >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    wait_window 800x600 >/dev/null || fail "no full-screen window"
+    sleep 0.5
+    kill -0 "$saver_pid" 2>/dev/null || fail "saver ended by itself"
+    case "$case" in
+      key) xdotool key space ;;
+      click) xdotool click 1 ;;
+      move) xdotool mousemove 431 300 ;;
+      small-move)
+        xdotool mousemove 430 330; sleep 0.3; xdotool mousemove 370 270; sleep 0.5
+        kill -0 "$saver_pid" 2>/dev/null || fail "a 30-pixel move closed the saver"
+        xdotool mousemove 400 331 ;;
+    esac
+    wait_exit || fail "saver still running after $case"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  preview)
+    "$parent_tool" 152 112 2500 >"$work/parent.out" &
+    parent_pid=$!
+    for _ in $(seq 100); do [ -s "$work/parent.out" ] && break; sleep 0.05; done
+    parent=$(head -n1 "$work/parent.out")
+    "$saver" /p "$parent" >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    sleep 1
+    kill -0 "$saver_pid" 2>/dev/null || fail "preview ended early"
+    xdotool key space; xdotool click 1   # input never closes a preview
+    wait "$parent_pid"
+    drawn=$(awk '/^drawn/ {print $2}' "$work/parent.out")
+    [ "${drawn:-0}" -gt 0 ] || fail "nothing drawn inside the parent window"
+    # The parent is gone now: the preview must end by itself.
+    wait_exit || fail "preview kept running after its parent went away"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  preview-bad-handle)
+    "$saver" /p 12345 >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    wait_exit || fail "preview of a handle that is no window kept running"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  *) fail "unknown case $case" ;;
+esac
+echo "PASS: $case"
