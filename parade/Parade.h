@@ -4,8 +4,14 @@
 //   content.LoadSettings();   // from the store in env
 //   content.BuildScene();     // seeds nothing: env.random is seeded by the caller
 //   content.RenderFrame();    // one turn of the frame loop
+//
+// The art is referenced, not copied: it must outlive the content. Settings
+// read from the store or given to SetSettings are limited to what the engine
+// can run with (LimitSettings below); everything else comes through env.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "parade/ParadeArt.h"
@@ -30,13 +36,44 @@ class ParadeContent final : public shell::Content {
   const CharacterProfile& Profile() const { return profile_; }
 
  private:
-  // ... implementation-defined members (StepWalkers, AdvanceBackgroundClock, ...)
+  // One sheet slot bound at scene setup: its sheet (null when the art lacks
+  // it, so nothing is drawn from it) and its placement box.
+  struct BoundSlot {
+    const gfx::SpriteSheet* sheet = nullptr;
+    int boxWidth = 0;
+    int boxHeight = 0;
+  };
+
+  std::uint32_t RandomFillColor();
+  void StepWalkers();
+  void StepWalker(Walker& w);
+  void AdvanceBackgroundClock();
+  void SwitchBackground();
+  void RestoreUnderSprites();
+  void PaintShadows();
+  void SaveUnderSprites();
+  void DrawSprites();
+  // Sprite rectangle of an action at a step for a cell at (px, py).
+  gfx::Rect SpriteRect(int action, int step, int px, int py) const;
+  const BoundSlot& SlotFor(int action) const;
+  // Walker slots 0 .. ActiveWalkers() − 1 take part: Member, kept in the table.
+  int ActiveWalkers() const;
+
   const CharacterProfile& profile_;
   const ParadeArt& art_;
   shell::ContentEnv env_;
   SaverSettings settings_;
   SceneState scene_;
+  std::array<BoundSlot, kMaxSheets> slots_{};
 };
+
+// Settings limited to what the engine can run with; every value the settings
+// dialog writes passes unchanged. Member is kept to 1..20 (the walker slots),
+// Speed to 0..5 (5 already makes every frame a move frame; a negative Speed
+// would make the move threshold enormous), Delay to 1..2147483 seconds (so
+// Delay × 1000 fits 32 bits, and 0 would switch the background every other
+// move frame). Color and SolidMode pass unchanged.
+SaverSettings LimitSettings(const SaverSettings& s);
 
 // The settings key of a profile: "Software\Varnholt\Quillmere ScreenSaver\" + registryName.
 std::string SettingsKeyPath(const CharacterProfile& profile);

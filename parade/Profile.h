@@ -7,6 +7,16 @@
 // directions; 4 .. 3 + 2 × pairCount are the special actions, in pairs: the
 // even code 4 + 2k is entered when facing up, the odd code 5 + 2k when facing
 // down.
+//
+// A profile is one constexpr record in its own file under parade/profiles/,
+// with its tables as static constexpr arrays beside it, one record per line:
+//
+//   static constexpr std::array<SheetSlot, 2> kSheets{{
+//       {.file = "ImageList1", .boxWidth = 64, .boxHeight = 64, ...},
+//       ...
+//   }};
+//   constexpr CharacterProfile kProfile{.number = 1, .sheets = kSheets, ...};
+//   static_assert(FirstViolation(kProfile).empty());   // parade/profiles/ProfileCheck.h
 #pragma once
 
 #include <array>
@@ -18,10 +28,16 @@ namespace parade {
 
 enum Direction : std::int16_t { UpLeft = 0, UpRight = 1, DownLeft = 2, DownRight = 3 };
 
+inline constexpr int kWalkingDirections = 4;
+// The first special action code.
+inline constexpr int kFirstSpecialAction = 4;
+
 // Ends every frame sequence; never an image index.
 inline constexpr std::int16_t SequenceEnd = 255;
 inline constexpr int kMaxSheets = 7;
 inline constexpr int kMaxActions = 14;
+// Entries of a stored frame-sequence row (SequenceEnd included). A profile's
+// sequenceCapacity may be smaller; its rows then end within that many.
 inline constexpr int kMaxSequence = 20;
 
 struct SheetSlot {
@@ -49,6 +65,14 @@ struct DrawOffsetRule {
   Shift after;
 };
 
+// One entry of a frame sequence: the image shown by `action` at `step`.
+struct SequenceStep {
+  std::int16_t action;
+  std::int16_t step;
+};
+
+using SequenceRow = std::array<std::int16_t, kMaxSequence>;
+
 struct CharacterProfile {
   int number;                       // 1 .. 12
   std::string_view registryName;    // settings subkey
@@ -57,24 +81,30 @@ struct CharacterProfile {
   std::string_view assetDir;        // folder of its pictures below assets/, e.g. "torvane"
   std::span<const SheetSlot> sheets;                      // slot k = entry k; slot 0 walks
   std::span<const std::int16_t> actionSheet;              // one slot index per action code
-  std::span<const std::array<std::int16_t, kMaxSequence>> frameSequence;  // rows end with SequenceEnd
+  std::span<const SequenceRow> frameSequence;             // rows end with SequenceEnd
   int sequenceCapacity;             // 20 or 15
   int pairCount;                    // 2, 3 or 5
   std::span<const std::int16_t> noPauseActions;
   bool hasMovingPair;
   std::array<std::int16_t, 2> movingPair;                 // first: (+9, +6), second: (−9, +6)
   std::span<const DrawOffsetRule> drawOffsets;
+  // Sequence entries that name an image their sheet does not hold: that step
+  // draws no sprite (shadow, save and restore go on). Every other entry lies
+  // within its sheet.
+  std::span<const SequenceStep> imagelessSteps = {};
 
-  int ActionCount() const { return 4 + 2 * pairCount; }
+  constexpr int ActionCount() const { return kFirstSpecialAction + 2 * pairCount; }
 
-  // The seven lookups.
-  int SheetFor(int action) const;
-  int ImageAt(int action, int step) const;
-  bool IsLastStep(int action, int step) const;
-  int ChooseAction(int direction, int k) const;
-  bool PausesAfter(int action) const;
-  Shift ActionShift(int action, int newStep) const;
-  Shift DrawOffset(int slot, int step) const;
+  // The seven lookups. Arguments outside the tables give harmless answers
+  // (slot 0, image -1 which draws nothing, last step true, no shift), so a
+  // corrupt walker record cannot read past a table.
+  int SheetFor(int action) const;                   // actionSheet[action]
+  int ImageAt(int action, int step) const;          // frameSequence[action][step]
+  bool IsLastStep(int action, int step) const;      // entry step + 1 is SequenceEnd
+  int ChooseAction(int direction, int k) const;     // 4 + 2k facing up, 5 + 2k facing down
+  bool PausesAfter(int action) const;               // not one of noPauseActions
+  Shift ActionShift(int action, int newStep) const; // movingPair's shift on steps 2..6
+  Shift DrawOffset(int slot, int step) const;       // by the drawOffsets rules
 };
 
 }  // namespace parade
