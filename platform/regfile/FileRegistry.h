@@ -1,0 +1,60 @@
+// The settings store for systems without a registry: the keys of the current
+// user kept in one text file per user, in the registry editor's export format
+// (see RegDocument.h), so a person can read and edit it.
+//
+//   platform::FileRegistry registry(platform::DefaultRegistryPath());
+//   auto key = registry.OpenKey(R"(Software\Varnholt\Quillmere ScreenSaver\Torvane)", true);
+//   if (key) key->WriteInteger("Delay", 90);
+//
+// Reads go to the file each time (they are few, at program start), so they
+// always see the latest complete version of it. Every write is a
+// transaction: under an exclusive flock() on "<store>.lock" beside the store,
+// it re-reads the file, applies the one change, writes a temporary file in
+// the same directory, fsyncs it, renames it over the store and fsyncs the
+// directory. Concurrent writers therefore never lose each other's values,
+// and a failed write leaves the old file as it was. A write that would not
+// change the file does not rewrite it. The store's directory is created on
+// the first write. Lines the store does not understand are kept as they are.
+//
+// LastError() holds the text of the last failure: a file that cannot be read
+// or written (with the system's error text), a key that does not exist, or a
+// name or text that cannot be stored. Missing or mistyped values are not
+// failures of the store and leave it alone.
+//
+// One instance (and the keys it opened) belongs to one thread; separate
+// instances on the same file may be used from any threads or processes.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Registry.h"
+
+namespace platform {
+
+namespace regfile {
+class Store;
+}
+
+class FileRegistry final : public Registry {
+ public:
+  explicit FileRegistry(std::filesystem::path storeFile);
+  ~FileRegistry() override;
+
+  std::unique_ptr<RegistryKey> OpenKey(std::string_view path, bool create) override;
+  bool CreateKey(std::string_view path) override;
+  std::string LastError() const override;
+
+  const std::filesystem::path& StoreFile() const;
+
+ private:
+  std::shared_ptr<regfile::Store> store_;
+};
+
+// $XDG_CONFIG_HOME/varnholt/registry.reg, else $HOME/.config/varnholt/registry.reg
+// (a relative XDG_CONFIG_HOME is ignored).
+std::filesystem::path DefaultRegistryPath();
+
+}  // namespace platform
