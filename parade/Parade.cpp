@@ -1,0 +1,536 @@
+#include "parade/Parade.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "gfx/Raster.h"
+
+namespace parade {
+
+namespace {
+
+// ---- Settings -------------------------------------------------------------
+
+constexpr std::string_view kSettingsKeyParent = "Software\\Varnholt\\Quillmere ScreenSaver\\";
+
+// Per-value defaults, taken when a value is missing or not an integer.
+constexpr SaverSettings kValueDefaults{.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1};
+// Taken whole when the key can be neither opened nor created.
+constexpr SaverSettings kKeyDefaults{.Color = 0, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 1};
+
+constexpr std::int32_t kMinMember = 1;
+constexpr std::int32_t kMinSpeed = 0;
+constexpr std::int32_t kMaxSpeed = 5;  // every frame a move frame
+constexpr std::int32_t kMinDelay = 1;
+constexpr std::int32_t kMsPerSecond = 1000;
+constexpr std::int32_t kMaxDelay = std::numeric_limits<std::int32_t>::max() / kMsPerSecond;
+
+// ---- Scene geometry -------------------------------------------------------
+
+constexpr int kCell = 64;  // a walker's reference square
+constexpr int kShadowWidth = 64;
+constexpr int kShadowHeight = 21;
+constexpr int kShadowTop = 43;  // below the cell's top: the ellipse ends on its bottom row
+constexpr gfx::Color kBlack = 0x000000;
+constexpr gfx::Color kWhite = 0xFFFFFF;
+
+// ---- Random draws ---------------------------------------------------------
+
+constexpr std::uint32_t kColorLevels = 7;
+constexpr std::uint32_t kColorLevelStep = 42;  // levels 0..6 give 0, 42, .., 252
+constexpr std::uint32_t kRunSpread = 4;        // runs are redrawn as r × 4 / 32767 + base
+constexpr std::int16_t kFirstRunBase = 6;
+constexpr std::int16_t kRunBase = 2;
+constexpr std::uint32_t kTurnOrAct = 4;        // one chance in four of playing an action
+constexpr std::uint32_t kTurnCoin = 2;
+
+// ---- Pacing and clocks ----------------------------------------------------
+
+constexpr std::int32_t kSpeedSteps = 5;         // threshold T = (5 − Speed) × 2 frames
+constexpr std::int32_t kFramesPerSpeedStep = 2;
+constexpr std::uint32_t kMinPresentGapMs = 10;  // idle frames are presented this far apart
+constexpr int kDepthKeyStart = 9999;            // above every y on a real screen
+
+// ---- Walker behaviour -----------------------------------------------------
+
+constexpr int kPausingTurns = 5;  // the pause ends when pauseCount exceeds this
+
+struct Step {
+  std::int16_t dx;
+  std::int16_t dy;
+};
+
+// Movement of one walking turn, by direction.
+constexpr std::array<Step, kWalkingDirections> kWalkSteps{{
+    {.dx = -6, .dy = -4},  // UpLeft
+    {.dx = +6, .dy = -4},  // UpRight
+    {.dx = -6, .dy = +4},  // DownLeft
+    {.dx = +6, .dy = +4},  // DownRight
+}};
+
+// Edge tests on the position after a move.
+constexpr int kLeftLimit = -20;     // x < −20: more than 20 columns beyond the left edge
+constexpr int kTopLimit = -54;      // y < −54: fewer than 10 rows left on screen
+constexpr int kRightMargin = 44;    // x > ScreenWidth − 44
+constexpr int kBottomMargin = 54;   // y > ScreenHeight − 54
+
+// What a walking turn ran into. The four edge tests are made in the order
+// left, top, right, bottom and the last one that holds decides; a corner is
+// that edge with one of the earlier tests holding as well.
+enum class Bounce : std::uint8_t {
+  None,
+  Left,
+  Top,
+  TopLeft,
+  Right,
+  TopRight,
+  Bottom,
+  BottomLeft,
+  BottomRight,
+};
+
+// New direction by bounce and current direction (UpLeft, UpRight, DownLeft,
+// DownRight): at an edge the outward component is reflected, in a corner the
+// walker takes the diagonal back into the screen.
+struct BounceRule {
+  Bounce bounce;
+  std::array<std::int16_t, kWalkingDirections> to;
+};
+
+constexpr std::array<BounceRule, 9> kBounces{{
+    {.bounce = Bounce::None, .to = {UpLeft, UpRight, DownLeft, DownRight}},
+    {.bounce = Bounce::Left, .to = {UpRight, UpRight, DownRight, DownRight}},
+    {.bounce = Bounce::Top, .to = {DownLeft, DownRight, DownLeft, DownRight}},
+    {.bounce = Bounce::TopLeft, .to = {DownRight, DownRight, DownRight, DownRight}},
+    {.bounce = Bounce::Right, .to = {UpLeft, UpLeft, DownLeft, DownLeft}},
+    {.bounce = Bounce::TopRight, .to = {DownLeft, DownLeft, DownLeft, DownLeft}},
+    {.bounce = Bounce::Bottom, .to = {UpLeft, UpRight, UpLeft, UpRight}},
+    {.bounce = Bounce::BottomLeft, .to = {UpRight, UpRight, UpRight, UpRight}},
+    {.bounce = Bounce::BottomRight, .to = {UpLeft, UpLeft, UpLeft, UpLeft}},
+}};
+
+constexpr bool BouncesInOrder() {
+  for (std::size_t i = 0; i < kBounces.size(); ++i) {
+    if (kBounces[i].bounce != Bounce(i)) return false;
+  }
+  return true;
+}
+static_assert(BouncesInOrder(), "kBounces is indexed by Bounce");
+
+// The two-way turn: a right angle, one component of the diagonal reversed.
+// Column 0 for the coin 0, column 1 for any other coin.
+constexpr std::array<std::array<std::int16_t, 2>, kWalkingDirections> kTurns{{
+    {UpRight, DownLeft},   // from UpLeft
+    {UpLeft, DownRight},   // from UpRight
+    {UpLeft, DownRight},   // from DownLeft
+    {UpRight, DownLeft},   // from DownRight
+}};
+
+Bounce Classify(int x, int y, int screenWidth, int screenHeight) {
+  const bool left = x < kLeftLimit;
+  const bool top = y < kTopLimit;
+  const bool right = x > screenWidth - kRightMargin;
+  const bool bottom = y > screenHeight - kBottomMargin;
+  if (bottom) {
+    if (left) return Bounce::BottomLeft;
+    if (right) return Bounce::BottomRight;
+    return Bounce::Bottom;
+  }
+  if (right) return top ? Bounce::TopRight : Bounce::Right;
+  if (top) return left ? Bounce::TopLeft : Bounce::Top;
+  if (left) return Bounce::Left;
+  return Bounce::None;
+}
+
+// A walking direction from an action code; a record that is not walking
+// while it claims to be is kept on the table.
+int AsDirection(int action) { return std::clamp(action, 0, kWalkingDirections - 1); }
+
+std::int16_t Turn(int direction, std::uint32_t coin) {
+  return kTurns[std::size_t(AsDirection(direction))][coin != 0 ? 1 : 0];
+}
+
+// Positions and counters are 16-bit fields.
+std::int16_t Narrow(int v) { return static_cast<std::int16_t>(v); }
+
+// A draw over a screen-size range; a screen smaller than the cell gives 0.
+std::uint32_t PositionRange(int screen) { return std::uint32_t(std::max(screen - kCell, 0)); }
+
+}  // namespace
+
+// ---- Settings ---------------------------------------------------------------
+
+SaverSettings LimitSettings(const SaverSettings& s) {
+  SaverSettings out = s;
+  out.Member = std::clamp(s.Member, kMinMember, std::int32_t(kWalkerSlots));
+  out.Speed = std::clamp(s.Speed, kMinSpeed, kMaxSpeed);
+  out.Delay = std::clamp(s.Delay, kMinDelay, kMaxDelay);
+  return out;
+}
+
+std::string SettingsKeyPath(const CharacterProfile& profile) {
+  std::string path(kSettingsKeyParent);
+  path += profile.registryName;
+  return path;
+}
+
+ParadeContent::ParadeContent(const CharacterProfile& profile, const ParadeArt& art,
+                             shell::ContentEnv env)
+    : profile_(profile), art_(art), env_(env) {}
+
+void ParadeContent::SetSettings(const SaverSettings& s) { settings_ = LimitSettings(s); }
+
+int ParadeContent::ActiveWalkers() const { return std::clamp(settings_.Member, 0, kWalkerSlots); }
+
+void ParadeContent::LoadSettings() {
+  std::unique_ptr<platform::RegistryKey> key =
+      env_.services.Store().OpenKey(SettingsKeyPath(profile_), /*create=*/true);
+  if (!key) {
+    SetSettings(kKeyDefaults);
+    return;
+  }
+  // Each value on its own: a failed read gives that value's default only.
+  SaverSettings s;
+  s.Color = key->ReadInteger("Color").value_or(kValueDefaults.Color);
+  s.Delay = key->ReadInteger("Delay").value_or(kValueDefaults.Delay);
+  s.Member = key->ReadInteger("Member").value_or(kValueDefaults.Member);
+  s.Speed = key->ReadInteger("Speed").value_or(kValueDefaults.Speed);
+  s.SolidMode = key->ReadInteger("SolidMode").value_or(kValueDefaults.SolidMode);
+  key.reset();
+  SetSettings(s);
+}
+
+// ---- Scene setup ------------------------------------------------------------
+
+std::uint32_t ParadeContent::RandomFillColor() {
+  const std::uint32_t red = env_.random.Choose(kColorLevels) * kColorLevelStep;
+  const std::uint32_t green = env_.random.Choose(kColorLevels) * kColorLevelStep;
+  const std::uint32_t blue = env_.random.Choose(kColorLevels) * kColorLevelStep;
+  return red + green * 256 + blue * 65536;
+}
+
+void ParadeContent::BuildScene() {
+  SceneState& s = scene_;
+  const gfx::Size screen = env_.services.ScreenSize();
+  s.ScreenWidth = screen.width;
+  s.ScreenHeight = screen.height;
+  const gfx::Rect whole{0, 0, s.ScreenWidth, s.ScreenHeight};
+
+  s.FillColor = settings_.SolidMode != 0 ? RandomFillColor() : std::uint32_t(settings_.Color);
+
+  s.PictureBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
+  gfx::StretchNearest(s.PictureBuffer, whole, art_.image1);
+
+  s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
+  gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
+
+  // The largest placement box: each SaveUnder gets room for it now, so that
+  // resizing it while the parade runs never allocates.
+  int largestBox = kCell * kCell;
+  for (const SheetSlot& slot : profile_.sheets) {
+    largestBox = std::max(largestBox, int(slot.boxWidth) * int(slot.boxHeight));
+  }
+
+  for (int i = 0; i < kWalkerSlots; ++i) {
+    Walker& w = s.walkers[std::size_t(i)];
+    w = Walker{};
+    w.x = Narrow(int(env_.random.Draw(PositionRange(s.ScreenWidth))));
+    w.y = Narrow(int(env_.random.Draw(PositionRange(s.ScreenHeight))));
+    w.prevX = w.x;
+    w.prevY = w.y;
+    w.action = Narrow(int(env_.random.Choose(kWalkingDirections)));
+    w.prevAction = w.action;
+    w.state = Walking;
+    w.step = 0;
+    w.prevStep = 0;
+    w.savedDirection = 0;
+    w.runCount = Narrow(int(env_.random.Draw(kRunSpread)) + kFirstRunBase);
+
+    gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];
+    save = gfx::Bitmap();
+    save.Resize(largestBox, 1);
+    save.Resize(kCell, kCell);
+    save.Fill(s.FillColor);
+  }
+
+  s.BackgroundPhase = Reveal;
+  s.PhaseElapsedMs = 0;
+  s.MoveCounter = 0;
+  const std::uint32_t now = env_.services.TickCount();
+  s.PhaseTickNow = now;
+  s.PhaseTickLast = now;
+  s.FrameTick = now;
+  s.LastPresentTick = now;
+  s.PictureIndex = 0;
+  env_.running.value = 1;
+
+  s.ShadowTile = gfx::Bitmap(kShadowWidth, kShadowHeight);
+
+  // The shadow picture turned into one bit per pixel: white is 1 (clear),
+  // every other colour 0 (shadow).
+  const gfx::Bitmap& shadow = art_.image3;
+  s.ShadowMask = gfx::MaskBitmap(shadow.Width(), shadow.Height());
+  for (int y = 0; y < shadow.Height(); ++y) {
+    for (int x = 0; x < shadow.Width(); ++x) {
+      s.ShadowMask.Set(x, y, (shadow.GetPixel(x, y) & 0xFFFFFFu) == kWhite);
+    }
+  }
+
+  slots_ = {};
+  for (std::size_t k = 0; k < profile_.sheets.size() && k < slots_.size(); ++k) {
+    slots_[k].sheet = k < art_.sheets.size() ? &art_.sheets[k] : nullptr;
+    slots_[k].boxWidth = profile_.sheets[k].boxWidth;
+    slots_[k].boxHeight = profile_.sheets[k].boxHeight;
+  }
+  s.lastMoved = false;
+  s.lastPresented = false;
+}
+
+// ---- Walker behaviour ---------------------------------------------------------
+
+void ParadeContent::StepWalkers() {
+  const int active = ActiveWalkers();
+  for (int i = 0; i < active; ++i) StepWalker(scene_.walkers[std::size_t(i)]);
+}
+
+void ParadeContent::StepWalker(Walker& w) {
+  shell::Random& random = env_.random;
+  w.prevX = w.x;
+  w.prevY = w.y;
+  w.prevAction = w.action;
+  w.prevStep = w.step;
+
+  switch (w.state) {
+    case Walking: {
+      const int direction = AsDirection(w.action);
+      const Step move = kWalkSteps[std::size_t(direction)];
+      w.x = Narrow(w.x + move.dx);
+      w.y = Narrow(w.y + move.dy);
+      const Bounce bounce = Classify(w.x, w.y, scene_.ScreenWidth, scene_.ScreenHeight);
+      if (bounce != Bounce::None) {
+        w.action = kBounces[std::size_t(bounce)].to[std::size_t(direction)];
+        w.runCount = Narrow(int(random.Draw(kRunSpread)) + kRunBase);
+        return;
+      }
+      if (!profile_.IsLastStep(w.action, w.step)) {
+        w.step = Narrow(w.step + 1);
+        return;
+      }
+      w.runCount = Narrow(w.runCount - 1);
+      w.step = 0;
+      if (w.runCount != 0) return;
+      w.runCount = Narrow(int(random.Draw(kRunSpread)) + kRunBase);
+      if (random.Draw(kTurnOrAct) != 0) {
+        w.action = Turn(direction, random.Draw(kTurnCoin));
+      } else {
+        w.state = Acting;
+        w.savedDirection = Narrow(direction);
+        const int pair = int(random.Choose(std::uint32_t(profile_.pairCount)));
+        w.action = Narrow(profile_.ChooseAction(direction, pair));
+      }
+      return;
+    }
+    case Acting: {
+      if (profile_.IsLastStep(w.action, w.step)) {
+        w.pauseCount = 0;
+        w.state = profile_.PausesAfter(w.action) ? Pausing : Resuming;
+        return;
+      }
+      w.step = Narrow(w.step + 1);
+      const Shift shift = profile_.ActionShift(w.action, w.step);
+      w.x = Narrow(w.x + shift.dx);
+      w.y = Narrow(w.y + shift.dy);
+      return;
+    }
+    case Pausing:
+      w.pauseCount = Narrow(w.pauseCount + 1);
+      if (w.pauseCount > kPausingTurns) w.state = Resuming;
+      return;
+    case Resuming:
+      w.step = 0;
+      w.state = Walking;
+      w.runCount = Narrow(int(random.Draw(kRunSpread)) + kRunBase);
+      w.action = Turn(w.savedDirection, random.Draw(kTurnCoin));
+      return;
+    default:
+      return;
+  }
+}
+
+// ---- Frame composition --------------------------------------------------------
+
+void ParadeContent::AdvanceBackgroundClock() {
+  SceneState& s = scene_;
+  s.PhaseTickNow = env_.services.TickCount();
+  if (s.PhaseTickNow < s.PhaseTickLast) s.PhaseTickLast = 0;  // the counter wrapped
+  const std::int64_t elapsed =
+      std::int64_t(s.PhaseElapsedMs) + std::int64_t(s.PhaseTickNow - s.PhaseTickLast);
+  if (elapsed >= std::int64_t(settings_.Delay) * kMsPerSecond) {
+    s.PhaseElapsedMs = 0;  // the surplus is dropped
+    s.BackgroundPhase = Narrow(s.BackgroundPhase + 1);
+  } else {
+    s.PhaseElapsedMs = std::int32_t(elapsed);
+  }
+  s.PhaseTickLast = s.PhaseTickNow;
+}
+
+const ParadeContent::BoundSlot& ParadeContent::SlotFor(int action) const {
+  const int slot = profile_.SheetFor(action);
+  return slots_[std::size_t(std::clamp(slot, 0, kMaxSheets - 1))];
+}
+
+gfx::Rect ParadeContent::SpriteRect(int action, int step, int px, int py) const {
+  const BoundSlot& slot = SlotFor(action);
+  const Shift offset = profile_.DrawOffset(profile_.SheetFor(action), step);
+  return {px + kCell - slot.boxWidth + offset.dx, py + kCell - slot.boxHeight + offset.dy,
+          slot.boxWidth, slot.boxHeight};
+}
+
+void ParadeContent::SwitchBackground() {
+  SceneState& s = scene_;
+  const gfx::Rect whole{0, 0, s.ScreenWidth, s.ScreenHeight};
+  s.PictureIndex = Narrow(1 - s.PictureIndex);
+  s.FillColor = settings_.SolidMode != 0 ? RandomFillColor() : std::uint32_t(settings_.Color);
+  gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
+  gfx::StretchNearest(s.PictureBuffer, whole, s.PictureIndex == 0 ? art_.image1 : art_.image2);
+  s.BackgroundPhase = Reveal;
+}
+
+void ParadeContent::RestoreUnderSprites() {
+  SceneState& s = scene_;
+  const int active = ActiveWalkers();
+  for (int i = 0; i < active; ++i) {
+    const Walker& w = s.walkers[std::size_t(i)];
+    const gfx::Rect r = SpriteRect(w.prevAction, w.prevStep, w.prevX, w.prevY);
+    gfx::Blit(s.BackBuffer, {r.x, r.y}, s.SaveUnder[std::size_t(i)], gfx::RasterOp::Copy);
+  }
+}
+
+// Each shadow puts the tile's pixel (the picture in Reveal, FillColor in
+// Cover) on every pixel inside the ellipse and leaves the rest alone. This
+// is the and of the mask followed by the or of the tile, done in one pass.
+void ParadeContent::PaintShadows() {
+  SceneState& s = scene_;
+  const gfx::MaskBitmap& mask = s.ShadowMask;
+  const int shadowWidth = std::min(mask.Width(), kShadowWidth);
+  const int shadowHeight = std::min(mask.Height(), kShadowHeight);
+  const bool reveal = s.BackgroundPhase == Reveal;
+  if (!reveal) {
+    // The Cover tile, made once for the frame: FillColor inside the ellipse,
+    // black outside.
+    s.ShadowTile.Fill(s.FillColor);
+    gfx::BlitMono(s.ShadowTile, {0, 0}, mask, kBlack, kWhite, gfx::RasterOp::And);
+  }
+  const gfx::Rect screen = s.BackBuffer.Bounds();
+  const gfx::Rect picture = s.PictureBuffer.Bounds();
+  const int active = ActiveWalkers();
+  for (int i = 0; i < active; ++i) {
+    const Walker& w = s.walkers[std::size_t(i)];
+    const gfx::Rect shadow{w.x, w.y + kShadowTop, shadowWidth, shadowHeight};
+    gfx::Rect clip = gfx::Intersect(shadow, screen);
+    if (reveal) clip = gfx::Intersect(clip, picture);
+    if (clip.Empty()) continue;
+    const int mx = clip.x - shadow.x;
+    for (int y = clip.y; y < clip.Bottom(); ++y) {
+      const int my = y - shadow.y;
+      std::uint32_t* d = s.BackBuffer.Row(y) + clip.x;
+      const std::uint8_t* m = mask.Row(my) + mx;
+      const std::uint32_t* t =
+          reveal ? s.PictureBuffer.Row(y) + clip.x : s.ShadowTile.Row(my) + mx;
+      for (int k = 0; k < clip.width; ++k) {
+        const std::uint32_t keep = 0u - std::uint32_t(m[k] != 0);  // all ones outside the ellipse
+        d[k] = (d[k] & keep) | (t[k] & ~keep);
+      }
+    }
+  }
+}
+
+void ParadeContent::SaveUnderSprites() {
+  SceneState& s = scene_;
+  const int active = ActiveWalkers();
+  for (int i = 0; i < active; ++i) {
+    const Walker& w = s.walkers[std::size_t(i)];
+    const gfx::Rect r = SpriteRect(w.action, w.step, w.x, w.y);
+    gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];
+    save.Resize(r.width, r.height);
+    // Only the part on screen is copied; the rest of the bitmap is restored
+    // off screen too, where it is clipped away.
+    gfx::Blit(save, {0, 0}, s.BackBuffer, r, gfx::RasterOp::Copy);
+  }
+}
+
+void ParadeContent::DrawSprites() {
+  SceneState& s = scene_;
+  const int active = ActiveWalkers();
+
+  // Depth order: Member passes, each taking the untaken walker with the
+  // smallest y, the lower slot first among equals.
+  std::array<bool, kWalkerSlots> taken{};
+  std::array<int, kWalkerSlots> order{};
+  for (int pass = 0; pass < active; ++pass) {
+    int best = kDepthKeyStart;
+    int candidate = 0;
+    for (int i = 0; i < active; ++i) {
+      if (!taken[std::size_t(i)] && s.walkers[std::size_t(i)].y < best) {
+        best = s.walkers[std::size_t(i)].y;
+        candidate = i;
+      }
+    }
+    taken[std::size_t(candidate)] = true;
+    order[std::size_t(pass)] = candidate;
+  }
+
+  for (int pass = 0; pass < active; ++pass) {
+    const Walker& w = s.walkers[std::size_t(order[std::size_t(pass)])];
+    const BoundSlot& slot = SlotFor(w.action);
+    if (slot.sheet == nullptr) continue;
+    const gfx::Rect r = SpriteRect(w.action, w.step, w.x, w.y);
+    gfx::DrawSheetImage(s.BackBuffer, {r.x, r.y}, *slot.sheet, profile_.ImageAt(w.action, w.step));
+  }
+}
+
+void ParadeContent::RenderFrame() {
+  SceneState& s = scene_;
+
+  // Pacing: a move frame every T frames, idle frames presented at least
+  // kMinPresentGapMs apart in between.
+  ++s.MoveCounter;
+  const std::int32_t threshold = (kSpeedSteps - settings_.Speed) * kFramesPerSpeedStep;
+  if (s.MoveCounter >= threshold) {
+    s.MoveCounter = 0;
+    StepWalkers();
+    AdvanceBackgroundClock();
+    s.FrameTick = env_.services.TickCount();
+    s.lastMoved = true;
+  } else {
+    s.FrameTick = env_.services.TickCount();
+    s.lastMoved = false;
+    if (s.FrameTick - s.LastPresentTick < kMinPresentGapMs) {
+      --s.MoveCounter;
+      s.lastPresented = false;
+      return;
+    }
+    const int active = ActiveWalkers();
+    for (int i = 0; i < active; ++i) {
+      Walker& w = s.walkers[std::size_t(i)];
+      w.prevX = w.x;
+      w.prevY = w.y;
+      w.prevAction = w.action;
+      w.prevStep = w.step;
+    }
+  }
+
+  if (s.BackgroundPhase < SwitchDue) {
+    RestoreUnderSprites();
+  } else {
+    SwitchBackground();
+  }
+  PaintShadows();
+  SaveUnderSprites();
+  DrawSprites();
+  env_.services.Present(s.BackBuffer);
+  s.LastPresentTick = s.FrameTick;
+  s.lastPresented = true;
+}
+
+}  // namespace parade

@@ -1,0 +1,101 @@
+// Stand-ins for what the parade sees of the program around it: an in-memory
+// settings store, content services with a scripted tick count that count the
+// presents, and a harness that owns one content with everything it needs.
+//
+//   parade::testing::Harness h({.width = 640, .height = 480}, /*seed=*/7);
+//   h.content.SetSettings({.Delay = 60, .Member = 3, .Speed = 4, .SolidMode = 1});
+//   h.content.BuildScene();
+//   h.services.now += 10;
+//   h.content.RenderFrame();
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "parade/Parade.h"
+#include "parade/ParadeArt.h"
+#include "platform/Registry.h"
+#include "shell/Content.h"
+
+namespace parade::testing {
+
+// Keys and values held in memory; names compare without regard to ASCII case.
+class FakeRegistry final : public platform::Registry {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+  using Values = std::map<std::string, Value>;  // by lower-cased name
+
+  std::unique_ptr<platform::RegistryKey> OpenKey(std::string_view path, bool create) override;
+  bool CreateKey(std::string_view path) override;
+  std::string LastError() const override { return {}; }
+
+  // The values of a key, created when missing.
+  Values& Key(std::string_view path);
+  bool HasKey(std::string_view path) const;
+
+  bool failOpen = false;  // every OpenKey and CreateKey fails
+  int writes = 0;         // values written through a key
+
+ private:
+  std::map<std::string, std::shared_ptr<Values>> keys_;  // by lower-cased path
+};
+
+// Content services on a simulated clock. TickCount answers `now` and then
+// adds `autoAdvance` to it.
+class FakeServices : public shell::ContentServices {
+ public:
+  explicit FakeServices(gfx::Size screen) : screen_(screen) {}
+
+  std::uint32_t TickCount() override {
+    ++tickReads;
+    const std::uint32_t t = now;
+    now += autoAdvance;
+    return t;
+  }
+  gfx::Size ScreenSize() override { return screen_; }
+  platform::Registry& Store() override { return store; }
+  void Present(const gfx::Bitmap&) override { ++presents; }
+  void MessageBox(const char*, const char*) override { ++messages; }
+
+  std::uint32_t now = 1000;
+  std::uint32_t autoAdvance = 0;
+  int tickReads = 0;
+  int presents = 0;
+  int messages = 0;
+  FakeRegistry store;
+
+ private:
+  gfx::Size screen_;
+};
+
+// One parade content with its store, clock, random source and art.
+struct Harness {
+  Harness(gfx::Size screen, std::uint32_t seed, const CharacterProfile& profile,
+          ParadeArt artToUse);
+  // Torvane with opaque synthetic art.
+  Harness(gfx::Size screen, std::uint32_t seed);
+  // The content refers to the members: a harness stays where it was made.
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  FakeServices services;
+  shell::Random random;
+  shell::RunningFlag running;
+  shell::PreviewHost preview;
+  ParadeArt art;
+  ParadeContent content;
+
+  SceneState& scene() { return content.MutableState(); }
+  Walker& walker(int i) { return content.MutableState().walkers[std::size_t(i)]; }
+  // Settings in one call, then BuildScene.
+  void Build(const SaverSettings& s);
+  // Advances the clock by ms, then renders one frame.
+  void Frame(std::uint32_t ms = 10);
+};
+
+}  // namespace parade::testing
