@@ -1,0 +1,253 @@
+#include "gfx/Raster.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace gfx {
+
+namespace {
+
+// A clipped transfer: w × h pixels from (sx, sy) of the source to (dx, dy) of
+// the target, all of it inside both buffers.
+struct Transfer {
+  int dx = 0;
+  int dy = 0;
+  int sx = 0;
+  int sy = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// Clips the part src_rect of a source (whose readable area is src_bounds,
+// always at 0, 0) placed with src_rect's top-left at `at` of a target of size
+// dst. Every edge is computed in 64 bits, so coordinates near INT_MAX or
+// INT_MIN cannot overflow. False when nothing remains.
+bool ClipTransfer(Size dst, Point at, Rect src_bounds, Rect src_rect, Transfer& out) {
+  const Rect sr = Intersect(src_rect, src_bounds);
+  if (sr.Empty()) return false;
+  std::int64_t dx = std::int64_t(at.x) + (std::int64_t(sr.x) - src_rect.x);
+  std::int64_t dy = std::int64_t(at.y) + (std::int64_t(sr.y) - src_rect.y);
+  std::int64_t sx = sr.x;
+  std::int64_t sy = sr.y;
+  std::int64_t w = sr.width;
+  std::int64_t h = sr.height;
+  if (dx < 0) {
+    sx -= dx;
+    w += dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    sy -= dy;
+    h += dy;
+    dy = 0;
+  }
+  w = std::min(w, std::int64_t(dst.width) - dx);
+  h = std::min(h, std::int64_t(dst.height) - dy);
+  if (w <= 0 || h <= 0) return false;
+  out = {int(dx), int(dy), int(sx), int(sy), int(w), int(h)};
+  return true;
+}
+
+// Fills the rectangle (x, y, w, h), given in 64 bits, clipped to dst.
+void FillClipped(Bitmap& dst, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
+                 std::uint32_t native) {
+  const std::int64_t left = std::max<std::int64_t>(x, 0);
+  const std::int64_t top = std::max<std::int64_t>(y, 0);
+  const std::int64_t right = std::min<std::int64_t>(x + w, dst.Width());
+  const std::int64_t bottom = std::min<std::int64_t>(y + h, dst.Height());
+  if (right <= left || bottom <= top) return;
+  for (std::int64_t row = top; row < bottom; ++row) {
+    std::fill_n(dst.Row(int(row)) + left, right - left, native);
+  }
+}
+
+// A copy of the source area of t, for operations whose source is their target.
+Bitmap CopyOut(const Bitmap& src, const Transfer& t) {
+  Bitmap tmp(t.w, t.h);
+  for (int y = 0; y < t.h; ++y) {
+    std::memcpy(tmp.Row(y), src.Row(t.sy + y) + t.sx, std::size_t(t.w) * sizeof(std::uint32_t));
+  }
+  return tmp;
+}
+
+template <RasterOp op>
+inline std::uint32_t Combine(std::uint32_t target, std::uint32_t source) {
+  if constexpr (op == RasterOp::Copy) {
+    return source;
+  } else if constexpr (op == RasterOp::And) {
+    return target & source;
+  } else {
+    return target | source;
+  }
+}
+
+template <RasterOp op>
+void BlitRows(Bitmap& dst, const Bitmap& src, const Transfer& t) {
+  for (int y = 0; y < t.h; ++y) {
+    std::uint32_t* d = dst.Row(t.dy + y) + t.dx;
+    const std::uint32_t* s = src.Row(t.sy + y) + t.sx;
+    if constexpr (op == RasterOp::Copy) {
+      std::memcpy(d, s, std::size_t(t.w) * sizeof(std::uint32_t));
+    } else {
+      for (int x = 0; x < t.w; ++x) d[x] = Combine<op>(d[x], s[x]);
+    }
+  }
+}
+
+template <RasterOp op>
+void BlitMonoRows(Bitmap& dst, const MaskBitmap& src, const Transfer& t, std::uint32_t one,
+                  std::uint32_t zero) {
+  for (int y = 0; y < t.h; ++y) {
+    std::uint32_t* d = dst.Row(t.dy + y) + t.dx;
+    const std::uint8_t* s = src.Row(t.sy + y) + t.sx;
+    for (int x = 0; x < t.w; ++x) {
+      const std::uint32_t sel = 0u - std::uint32_t(s[x] != 0);  // all ones for a 1 bit
+      d[x] = Combine<op>(d[x], (one & sel) | (zero & ~sel));
+    }
+  }
+}
+
+}  // namespace
+
+void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rect, RasterOp op) {
+  Transfer t;
+  if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), src_rect, t)) return;
+  const Bitmap* from = &src;
+  Bitmap tmp;
+  if (&dst == &src) {
+    // Source and target overlap in one buffer: read the source first.
+    tmp = CopyOut(src, t);
+    from = &tmp;
+    t.sx = 0;
+    t.sy = 0;
+  }
+  switch (op) {
+    case RasterOp::Copy:
+      BlitRows<RasterOp::Copy>(dst, *from, t);
+      break;
+    case RasterOp::And:
+      BlitRows<RasterOp::And>(dst, *from, t);
+      break;
+    case RasterOp::Or:
+      BlitRows<RasterOp::Or>(dst, *from, t);
+      break;
+  }
+}
+
+void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, Color one, Color zero,
+              RasterOp op) {
+  Transfer t;
+  if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), src_rect, t)) return;
+  const std::uint32_t one_n = ToNative(one);
+  const std::uint32_t zero_n = ToNative(zero);
+  switch (op) {
+    case RasterOp::Copy:
+      BlitMonoRows<RasterOp::Copy>(dst, src, t, one_n, zero_n);
+      break;
+    case RasterOp::And:
+      BlitMonoRows<RasterOp::And>(dst, src, t, one_n, zero_n);
+      break;
+    case RasterOp::Or:
+      BlitMonoRows<RasterOp::Or>(dst, src, t, one_n, zero_n);
+      break;
+  }
+}
+
+void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask,
+                Rect src_rect) {
+  // Only pixels that both the sprite and its mask hold are drawn.
+  const Rect readable = Intersect(sprite.Bounds(), mask.Bounds());
+  Transfer t;
+  if (!ClipTransfer(dst.GetSize(), at, readable, src_rect, t)) return;
+  const Bitmap* from = &sprite;
+  int fx = t.sx;
+  int fy = t.sy;
+  Bitmap tmp;
+  if (&dst == &sprite) {
+    tmp = CopyOut(sprite, t);
+    from = &tmp;
+    fx = 0;
+    fy = 0;
+  }
+  for (int y = 0; y < t.h; ++y) {
+    std::uint32_t* d = dst.Row(t.dy + y) + t.dx;
+    const std::uint32_t* s = from->Row(fy + y) + fx;
+    const std::uint8_t* m = mask.Row(t.sy + y) + t.sx;
+    for (int x = 0; x < t.w; ++x) {
+      const std::uint32_t keep = 0u - std::uint32_t(m[x] != 0);  // all ones: keep the target
+      d[x] = (d[x] & keep) | (s[x] & ~keep);
+    }
+  }
+}
+
+void DrawSheetImage(Bitmap& dst, Point at, const SpriteSheet& sheet, int index) {
+  if (index < 0 || index >= sheet.count) return;
+  DrawMasked(dst, at, sheet.colors, sheet.mask, sheet.ImageRect(index));
+}
+
+void FillRectangle(Bitmap& dst, Rect r, Color brush, Color pen) {
+  if (r.Empty()) return;
+  const std::int64_t x = r.x;
+  const std::int64_t y = r.y;
+  const std::int64_t w = r.width;
+  const std::int64_t h = r.height;
+  const std::uint32_t pen_n = ToNative(pen);
+  FillClipped(dst, x, y, w, h, ToNative(brush));
+  FillClipped(dst, x, y, w, 1, pen_n);          // top row
+  FillClipped(dst, x, y + h - 1, w, 1, pen_n);  // bottom row
+  FillClipped(dst, x, y, 1, h, pen_n);          // left column
+  FillClipped(dst, x + w - 1, y, 1, h, pen_n);  // right column
+}
+
+void StretchNearest(Bitmap& dst, Rect dst_rect, const Bitmap& src) {
+  if (dst_rect.Empty() || src.Width() <= 0 || src.Height() <= 0) return;
+  const std::int64_t W = src.Width();
+  const std::int64_t H = src.Height();
+  const std::int64_t w = dst_rect.width;
+  const std::int64_t h = dst_rect.height;
+  // The visible part of dst_rect, counted from its top-left corner.
+  const std::int64_t i0 = std::max<std::int64_t>(0, -std::int64_t(dst_rect.x));
+  const std::int64_t i1 = std::min<std::int64_t>(w, std::int64_t(dst.Width()) - dst_rect.x);
+  const std::int64_t j0 = std::max<std::int64_t>(0, -std::int64_t(dst_rect.y));
+  const std::int64_t j1 = std::min<std::int64_t>(h, std::int64_t(dst.Height()) - dst_rect.y);
+  if (i0 >= i1 || j0 >= j1) return;
+
+  const Bitmap* from = &src;
+  Bitmap tmp;
+  if (&dst == &src) {
+    tmp = src;
+    from = &tmp;
+  }
+
+  const std::size_t n = std::size_t(i1 - i0);
+  const bool same_width = (W == w);
+  std::vector<int> columns;
+  if (!same_width) {
+    columns.resize(n);
+    for (std::size_t k = 0; k < n; ++k) columns[k] = int((i0 + std::int64_t(k)) * W / w);
+  }
+  const std::int64_t left = dst_rect.x + i0;  // inside dst, so it fits an int
+  std::int64_t prev_row = -1;
+  const std::uint32_t* prev_out = nullptr;
+  for (std::int64_t j = j0; j < j1; ++j) {
+    const std::int64_t sy = j * H / h;
+    std::uint32_t* d = dst.Row(int(dst_rect.y + j)) + left;
+    if (sy == prev_row) {
+      // A repeated source row: copy the row just made.
+      std::memcpy(d, prev_out, n * sizeof(std::uint32_t));
+    } else {
+      const std::uint32_t* s = from->Row(int(sy));
+      if (same_width) {
+        std::memcpy(d, s + i0, n * sizeof(std::uint32_t));
+      } else {
+        const int* c = columns.data();
+        for (std::size_t k = 0; k < n; ++k) d[k] = s[c[k]];
+      }
+      prev_row = sy;
+    }
+    prev_out = d;
+  }
+}
+
+}  // namespace gfx

@@ -1,0 +1,30 @@
+#include "gfx/SpriteSheet.h"
+
+#include <algorithm>
+
+namespace gfx {
+
+Size SpriteSheet::StripSize(int w, int h, int count) {
+  if (w <= 0 || h <= 0 || count <= 0) return {};
+  const int columns = std::min(count, 4);
+  const int rows = count / 4 + (count % 4 != 0 ? 1 : 0);
+  return {columns * w, rows * h};
+}
+
+Rect SpriteSheet::ImageRect(int i) const {
+  if (i < 0 || i >= count) return {};
+  return {(i % 4) * frame_width, (i / 4) * frame_height, frame_width, frame_height};
+}
+
+SpriteSheet SpriteSheet::Blank(int frame_width, int frame_height, int count) {
+  SpriteSheet sheet;
+  sheet.frame_width = frame_width;
+  sheet.frame_height = frame_height;
+  sheet.count = count;
+  const Size strip = StripSize(frame_width, frame_height, count);
+  sheet.colors = Bitmap(strip.width, strip.height, 0);
+  sheet.mask = MaskBitmap(strip.width, strip.height, true);
+  return sheet;
+}
+
+}  // namespace gfx
