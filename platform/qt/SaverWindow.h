@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "shell/EntryPoint.h"
 #include "shell/ViewForm.h"
 
 namespace platform::qt {
