@@ -111,8 +111,18 @@ void Capture::Step() {
 std::string Capture::TraceLine() const {
   std::string line = "{\"call\":" + std::to_string(call_) + ",\"tick\":" + std::to_string(tick_) + ',';
   session_->AppendTraceFields(line, host_.Presented());
-  line += "\"crc\":\"" + CrcHex(RgbCrc32(BackBuffer())) + "\"}";
+  line += "\"crc\":\"" + CrcHex(BackBufferCrc()) + "\"}";
   return line;
+}
+
+std::uint32_t Capture::BackBufferCrc() const {
+  const gfx::Bitmap& back = BackBuffer();
+  if (!crc_valid_ || !(back == crc_source_)) {
+    crc_source_ = back;
+    crc_ = RgbCrc32(back);
+    crc_valid_ = true;
+  }
+  return crc_;
 }
 
 // ---------------------------------------------------------------------------

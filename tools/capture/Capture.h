@@ -97,6 +97,8 @@ class Capture {
 
   // The trace object of the last call (or of call 0), without a line break.
   std::string TraceLine() const;
+  // The checksum the trace reports: RgbCrc32 of the back buffer.
+  std::uint32_t BackBufferCrc() const;
 
  private:
   Capture(const Options& options, const Deliverable& deliverable);
@@ -112,6 +114,11 @@ class Capture {
   std::unique_ptr<Session> session_;
   std::uint32_t call_ = 0;
   std::uint32_t tick_ = 0;
+  // Most calls change nothing (an idle call inside 10 ms draws nothing), so
+  // the checksum of the last traced back buffer is kept with a copy of it.
+  mutable gfx::Bitmap crc_source_;
+  mutable std::uint32_t crc_ = 0;
+  mutable bool crc_valid_ = false;
 };
 
 // Writes every built-in picture and sheet of the session into dir, plus

@@ -124,8 +124,8 @@ std::unique_ptr<Session> MakeCharacter(shell::ContentEnv env, std::string& error
 // Registry names as the store spells them. A row with a null factory is a
 // deliverable whose content is not built yet.
 constexpr std::array kDeliverables{
-    Deliverable{"Torvane", Kind::Character, &MakeCharacter<parade::profiles::Torvane, assets::torvane::Files>},
-    Deliverable{"SlideShow", Kind::SlideShow, nullptr},
+    Deliverable{.name = "Torvane", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Torvane, assets::torvane::Files>},
+    Deliverable{.name = "SlideShow", .kind = Kind::SlideShow, .make = nullptr},
 };
 
 constexpr std::array<std::string_view, 5> kCharacterSettings{"Color", "Delay", "Member", "Speed",

@@ -2,7 +2,8 @@
 // by its registry name and saying how to make its content.
 //
 // A new character saver is one more row of the table in Deliverables.cpp:
-//   {"Esmerod", Kind::Character, &MakeCharacter<parade::profiles::Esmerod, assets::esmerod::Files>},
+//   {.name = "Esmerod", .kind = Kind::Character,
+//    .make = &MakeCharacter<parade::profiles::Esmerod, assets::esmerod::Files>},
 // (plus its asset table in the link list of tools/capture/CMakeLists.txt).
 #pragma once
 

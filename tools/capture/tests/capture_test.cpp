@@ -3,6 +3,7 @@
 // asset dump.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,31 @@ Options SmallOptions(std::uint32_t seed) {
   o.screen = {320, 240};
   o.seed = seed;
   return o;
+}
+
+TEST(CaptureDeliverables, TableNamesEveryProfileOnceWithItsOwnContent) {
+  // Names are unique without regard to case.
+  std::set<std::string> lowered;
+  for (const Deliverable& d : Deliverables()) {
+    std::string name(d.name);
+    for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_TRUE(lowered.insert(name).second) << d.name;
+  }
+  // Every character profile can be captured, and its row makes the content
+  // of that very profile (its settings key ends in the row's name).
+  for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles()) {
+    const Deliverable* d = FindDeliverable(profile->registryName);
+    ASSERT_NE(d, nullptr) << profile->registryName << " has no row in the capture table";
+    ASSERT_NE(d->make, nullptr) << profile->registryName;
+    EXPECT_EQ(d->kind, Kind::Character);
+    Options options = SmallOptions(1);
+    options.name = std::string(profile->registryName);
+    Failure failure;
+    auto run = Capture::Create(options, failure);
+    ASSERT_TRUE(run) << failure.message;
+    EXPECT_TRUE(run->GetSession().SettingsKey().ends_with("\\" + std::string(d->name)))
+        << run->GetSession().SettingsKey();
+  }
 }
 
 TEST(CaptureTrace, OneObjectPerCallWithFieldsInOrder) {
