@@ -177,6 +177,22 @@ TEST(CaptureTrace, TickReadingsWrapModulo32Bits) {
   }
 }
 
+TEST(CaptureTrace, ContentReadsTheSimulatedClock) {
+  // The background clock sums the time between the readings of move frames,
+  // starting from the reading of the scene setup; with a long Delay it never
+  // resets, so on every move frame it shows the time since the start tick.
+  const auto trace = TraceOf({"torvane", "--screen", "128x96", "--calls", "60", "--start-tick",
+                              "1000", "--tick-ms", "10", "--set", "Speed=4", "--set",
+                              "Delay=600", "--trace", "-"});
+  int moves = 0;
+  for (const auto& o : trace) {
+    if (!o["moved"].boolean) continue;
+    ++moves;
+    EXPECT_EQ(o["elapsed"].number, o["tick"].number - 1000) << "call " << o["call"].number;
+  }
+  EXPECT_GT(moves, 10);
+}
+
 TEST(CaptureTrace, SettingsReachTheContentThroughTheStore) {
   struct Case {
     Args sets;
