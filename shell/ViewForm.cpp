@@ -14,18 +14,19 @@ constexpr const char* kPasswordLibrary = "\\PASSWORD.CPL";
 constexpr std::size_t kMaxPath = 260;
 }  // namespace
 
-void PresentBackBuffer(ViewWindow& window, const PreviewHost& host, const gfx::Bitmap& back,
-                       gfx::Bitmap& scratch) {
-  if (!host.preview) {
-    window.Present(back);
-    return;
-  }
+const gfx::Bitmap* PresentedImage(const PreviewHost& host, const gfx::Bitmap& back,
+                                  gfx::Bitmap& scratch) {
+  if (!host.preview) return &back;
   const int w = host.Width();
   const int h = host.Height();
-  if (w <= 0 || h <= 0) return;  // a parent that is no window gives a 0 × 0 preview
+  if (w <= 0 || h <= 0) return nullptr;
   scratch.Resize(w, h);
-  gfx::StretchNearest(scratch, scratch.Bounds(), back);
-  window.Present(scratch);
+  if (back.Width() <= 0 || back.Height() <= 0) {
+    scratch.Fill(0);
+  } else {
+    gfx::StretchNearest(scratch, scratch.Bounds(), back);
+  }
+  return &scratch;
 }
 
 ViewForm::ViewForm(SystemServices& system, ViewWindow& window, const PreviewHost& host,
@@ -136,7 +137,9 @@ platform::Registry& ViewForm::Store() { return system_.Store(); }
 
 void ViewForm::Present(const gfx::Bitmap& back_buffer) {
   ++presents_;
-  PresentBackBuffer(window_, host_, back_buffer, preview_scratch_);
+  if (const gfx::Bitmap* image = PresentedImage(host_, back_buffer, preview_scratch_)) {
+    window_.Present(*image);
+  }
 }
 
 void ViewForm::MessageBox(const char* text, const char* caption) {

@@ -36,9 +36,12 @@ inline constexpr std::uint32_t kScScreenSave = 0xF140;
 
 using ContentFactory = std::function<std::unique_ptr<Content>(ContentEnv)>;
 
-// Stretches (preview) or copies the whole back buffer onto the window.
-void PresentBackBuffer(ViewWindow& window, const PreviewHost& host, const gfx::Bitmap& back,
-                       gfx::Bitmap& scratch);
+// The image a present shows: the back buffer itself in full screen; in
+// preview, `scratch` holding the whole back buffer stretched by nearest
+// neighbours to the preview's size (its storage is reused from call to call).
+// nullptr for a 0 × 0 preview, whose parent was no window.
+const gfx::Bitmap* PresentedImage(const PreviewHost& host, const gfx::Bitmap& back,
+                                  gfx::Bitmap& scratch);
 
 class ViewForm final : private ContentServices {
  public:

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "tools/capture/Image.h"
-#include "tools/capture/Present.h"
+#include "shell/ViewForm.h"
 
 namespace capture {
 
@@ -23,7 +23,7 @@ SimulatedHost::SimulatedHost(gfx::Size screen, const shell::PreviewHost& preview
 void SimulatedHost::Present(const gfx::Bitmap& back_buffer) {
   presented_ = true;
   if (preview_.preview) {
-    StretchToPreview(back_buffer, {preview_.Width(), preview_.Height()}, presented_image_);
+    shell::PresentedImage(preview_, back_buffer, presented_image_);
   } else if (keep_presented_) {
     presented_image_ = back_buffer;
   }

@@ -23,7 +23,6 @@
 #include "parade/profiles/Profiles.h"
 #include "tools/capture/Capture.h"
 #include "tools/capture/Image.h"
-#include "tools/capture/Present.h"
 
 namespace capture {
 namespace {
