@@ -1,6 +1,7 @@
 #include "parade/Parade.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "gfx/Raster.h"
@@ -276,6 +277,22 @@ void ParadeContent::BuildScene() {
     }
   }
 
+  shadowRuns_.clear();
+  const int runRows = std::min(s.ShadowMask.Height(), kShadowHeight);
+  const int runColumns = std::min(s.ShadowMask.Width(), kShadowWidth);
+  for (int y = 0; y < runRows; ++y) {
+    const std::uint8_t* bits = s.ShadowMask.Row(y);
+    for (int x = 0; x < runColumns;) {
+      if (bits[x] != 0) {
+        ++x;
+        continue;
+      }
+      const int begin = x;
+      while (x < runColumns && bits[x] == 0) ++x;
+      shadowRuns_.push_back({.row = y, .begin = begin, .end = x});
+    }
+  }
+
   slots_ = {};
   for (std::size_t k = 0; k < profile_.sheets.size() && k < slots_.size(); ++k) {
     slots_[k].sheet = k < art_.sheets.size() ? &art_.sheets[k] : nullptr;
@@ -408,39 +425,36 @@ void ParadeContent::RestoreUnderSprites() {
 
 // Each shadow puts the tile's pixel (the picture in Reveal, FillColor in
 // Cover) on every pixel inside the ellipse and leaves the rest alone. This
-// is the and of the mask followed by the or of the tile, done in one pass.
+// is the and of the mask followed by the or of the tile, done as one copy of
+// the ellipse's runs.
 void ParadeContent::PaintShadows() {
   SceneState& s = scene_;
-  const gfx::MaskBitmap& mask = s.ShadowMask;
-  const int shadowWidth = std::min(mask.Width(), kShadowWidth);
-  const int shadowHeight = std::min(mask.Height(), kShadowHeight);
   const bool reveal = s.BackgroundPhase == Reveal;
   if (!reveal) {
     // The Cover tile, made once for the frame: FillColor inside the ellipse,
     // black outside.
     s.ShadowTile.Fill(s.FillColor);
-    gfx::BlitMono(s.ShadowTile, {0, 0}, mask, kBlack, kWhite, gfx::RasterOp::And);
+    gfx::BlitMono(s.ShadowTile, {0, 0}, s.ShadowMask, kBlack, kWhite, gfx::RasterOp::And);
   }
-  const gfx::Rect screen = s.BackBuffer.Bounds();
-  const gfx::Rect picture = s.PictureBuffer.Bounds();
+  const gfx::Bitmap& tile = reveal ? s.PictureBuffer : s.ShadowTile;
+  // Clip to the tile as well: the picture has the screen's size, the tile the shadow's.
+  const int width = std::min(s.BackBuffer.Width(), s.PictureBuffer.Width());
+  const int height = std::min(s.BackBuffer.Height(), s.PictureBuffer.Height());
   const int active = ActiveWalkers();
   for (int i = 0; i < active; ++i) {
     const Walker& w = s.walkers[std::size_t(i)];
-    const gfx::Rect shadow{w.x, w.y + kShadowTop, shadowWidth, shadowHeight};
-    gfx::Rect clip = gfx::Intersect(shadow, screen);
-    if (reveal) clip = gfx::Intersect(clip, picture);
-    if (clip.Empty()) continue;
-    const int mx = clip.x - shadow.x;
-    for (int y = clip.y; y < clip.Bottom(); ++y) {
-      const int my = y - shadow.y;
-      std::uint32_t* d = s.BackBuffer.Row(y) + clip.x;
-      const std::uint8_t* m = mask.Row(my) + mx;
-      const std::uint32_t* t =
-          reveal ? s.PictureBuffer.Row(y) + clip.x : s.ShadowTile.Row(my) + mx;
-      for (int k = 0; k < clip.width; ++k) {
-        const std::uint32_t keep = 0u - std::uint32_t(m[k] != 0);  // all ones outside the ellipse
-        d[k] = (d[k] & keep) | (t[k] & ~keep);
-      }
+    const int left = w.x;
+    const int top = w.y + kShadowTop;
+    for (const ShadowRun& run : shadowRuns_) {
+      const int y = top + run.row;
+      if (y < 0 || y >= height) continue;
+      const int begin = std::max(left + run.begin, 0);
+      const int end = std::min(left + run.end, width);
+      if (begin >= end) continue;
+      // Picture pixels lie where they lie on screen; tile pixels relative to the shadow.
+      const std::uint32_t* from =
+          reveal ? tile.Row(y) + begin : tile.Row(run.row) + (begin - left);
+      std::memcpy(s.BackBuffer.Row(y) + begin, from, std::size_t(end - begin) * sizeof(std::uint32_t));
     }
   }
 }

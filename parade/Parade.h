@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "parade/ParadeArt.h"
 #include "parade/Profile.h"
@@ -65,6 +66,14 @@ class ParadeContent final : public shell::Content {
   SaverSettings settings_;
   SceneState scene_;
   std::array<BoundSlot, kMaxSheets> slots_{};
+  // The shadow's inside as runs of mask bits 0, one or more per row, taken
+  // from ShadowMask at scene setup: a shadow is then a few row copies.
+  struct ShadowRun {
+    int row = 0;
+    int begin = 0;  // first column inside
+    int end = 0;    // one past the last
+  };
+  std::vector<ShadowRun> shadowRuns_;
 };
 
 // Settings limited to what the engine can run with; every value the settings

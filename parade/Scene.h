@@ -50,7 +50,7 @@ struct SceneState {
   gfx::Bitmap PictureBuffer;
   gfx::Bitmap BackBuffer;
   gfx::Bitmap ShadowTile;
-  gfx::MaskBitmap ShadowMask;
+  gfx::MaskBitmap ShadowMask;  // 1 clear, 0 shadow; read once by BuildScene, fixed afterwards
   // What the last RenderFrame did, for traces and tests.
   bool lastMoved = false;
   bool lastPresented = false;
