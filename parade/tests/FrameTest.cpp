@@ -348,6 +348,18 @@ TEST_F(NoTrace, LongRunAllWalkers) {
   }
 }
 
+// A screen smaller than one cell: everything is clipped, nothing breaks.
+TEST(TinyScreen, RunsWithEverythingClipped) {
+  Harness h({50, 40}, 8);
+  h.Build(Settings(20, 5, /*delay=*/1));
+  for (int i = 0; i < 3000; ++i) h.Frame(3);
+  EXPECT_EQ(h.services.presents, 3000);
+  for (const Walker& w : h.content.State().walkers) {
+    EXPECT_GE(w.x, -20 - 6 - 45);
+    EXPECT_LE(w.y, 40 - 54 + 4 + 30);
+  }
+}
+
 // ---- Shadows -------------------------------------------------------------------------
 
 class Shadows : public ::testing::Test {
