@@ -1,0 +1,54 @@
+// The slide show's pictures, decoded at start from the files built into the
+// program: the fifteen slides and BlankSlide, each 640 × 480.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "assets/Embedded.h"
+#include "gfx/Bitmap.h"
+#include "slideshow/Scene.h"
+
+namespace slideshow {
+
+// One SlideTable entry: the built-in file it is decoded from and the picture
+// component that holds it in the saver window.
+struct SlideFile {
+  std::string_view file;       // path below assets/
+  std::string_view component;  // "Image1" .. "Image16"
+};
+
+inline constexpr std::array<SlideFile, kSlideTableSize> kSlideFiles{{
+    {.file = "slideshow/Slide01.png", .component = "Image1"},
+    {.file = "slideshow/Slide02.png", .component = "Image2"},
+    {.file = "slideshow/Slide03.png", .component = "Image3"},
+    {.file = "slideshow/Slide04.png", .component = "Image4"},
+    {.file = "slideshow/Slide05.png", .component = "Image5"},
+    {.file = "slideshow/Slide06.png", .component = "Image6"},
+    {.file = "slideshow/Slide07.png", .component = "Image7"},
+    {.file = "slideshow/Slide08.png", .component = "Image8"},
+    {.file = "slideshow/Slide09.png", .component = "Image9"},
+    {.file = "slideshow/Slide10.png", .component = "Image10"},
+    {.file = "slideshow/Slide11.png", .component = "Image11"},
+    {.file = "slideshow/Slide12.png", .component = "Image12"},
+    {.file = "slideshow/Slide13.png", .component = "Image13"},
+    {.file = "slideshow/Slide14.png", .component = "Image14"},
+    {.file = "slideshow/Slide15.png", .component = "Image15"},
+    {.file = "slideshow/BlankSlide.png", .component = "Image16"},
+}};
+
+struct SlideArt {
+  // SlideTable order: the slides, then BlankSlide.
+  std::array<gfx::Bitmap, kSlideTableSize> pictures;
+};
+
+// Decodes the sixteen pictures. nullopt, with the reason in *error when given,
+// when a file is missing, does not decode to 640 × 480, or BlankSlide is not
+// wholly black (the band hides would then leave the slide showing).
+std::optional<SlideArt> LoadSlideArt(std::span<const assets::EmbeddedFile> files,
+                                     std::string* error = nullptr);
+
+}  // namespace slideshow

@@ -1,0 +1,160 @@
+#include "slideshow/SlideShow.h"
+
+#include <algorithm>
+
+#include "gfx/Raster.h"
+#include "slideshow/Transitions.h"
+
+namespace slideshow {
+
+namespace {
+
+constexpr std::int64_t kMsPerSecond = 1000;
+// The pacing counter reaches this on a clock step.
+constexpr std::int32_t kClockStep = 2;
+constexpr gfx::Color kBlack = 0x000000;
+
+// The range of a placement draw: the room the screen leaves beside the slide.
+// A screen narrower or lower than the slide leaves none, so the slide's
+// top-left corner stays at the screen's and the rest is clipped; the far end
+// is kept where SlideX + 640 (a 16-bit field plus the slide) still fits.
+constexpr int kLargestSlideOrigin = INT16_MAX - std::max(kSlideWidth, kSlideHeight);
+
+std::uint32_t PlacementRange(std::int32_t screen, int slide) {
+  return std::uint32_t(std::clamp(screen - slide, 0, kLargestSlideOrigin));
+}
+
+}  // namespace
+
+std::int64_t DisplayTimeMs(std::int32_t delay) {
+  return std::min(std::int64_t(delay) * kMsPerSecond, kLongestDisplayMs);
+}
+
+SlideShowContent::SlideShowContent(const SlideArt& art, shell::ContentEnv env)
+    : art_(art), env_(env) {}
+
+// ---- Settings -------------------------------------------------------------
+
+void SlideShowContent::LoadSlideSettings() {
+  std::unique_ptr<platform::RegistryKey> key =
+      env_.services.Store().OpenKey(kSettingsKeyPath, /*create=*/true);
+  if (!key) {
+    env_.services.MessageBox(kKeyFailedMessage, kAppTitle);
+    settings_.Delay = kDefaultDelay;
+    return;
+  }
+  settings_.Delay = ReadDelay(*key);
+}
+
+// ---- Scene ----------------------------------------------------------------
+
+void SlideShowContent::DrawPlacement() {
+  SlideScene& s = scene_;
+  shell::Random& random = env_.random;
+  s.SlideX = std::int16_t(random.Draw(PlacementRange(s.ScreenWidth, kSlideWidth)));
+  s.SlideY = std::int16_t(random.Draw(PlacementRange(s.ScreenHeight, kSlideHeight)));
+  s.ActiveKind = std::int16_t(random.Choose(kTransitionKinds));
+  s.HideKind = std::int16_t(random.Choose(kTransitionKinds));
+}
+
+void SlideShowContent::BuildSlideScene() {
+  SlideScene& s = scene_;
+  const gfx::Size screen = env_.services.ScreenSize();
+  s.ScreenWidth = std::max(screen.width, 0);
+  s.ScreenHeight = std::max(screen.height, 0);
+  s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
+  gfx::FillRectangle(s.BackBuffer, s.BackBuffer.Bounds(), kBlack, kBlack);
+  s.Inked = {};
+  s.Phase = ShowPhase;
+  s.TransitionStep = 0;
+
+  DrawPlacement();
+  const auto first = std::int16_t(env_.random.Choose(kSlideCount));
+  s.DrawSlide = first;
+  s.ShownSlide = first;
+
+  s.PacingCounter = 0;
+  s.PhaseElapsedMs = 0;
+  const std::uint32_t now = env_.services.TickCount();
+  s.PhaseTickNow = now;
+  s.PhaseTickLast = now;
+  s.FrameTick = now;
+  s.LastFrameTick = now;
+
+  env_.running.value = 1;
+
+  for (std::size_t k = 0; k < s.SlideTable.size(); ++k) s.SlideTable[k] = &art_.pictures[k];
+}
+
+// ---- Frame step -------------------------------------------------------------
+
+bool SlideShowContent::PhaseTimeUp(std::int64_t limit_ms) {
+  SlideScene& s = scene_;
+  const std::int64_t elapsed =
+      std::int64_t(s.PhaseElapsedMs) + std::int64_t(s.PhaseTickNow - s.PhaseTickLast);
+  if (elapsed >= limit_ms) return true;
+  s.PhaseElapsedMs = std::int32_t(elapsed);  // below limit_ms, which fits 32 bits
+  s.PhaseTickLast = s.PhaseTickNow;
+  return false;
+}
+
+bool SlideShowContent::AdvanceSlideClock() {
+  SlideScene& s = scene_;
+  s.PhaseTickNow = env_.services.TickCount();
+  // The tick count wrapped: this reading counts from 0.
+  if (s.PhaseTickNow < s.PhaseTickLast) s.PhaseTickLast = 0;
+
+  switch (s.Phase) {
+    case PausePhase:
+      if (!PhaseTimeUp(kPauseMs)) return false;
+      DrawPlacement();
+      s.DrawSlide = s.ShownSlide >= 0 && s.ShownSlide < kSlideCount - 1
+                        ? std::int16_t(s.ShownSlide + 1)
+                        : std::int16_t(0);
+      s.PhaseElapsedMs = 0;
+      s.Phase = ShowPhase;
+      break;
+    case DisplayPhase:
+      if (!PhaseTimeUp(DisplayTimeMs(settings_.Delay))) return false;
+      s.ShownSlide = s.DrawSlide;
+      s.DrawSlide = kBlankSlide;
+      s.ActiveKind = s.HideKind;
+      s.PhaseElapsedMs = 0;
+      s.Phase = HidePhase;
+      break;
+    default:  // a transition runs: every step goes ahead
+      break;
+  }
+  s.PhaseTickLast = s.PhaseTickNow;
+  return true;
+}
+
+void SlideShowContent::StepSlideShow() {
+  SlideScene& s = scene_;
+  ++s.PacingCounter;
+  if (s.PacingCounter < kClockStep) {
+    s.FrameTick = env_.services.TickCount();
+    if (static_cast<std::int32_t>(s.FrameTick - s.LastFrameTick) < kFrameGateMs) {
+      --s.PacingCounter;
+      return;
+    }
+  } else {
+    s.PacingCounter = 0;
+    if (!AdvanceSlideClock()) return;
+    s.FrameTick = env_.services.TickCount();
+  }
+
+  if (s.Phase == ShowPhase) {
+    ShowStep(s);
+  } else if (s.Phase == HidePhase) {
+    HideStep(s);
+  }
+  if (s.Phase == ShowPhase || s.Phase == HidePhase) env_.services.Present(s.BackBuffer);
+  if (s.TransitionStep >= kTransitionSteps) {
+    s.Phase = std::int16_t(s.Phase + 1);
+    s.TransitionStep = 0;
+  }
+  s.LastFrameTick = s.FrameTick;
+}
+
+}  // namespace slideshow

@@ -1,0 +1,77 @@
+// The slide show: the content of the slide-show saver.
+//
+//   slideshow::SlideShowContent content(art, env);
+//   content.LoadSettings();   // LoadSlideSettings: Delay from the store in env
+//   content.BuildScene();     // BuildSlideScene: seeds nothing, env.random is seeded by the caller
+//   content.RenderFrame();    // StepSlideShow: one turn of the frame loop
+//
+// The art is referenced, not copied: it must outlive the content. The tick
+// count, the random generator, the store, the screen size and presenting all
+// come through env.
+//
+// Pacing. Calls alternate between timed steps and clock steps. A timed step
+// goes ahead only when at least 10 ms have passed since the last step carried
+// out (the tick difference read as signed, so a clock that seems to run back
+// keeps the gate shut); the clock step on the very next call does not wait but
+// asks the phase clock, which lets every transition step through and ends the
+// display and the pause when their time is up. A carried-out step in ShowPhase
+// or HidePhase draws one transition step and presents the back buffer.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/Content.h"
+#include "slideshow/Scene.h"
+#include "slideshow/Settings.h"
+#include "slideshow/SlideArt.h"
+
+namespace slideshow {
+
+// A timed step waits until this many milliseconds have passed since the last
+// step carried out.
+inline constexpr std::int32_t kFrameGateMs = 10;
+// The black pause between a hide and the next show.
+inline constexpr std::int32_t kPauseMs = 1000;
+// The longest display: Delay × 1000 ms is taken in 64 bits and cut to the
+// largest span the 32-bit elapsed counter holds (about 24.8 days).
+inline constexpr std::int64_t kLongestDisplayMs = INT32_MAX;
+
+// Display time of a Delay in milliseconds: Delay × 1000, 0 or less for a
+// Delay of 0 or less (the display then ends at its first check), at most
+// kLongestDisplayMs.
+std::int64_t DisplayTimeMs(std::int32_t delay);
+
+class SlideShowContent final : public shell::Content {
+ public:
+  SlideShowContent(const SlideArt& art, shell::ContentEnv env);
+
+  void LoadSettings() override { LoadSlideSettings(); }
+  void BuildScene() override { BuildSlideScene(); }
+  void RenderFrame() override { StepSlideShow(); }
+
+  // Reads Delay; when the key can be neither opened nor created, says so in a
+  // message box and takes the default.
+  void LoadSlideSettings();
+  void BuildSlideScene();
+  void StepSlideShow();
+
+  const SlideScene& State() const { return scene_; }
+  SlideScene& MutableState() { return scene_; }  // for tests
+  const SlideSettings& Settings() const { return settings_; }
+  void SetSettings(const SlideSettings& s) { settings_ = s; }
+
+ private:
+  // Runs the phase clock; true when the frame step may go on to draw.
+  bool AdvanceSlideClock();
+  // Adds the time since the clock's last reading; true when limit_ms is reached.
+  bool PhaseTimeUp(std::int64_t limit_ms);
+  // The four draws of a slide's place and kinds: SlideX, SlideY, ActiveKind, HideKind.
+  void DrawPlacement();
+
+  const SlideArt& art_;
+  shell::ContentEnv env_;
+  SlideSettings settings_;
+  SlideScene scene_;
+};
+
+}  // namespace slideshow

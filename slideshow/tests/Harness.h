@@ -1,0 +1,104 @@
+// Stand-ins for what the slide show sees of the program around it, synthetic
+// slides, and a harness that owns one content with everything it needs.
+//
+//   slideshow::testing::Harness h({800, 600}, /*seed=*/7);
+//   h.content.SetSettings({.Delay = 5});
+//   h.content.BuildScene();
+//   h.Call(10);                 // the clock moves 10 ms, then one StepSlideShow
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/Registry.h"
+#include "shell/Content.h"
+#include "slideshow/SlideArt.h"
+#include "slideshow/SlideShow.h"
+
+namespace slideshow::testing {
+
+// Keys held in memory; names compare without regard to ASCII case.
+class MemoryStore final : public platform::Registry {
+ public:
+  using Values = std::map<std::string, std::variant<std::int32_t, std::string>>;
+
+  std::unique_ptr<platform::RegistryKey> OpenKey(std::string_view path, bool create) override;
+  bool CreateKey(std::string_view path) override { return OpenKey(path, true) != nullptr; }
+  std::string LastError() const override { return {}; }
+
+  bool HasKey(std::string_view path) const;
+
+  bool failOpen = false;  // every key can be neither opened nor created
+  int writes = 0;
+
+ private:
+  std::map<std::string, std::shared_ptr<Values>> keys_;  // by lower-cased path
+};
+
+struct MessageRecord {
+  std::string text;
+  std::string caption;
+};
+
+// Content services on a simulated clock that answers `now`.
+class FakeServices final : public shell::ContentServices {
+ public:
+  explicit FakeServices(gfx::Size screen) : screen_(screen), store_(&memory) {}
+
+  std::uint32_t TickCount() override { return now; }
+  gfx::Size ScreenSize() override { return screen_; }
+  platform::Registry& Store() override { return *store_; }
+  void Present(const gfx::Bitmap&) override { ++presents; }
+  void MessageBox(const char* text, const char* caption) override {
+    messages.push_back({text, caption});
+  }
+  void UseStore(platform::Registry& store) { store_ = &store; }
+
+  std::uint32_t now = 1000;
+  int presents = 0;
+  std::vector<MessageRecord> messages;
+  MemoryStore memory;
+
+ private:
+  gfx::Size screen_;
+  platform::Registry* store_;
+};
+
+// The colour of pixel (x, y) of synthetic slide k (0 .. 14): every pixel of
+// every slide differs from every other and none is black, so a misplaced,
+// mirrored or missing copy shows.
+constexpr gfx::Color SlidePixel(int k, int x, int y) {
+  return gfx::Color(x) | (gfx::Color(y) << 10) | (gfx::Color(k + 1) << 19);
+}
+
+// Fifteen synthetic slides and an all-black BlankSlide.
+const SlideArt& TestArt();
+
+// One slide-show content with its clock, store, random source and art.
+struct Harness {
+  Harness(gfx::Size screen, std::uint32_t seed);
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  FakeServices services;
+  shell::Random random;
+  shell::RunningFlag running;
+  shell::PreviewHost preview;
+  SlideShowContent content;
+
+  SlideScene& scene() { return content.MutableState(); }
+  // Settings, then BuildScene.
+  void Build(std::int32_t delay);
+  // Moves the clock by ms, then one call of the frame loop.
+  void Call(std::uint32_t ms);
+  // Calls with ms between them until the phase is `phase` (at most `limit`
+  // calls); false when it never came.
+  bool RunUntilPhase(std::int16_t phase, std::uint32_t ms = 10, int limit = 1'000'000);
+};
+
+}  // namespace slideshow::testing
