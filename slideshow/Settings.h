@@ -4,7 +4,7 @@
 //   std::int32_t delay = key ? slideshow::ReadDelay(*key) : slideshow::kDefaultDelay;
 //
 // The saver reads Delay once at start and uses it as stored, whatever its
-// value; the settings dialog offers kDialogMinDelay to kDialogMaxDelay and
+// value; the settings dialog offers kMinDialogDelay to kMaxDialogDelay and
 // writes the slider's position back as a DWORD.
 #pragma once
 
@@ -12,26 +12,20 @@
 #include <string_view>
 
 #include "platform/Registry.h"
+#include "slideshow/SlideConfigLogic.h"
 
 namespace slideshow {
 
 // Caption of the application, its message box and its error reports.
 inline constexpr char kAppTitle[] = "Orlindeスライドショー";
 
-// The settings key, relative to the current user, and its one value.
-inline constexpr std::string_view kSettingsKeyPath =
-    "Software\\Varnholt\\Quillmere ScreenSaver\\SlideShow";
-inline constexpr std::string_view kDelayValue = "Delay";
+// The settings key, relative to the current user, its one value "Delay",
+// the default and the dialog's range: shared with the settings dialog.
+inline constexpr std::string_view kSettingsKeyPath = kSlideKeyPath;
 
 // Shown (one OK button, captioned kAppTitle) when the saver can neither open
 // nor create its settings key.
 inline constexpr char kKeyFailedMessage[] = "キーが開けません。";
-
-// Seconds each slide stays on screen when nothing (usable) is stored.
-inline constexpr std::int32_t kDefaultDelay = 5;
-// The range the settings dialog's slider offers and writes.
-inline constexpr std::int32_t kDialogMinDelay = 5;
-inline constexpr std::int32_t kDialogMaxDelay = 60;
 
 struct SlideSettings {
   std::int32_t Delay = kDefaultDelay;  // seconds; any value, used as read
