@@ -12,7 +12,18 @@
 
 namespace parade::profiles {
 
-const CharacterProfile& Torvane();  // profile 1
+const CharacterProfile& Torvane();   // profile 1
+const CharacterProfile& Esmerod();   // profile 2
+const CharacterProfile& Pivelle();   // profile 3
+const CharacterProfile& Nollis();    // profile 4
+const CharacterProfile& Orlinde();   // profile 5
+const CharacterProfile& Kestrow();   // profile 6
+const CharacterProfile& Sallowe();   // profile 7
+const CharacterProfile& Draymont();  // profile 8
+const CharacterProfile& Wendrick();  // profile 9
+const CharacterProfile& Gorvath();   // profile 10
+const CharacterProfile& Lunetta();   // profile 11
+const CharacterProfile& Carrowin();  // profile 12
 
 // Every profile, in profile-number order.
 std::span<const CharacterProfile* const> AllProfiles();
