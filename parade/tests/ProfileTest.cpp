@@ -1,5 +1,6 @@
 // The profiles' data against the invariants, the invariant check against
-// broken profiles, and profile 1's lookups against its tables.
+// broken profiles, and profile 1's sheets and sequences against its tables.
+// The lookups of all twelve profiles are tested in AllProfilesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -102,15 +103,6 @@ TEST(Profiles, ImagelessStepIsAcceptedWhereDeclared) {
   EXPECT_EQ(FirstViolation(copy.Bind()), "");
 }
 
-TEST(Torvane, NamesAndKey) {
-  const CharacterProfile& t = profiles::Torvane();
-  EXPECT_EQ(t.registryName, "Torvane");
-  EXPECT_EQ(t.displayName, "Torvane");
-  EXPECT_EQ(t.appTitle, "Torvaneスクリーンセーバー");
-  EXPECT_EQ(t.assetDir, "torvane");
-  EXPECT_EQ(SettingsKeyPath(t), "Software\\Varnholt\\Quillmere ScreenSaver\\Torvane");
-}
-
 TEST(Torvane, SheetSlots) {
   struct Slot {
     std::string_view file;
@@ -165,43 +157,6 @@ TEST(Torvane, ActionTable) {
     if (r.action >= kFirstSpecialAction) {
       EXPECT_EQ(t.PausesAfter(r.action), r.pauses) << r.action;
     }
-  }
-}
-
-TEST(Torvane, ChooseAction) {
-  const CharacterProfile& t = profiles::Torvane();
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(t.ChooseAction(UpLeft, k), 4 + 2 * k);
-    EXPECT_EQ(t.ChooseAction(UpRight, k), 4 + 2 * k);
-    EXPECT_EQ(t.ChooseAction(DownLeft, k), 5 + 2 * k);
-    EXPECT_EQ(t.ChooseAction(DownRight, k), 5 + 2 * k);
-  }
-}
-
-TEST(Torvane, ActionShiftOnlyForTheMovingPairOnSteps2To6) {
-  const CharacterProfile& t = profiles::Torvane();
-  for (int action = 0; action < t.ActionCount(); ++action) {
-    for (int step = 0; step < 12; ++step) {
-      Shift expected{};
-      if (step >= 2 && step <= 6 && action == 8) expected = {.dx = 9, .dy = 6};
-      if (step >= 2 && step <= 6 && action == 9) expected = {.dx = -9, .dy = 6};
-      EXPECT_EQ(t.ActionShift(action, step), expected) << action << " step " << step;
-    }
-  }
-}
-
-TEST(Torvane, DrawOffsets) {
-  struct Case {
-    int slot, step;
-    Shift offset;
-  };
-  const Case cases[] = {
-      {1, 0, {0, 8}},  {1, 6, {0, 8}},  {1, 7, {32, 8}}, {1, 10, {32, 8}},
-      {3, 0, {0, 0}},  {3, 4, {0, 0}},  {3, 5, {32, 0}}, {3, 8, {32, 0}},
-      {0, 7, {0, 0}},  {2, 7, {0, 0}},  {4, 7, {0, 0}},  {5, 9, {0, 0}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(profiles::Torvane().DrawOffset(c.slot, c.step), c.offset) << c.slot << " " << c.step;
   }
 }
 
