@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "parade/Parade.h"
+#include "platform/qt/ParadeConfigForm.h"
 #include "platform/qt/RunSaver.h"
 
 namespace savers {
@@ -25,7 +26,12 @@ int RunCharacterSaver(int argc, char** argv, const parade::CharacterProfile& pro
             return std::make_unique<parade::ParadeContent>(profile, *art, env);
           },
   };
-  return platform::qt::RunSaver(argc, argv, deliverable);
+  // Configure mode (/c, or no arguments) shows the character savers' settings dialog.
+  const platform::qt::ConfigDialogFactory makeConfigDialog =
+      [&profile](shell::SystemServices& system, std::string_view appTitle) {
+        return platform::qt::parade_config::MakeConfigForm(system, appTitle, profile);
+      };
+  return platform::qt::RunSaver(argc, argv, deliverable, makeConfigDialog);
 }
 
 }  // namespace savers

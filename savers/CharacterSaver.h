@@ -1,5 +1,6 @@
 // main() of a character saver: decodes the built-in pictures of its profile
-// and runs the shell with the parade as the saver window's content.
+// and runs the shell with the parade as the saver window's content and the
+// character savers' settings dialog for the configure mode.
 #pragma once
 
 #include <span>

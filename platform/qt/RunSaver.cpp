@@ -1,14 +1,16 @@
 #include "platform/qt/RunSaver.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QMessageBox>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/qt/DialogSupport.h"
 #include "platform/qt/QtSystem.h"
 #include "platform/qt/SaverWindow.h"
 #include "platform/regfile/FileRegistry.h"
@@ -17,13 +19,12 @@ namespace platform::qt {
 
 namespace {
 
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 class QtApplication final : public shell::Application {
  public:
-  explicit QtApplication(QApplication& app)
+  QtApplication(QApplication& app, ConfigDialogFactory makeConfigDialog)
       : app_(app),
-        system_(std::make_unique<platform::FileRegistry>(platform::DefaultRegistryPath())) {}
+        system_(std::make_unique<platform::FileRegistry>(platform::DefaultRegistryPath())),
+        make_config_dialog_(std::move(makeConfigDialog)) {}
 
   void SetTitle(std::string_view title) override {
     title_ = FromUtf8(title);
@@ -39,19 +40,28 @@ class QtApplication final : public shell::Application {
     app_.exec();
   }
 
-  void RunConfigDialog(const shell::Deliverable&) override {
-    // The settings dialog is not part of this build yet: nothing to show.
+  void RunConfigDialog(const shell::Deliverable& deliverable) override {
+    platform::qt::RunConfigDialog(system_, make_config_dialog_, deliverable.appTitle);
   }
 
   void ShowException(std::string_view message) override {
-    QMessageBox::critical(nullptr, title_, FromUtf8(message));
+    ShowErrorReport(nullptr, title_.toStdString(), message);
   }
 
  private:
   QApplication& app_;
   QtSystem system_;
+  ConfigDialogFactory make_config_dialog_;
   QString title_;
 };
+
+// Qt's own texts (the colour dialog, message box buttons) in the user's language.
+void InstallQtTranslation(QApplication& app, QTranslator& translator) {
+  if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&translator);
+  }
+}
 
 bool HaveDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -63,7 +73,17 @@ bool HaveDisplay() {
 
 }  // namespace
 
-int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable) {
+void RunConfigDialog(shell::SystemServices& system, const ConfigDialogFactory& makeConfigDialog,
+                     std::string_view appTitle) {
+  if (!makeConfigDialog) return;
+  std::unique_ptr<QDialog> dialog = makeConfigDialog(system, appTitle);
+  if (!dialog) return;  // it closed itself while being created
+  // The dialog is the program's main window: when it closes, the program ends.
+  dialog->exec();
+}
+
+int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
+             ConfigDialogFactory makeConfigDialog) {
   if (!HaveDisplay()) {
     std::fprintf(stderr,
                  "%s: no display to show on (DISPLAY is not set). Run it in a desktop session, "
@@ -72,11 +92,13 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable) {
     return 1;
   }
   QApplication app(argc, argv);
+  QTranslator translator;
+  InstallQtTranslation(app, translator);
   // Dialog texts are written for this face; fontconfig knows no alias for it.
-  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+  InstallDialogFontSubstitution();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  QtApplication application(app);
+  QtApplication application(app, std::move(makeConfigDialog));
   return shell::EntryPoint(args, application, deliverable);
 }
 

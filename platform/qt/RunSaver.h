@@ -1,12 +1,38 @@
 // The Qt entry point of a deliverable: creates the application object and
 // hands the command line to the shell's EntryPoint.
+//
+//   return platform::qt::RunSaver(argc, argv, deliverable,
+//       [&](shell::SystemServices& system, std::string_view appTitle) {
+//         return platform::qt::slide_config::MakeConfigForm(system, appTitle);
+//       });
+//
+// The dialog factory is what the configure mode (/c, -C, /c:1234, or no
+// arguments at all) shows; it is called once, after the application object
+// and the settings store exist. It returns null when the dialog closed itself
+// while being created; the program then ends at once.
 #pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string_view>
 
 #include "shell/EntryPoint.h"
 
 namespace platform::qt {
 
-// argc/argv as main receives them. Returns the exit code.
-int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable);
+using ConfigDialogFactory =
+    std::function<std::unique_ptr<QDialog>(shell::SystemServices& system, std::string_view appTitle)>;
+
+// argc/argv as main receives them. Returns the exit code. A deliverable
+// without a factory shows no dialog in configure mode.
+int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
+             ConfigDialogFactory makeConfigDialog = {});
+
+// The configure mode: creates the dialog and runs it modally until it
+// closes. Nothing happens when the factory is empty or gives no dialog.
+void RunConfigDialog(shell::SystemServices& system, const ConfigDialogFactory& makeConfigDialog,
+                     std::string_view appTitle);
 
 }  // namespace platform::qt

@@ -1,0 +1,286 @@
+#include "platform/qt/ParadeConfigForm.h"
+
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "parade/ConfigLogic.h"
+#include "parade/Parade.h"
+#include "platform/qt/DialogSupport.h"
+
+namespace platform::qt::parade_config {
+
+namespace {
+
+constexpr int kFormWidth = 369;
+constexpr int kFormHeight = 355;
+constexpr int kAboutPanelWidth = 339;
+constexpr int kLabelHeight = 12;
+constexpr int kSwatchSize = 20;
+// A click on a track bar's groove moves it by this much, as on the
+// platform the dialog was designed for.
+constexpr int kTrackBarPageSize = 2;
+
+QSlider* MakeTrackBar(QWidget* parent, const ::parade::BarRange& range, int position, bool ticks,
+                      QRect geometry) {
+  auto* bar = new QSlider(Qt::Horizontal, parent);
+  bar->setRange(range.min, range.max);
+  bar->setValue(position);
+  bar->setSingleStep(1);
+  bar->setPageStep(kTrackBarPageSize);
+  bar->setTickInterval(1);
+  bar->setTickPosition(ticks ? QSlider::TicksBelow : QSlider::NoTicks);
+  bar->setGeometry(geometry);
+  return bar;
+}
+
+QLabel* MakeLabel(QWidget* parent, std::string_view text, QRect design) {
+  auto* label = new QLabel(FromUtf8(text), parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceLabel(*label, design.x(), design.y(), design.width(), design.height());
+  return label;
+}
+
+// A label's text changes; it keeps its place and grows to fit.
+void SetLabelText(QLabel& label, const QString& text) {
+  label.setText(text);
+  PlaceLabel(label, label.x(), label.y(), label.width(), label.height());
+}
+
+std::int32_t ToColorRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+QColor FromColorRef(std::int32_t v) {
+  const auto bits = static_cast<std::uint32_t>(v);
+  return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+}
+
+}  // namespace
+
+// ---- PaintBox ---------------------------------------------------------------
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  setBackgroundRole(QPalette::Button);  // the button face
+  setAutoFillBackground(true);
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (onPaint) onPaint(painter);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  // A click is a press and a release of the left button over the box.
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click && onClick) onClick();
+}
+
+// ---- TConfigForm ------------------------------------------------------------
+
+TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitle,
+                         const ::parade::CharacterProfile& profile)
+    : QDialog(nullptr, DialogWindowFlags()),
+      system_(system),
+      appTitle_(appTitle),
+      keyPath_(::parade::SettingsKeyPath(profile)) {
+  setWindowTitle(QStringLiteral("設定"));
+  setFont(DialogFont());
+  resize(kFormWidth, kFormHeight);
+  CreateControls(profile.displayName);
+  FormCreate();
+}
+
+TConfigForm::~TConfigForm() = default;
+
+void TConfigForm::CreateControls(std::string_view displayName) {
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setGeometry(276, 15, 82, 25);
+  Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+  Button2->setGeometry(277, 51, 81, 25);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("人数"), this);
+  GroupBox1->setGeometry(12, 14, 254, 46);
+  TrackBar1 = MakeTrackBar(GroupBox1, ::parade::kMemberBar, 1, true, {8, 16, 175, 22});
+  Label1 = MakeLabel(GroupBox1, "1 人", {216, 20, 22, 12});
+
+  GroupBox2 = new QGroupBox(QStringLiteral("歩く速さ"), this);
+  GroupBox2->setGeometry(12, 66, 254, 46);
+  TrackBar2 = MakeTrackBar(GroupBox2, ::parade::kSpeedBar, 2, true, {8, 16, 175, 22});
+  Label2 = MakeLabel(GroupBox2, "　　　ふつう", {186, 21, 55, 12});
+
+  GroupBox3 = new QGroupBox(QStringLiteral("背景を切り替える時間"), this);
+  GroupBox3->setGeometry(12, 118, 339, 46);
+  TrackBar3 = MakeTrackBar(GroupBox3, ::parade::kDelayBar, 60, false, {8, 16, 281, 22});
+  Label3 = MakeLabel(GroupBox3, "60 秒", {297, 19, 28, 12});
+
+  GroupBox4 = new QGroupBox(QStringLiteral("背景を塗りつぶす色の指定"), this);
+  GroupBox4->setGeometry(12, 174, 339, 46);
+  RadioButton1 = new QRadioButton(QStringLiteral("ランダム"), GroupBox4);
+  RadioButton1->setGeometry(8, 19, 81, 17);
+  RadioButton1->setChecked(true);
+  RadioButton2 = new QRadioButton(QStringLiteral("単色"), GroupBox4);
+  RadioButton2->setGeometry(150, 18, 55, 17);
+  PaintBox1 = new PaintBox(GroupBox4);
+  PaintBox1->setGeometry(208, 16, kSwatchSize, kSwatchSize);
+  Button3 = new QPushButton(QStringLiteral("色の指定"), GroupBox4);
+  Button3->setGeometry(241, 16, 87, 22);
+
+  GroupBox5 = new QGroupBox(this);
+  GroupBox5->setGeometry(12, 225, kAboutPanelWidth, 92);
+  const std::string_view about[] = {kProductLine, displayName, kRightsNotice, kCreditLine};
+  const int tops[] = {19, 37, 56, 72};
+  QLabel** lines[] = {&Label4, &Label5, &Label6, &Label7};
+  for (int i = 0; i < 4; ++i) {
+    *lines[i] = new QLabel(FromUtf8(about[i]), GroupBox5);
+    CentreLabelInPanel(**lines[i], tops[i], kLabelHeight, kAboutPanelWidth);
+  }
+
+  ColorDialog1 = new QColorDialog(this);
+  ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+  ColorDialog1->setWindowModality(Qt::ApplicationModal);
+
+  // The order of the tab key: the buttons, the three bars, then the colour
+  // group (its button before its radio buttons).
+  QWidget* order[] = {Button1, Button2, TrackBar1, TrackBar2, TrackBar3, Button3, RadioButton1, RadioButton2};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+  connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
+  connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
+  connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+  connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+  PaintBox1->onPaint = [this](QPainter& painter) { FormPaint(painter); };
+  PaintBox1->onClick = [this] { PaintBox1Click(); };
+}
+
+void TConfigForm::FormCreate() {
+  CentreOnPrimaryScreen(*this);
+  const std::optional<::parade::SaverSettings> stored =
+      ::parade::LoadDialogSettings(system_.Store(), keyPath_);
+  if (!stored) {
+    // Without its settings the dialog has nothing to show: it closes before
+    // it is ever seen, and the controls keep their design values.
+    closedAtCreation_ = true;
+    return;
+  }
+  chosenColor_ = stored->Color;
+  solidModeAsRead_ = stored->SolidMode;
+  // The bars clamp what they are given into their ranges.
+  TrackBar1->setValue(stored->Member);
+  TrackBar2->setValue(stored->Speed);
+  TrackBar3->setValue(stored->Delay);
+  const bool random = solidModeAsRead_ == 1;
+  RadioButton1->setChecked(random);
+  RadioButton2->setChecked(!random);
+  RebuildLabels();
+}
+
+void TConfigForm::FormShow() {
+  // Nothing to hide: on this platform the program has no task window of its
+  // own besides the dialog.
+}
+
+void TConfigForm::FormPaint(QPainter& swatch) {
+  // The pen is the canvas's default, one black pixel; the swatch shows the
+  // chosen colour whichever radio button is checked.
+  swatch.setPen(QPen(Qt::black, 1));
+  swatch.setBrush(FromColorRef(chosenColor_));
+  swatch.drawRect(0, 0, kSwatchSize - 1, kSwatchSize - 1);
+}
+
+void TConfigForm::TrackBar1Change() { SetLabelText(*Label1, FromUtf8(::parade::WalkerCountText(TrackBar1->value()))); }
+
+void TConfigForm::TrackBar2Change() { SetLabelText(*Label2, FromUtf8(::parade::SpeedName(TrackBar2->value()))); }
+
+void TConfigForm::TrackBar3Change() { SetLabelText(*Label3, FromUtf8(::parade::SecondsText(TrackBar3->value()))); }
+
+void TConfigForm::RebuildLabels() {
+  TrackBar1Change();
+  TrackBar2Change();
+  TrackBar3Change();
+}
+
+void TConfigForm::RadioButton1Click() {
+  RadioButton1->setChecked(true);
+  RadioButton2->setChecked(false);
+}
+
+void TConfigForm::RadioButton2Click() {
+  RadioButton2->setChecked(true);
+  RadioButton1->setChecked(false);
+}
+
+void TConfigForm::Button3Click() { ChooseColor(); }
+
+void TConfigForm::PaintBox1Click() { ChooseColor(); }
+
+void TConfigForm::ChooseColor() {
+  // The colour dialog starts where it was left, black at first, never at
+  // the stored colour.
+  ColorDialog1->setCurrentColor(lastPick_);
+  if (ColorDialog1->exec() != QDialog::Accepted) return;
+  lastPick_ = ColorDialog1->selectedColor();
+  chosenColor_ = ToColorRef(lastPick_);
+  PaintBox1->repaint();
+}
+
+void TConfigForm::Button1Click() {
+  const ::parade::SaverSettings values{
+      .Color = chosenColor_,
+      .Delay = TrackBar3->value(),
+      .Member = TrackBar1->value(),
+      .Speed = TrackBar2->value(),
+      .SolidMode = RadioButton1->isChecked() ? 1 : 0,
+  };
+  const ::parade::DialogWrite result = ::parade::WriteDialogSettings(system_.Store(), keyPath_, values);
+  switch (result.outcome) {
+    case ::parade::DialogWriteOutcome::Written:
+    case ::parade::DialogWriteOutcome::KeyNotOpened:
+      accept();
+      break;
+    case ::parade::DialogWriteOutcome::KeyNotCreated:
+    case ::parade::DialogWriteOutcome::WriteFailed:
+      // The dialog stays open, so the user can try again or cancel.
+      ShowErrorReport(this, appTitle_, result.error);
+      break;
+  }
+}
+
+void TConfigForm::Button2Click() { close(); }
+
+void TConfigForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TConfigForm::keyPressEvent(QKeyEvent* event) {
+  // Neither button is the form's cancel button: Escape does not close it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+std::unique_ptr<QDialog> MakeConfigForm(shell::SystemServices& system, std::string_view appTitle,
+                                        const ::parade::CharacterProfile& profile) {
+  auto form = std::make_unique<TConfigForm>(system, appTitle, profile);
+  if (form->ClosedAtCreation()) return nullptr;
+  return form;
+}
+
+}  // namespace platform::qt::parade_config

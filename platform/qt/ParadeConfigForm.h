@@ -1,0 +1,124 @@
+// The character savers' settings dialog on Qt: number of walkers, walking
+// speed, time until the background changes, and the fill colour (random, or
+// one chosen colour). It loads the saver's five settings when it is created
+// and writes all five on OK; Cancel and the close box write nothing.
+//
+//   std::unique_ptr<QDialog> dialog =
+//       platform::qt::parade_config::MakeConfigForm(system, profile.appTitle, profile);
+//   if (dialog) dialog->exec();   // null: the settings could not be opened
+//
+// The widget side only: what needs no widget is in parade/ConfigLogic.h.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "parade/Profile.h"
+#include "shell/Platform.h"
+
+class QColorDialog;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace platform::qt::parade_config {
+
+// The colour swatch: paints through the form and reports clicks.
+class PaintBox final : public QWidget {
+ public:
+  explicit PaintBox(QWidget* parent);
+  std::function<void(QPainter&)> onPaint;
+  std::function<void()> onClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+class TConfigForm final : public QDialog {
+ public:
+  // Creates the dialog and runs FormCreate. When the settings key can be
+  // neither opened nor created the dialog has asked for its own close:
+  // ClosedAtCreation() is then true and the dialog must not be shown.
+  TConfigForm(shell::SystemServices& system, std::string_view appTitle,
+              const ::parade::CharacterProfile& profile);
+  ~TConfigForm() override;
+
+  bool ClosedAtCreation() const { return closedAtCreation_; }
+  std::int32_t ChosenColor() const { return chosenColor_; }
+
+  // Event handlers.
+  void FormCreate();
+  void FormShow();
+  void FormPaint(QPainter& swatch);
+  void TrackBar1Change();
+  void TrackBar2Change();
+  void TrackBar3Change();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void Button3Click();
+  void PaintBox1Click();
+  void Button1Click();  // OK
+  void Button2Click();  // Cancel
+
+  // The controls, by their design names.
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QSlider* TrackBar1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QSlider* TrackBar2 = nullptr;
+  QLabel* Label2 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QSlider* TrackBar3 = nullptr;
+  QLabel* Label3 = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  PaintBox* PaintBox1 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QGroupBox* GroupBox5 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QColorDialog* ColorDialog1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void CreateControls(std::string_view displayName);
+  void ChooseColor();
+  void RebuildLabels();
+
+  shell::SystemServices& system_;
+  std::string appTitle_;
+  std::string keyPath_;
+  std::int32_t chosenColor_ = 0;     // 0x00BBGGRR, as read or as picked
+  std::int32_t solidModeAsRead_ = 0;
+  QColor lastPick_{Qt::black};       // where the colour dialog starts
+  bool closedAtCreation_ = false;
+};
+
+// The dialog for a character saver, or null when it closed itself while
+// being created (its settings could not be opened).
+std::unique_ptr<QDialog> MakeConfigForm(shell::SystemServices& system, std::string_view appTitle,
+                                        const ::parade::CharacterProfile& profile);
+
+}  // namespace platform::qt::parade_config
