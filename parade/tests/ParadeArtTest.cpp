@@ -1,7 +1,9 @@
-// Decoding profile 1's built-in pictures, and refusing a set with a file
-// missing or of the wrong size.
+// Decoding every character saver's built-in pictures with its profile, and
+// refusing a set with a file missing or of the wrong size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,16 @@
 namespace parade {
 namespace {
 
+// Each deliverable: its profile and the pictures built into it.
+struct Deliverable {
+  const CharacterProfile& (*profile)();
+  std::span<const assets::EmbeddedFile> (*files)();
+};
+
+constexpr Deliverable kDeliverables[] = {
+    {.profile = profiles::Torvane, .files = assets::torvane::Files},
+};
+
 std::vector<assets::EmbeddedFile> FilesWithout(std::string_view name) {
   std::vector<assets::EmbeddedFile> files;
   for (const assets::EmbeddedFile& f : assets::torvane::Files()) {
@@ -20,18 +32,37 @@ std::vector<assets::EmbeddedFile> FilesWithout(std::string_view name) {
   return files;
 }
 
-TEST(ParadeArt, DecodesEveryPictureOfProfile1) {
-  const CharacterProfile& p = profiles::Torvane();
-  const std::optional<ParadeArt> art = LoadParadeArt(p, assets::torvane::Files());
-  ASSERT_TRUE(art.has_value());
-  EXPECT_EQ(art->image1.GetSize(), (gfx::Size{640, 480}));
-  EXPECT_EQ(art->image2.GetSize(), (gfx::Size{640, 480}));
-  EXPECT_EQ(art->image3.GetSize(), (gfx::Size{64, 21}));
-  ASSERT_EQ(art->sheets.size(), p.sheets.size());
-  for (std::size_t k = 0; k < p.sheets.size(); ++k) {
-    EXPECT_EQ(art->sheets[k].frame_width, p.sheets[k].frameWidth) << k;
-    EXPECT_EQ(art->sheets[k].frame_height, p.sheets[k].frameHeight) << k;
-    EXPECT_EQ(art->sheets[k].count, p.sheets[k].imageCount) << k;
+// The sheets are strips of four images to a row, as many rows as needed, so a
+// sheet of the wrong size or count does not decode; every image shows
+// something.
+TEST(ParadeArt, EveryDeliverableDecodesWithItsProfile) {
+  for (const Deliverable& d : kDeliverables) {
+    const CharacterProfile& p = d.profile();
+    SCOPED_TRACE(p.displayName);
+    const std::optional<ParadeArt> art = LoadParadeArt(p, d.files());
+    ASSERT_TRUE(art.has_value());
+    EXPECT_EQ(art->image1.GetSize(), (gfx::Size{640, 480}));
+    EXPECT_EQ(art->image2.GetSize(), (gfx::Size{640, 480}));
+    EXPECT_EQ(art->image3.GetSize(), (gfx::Size{64, 21}));
+    ASSERT_EQ(art->sheets.size(), p.sheets.size());
+    for (std::size_t k = 0; k < p.sheets.size(); ++k) {
+      const gfx::SpriteSheet& sheet = art->sheets[k];
+      const SheetSlot& slot = p.sheets[k];
+      EXPECT_EQ(sheet.frame_width, slot.frameWidth) << k;
+      EXPECT_EQ(sheet.frame_height, slot.frameHeight) << k;
+      EXPECT_EQ(sheet.count, slot.imageCount) << k;
+      const int columns = std::min<int>(slot.imageCount, 4);
+      const int rows = (slot.imageCount + 3) / 4;
+      EXPECT_EQ(sheet.colors.GetSize(), (gfx::Size{columns * slot.frameWidth, rows * slot.frameHeight})) << k;
+      for (int i = 0; i < sheet.count; ++i) {
+        const gfx::Rect r = sheet.ImageRect(i);
+        int opaque = 0;
+        for (int y = r.y; y < r.Bottom(); ++y) {
+          for (int x = r.x; x < r.Right(); ++x) opaque += sheet.mask.Get(x, y) ? 0 : 1;
+        }
+        EXPECT_GT(opaque, 0) << "slot " << k << " image " << i << " is empty";
+      }
+    }
   }
 }
 
