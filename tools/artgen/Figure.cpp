@@ -324,7 +324,9 @@ void DrawShot(cairo_t* cr, const CharacterArt& art, const Shot& shot) {
   }
   for (const Prop& prop : shot.props)
     if (prop.behind) DrawProp(cr, prop);
+  if (shot.scenery) shot.scenery(cr, false);
   if (shot.figure) DrawFigure(cr, art, shot.pose);
+  if (shot.scenery) shot.scenery(cr, true);
   for (const Prop& prop : shot.props)
     if (!prop.behind) DrawProp(cr, prop);
   cairo_restore(cr);

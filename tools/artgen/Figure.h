@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,8 @@ struct Shot {
   Pose pose;
   bool figure = true;
   bool mirror = false;  // flipped left to right about the cell's middle
+  // Drawing of the shot's own, called before the figure (false) and after it (true).
+  std::function<void(cairo_t*, bool in_front)> scenery;
   std::vector<Prop> props;
 };
 

@@ -234,12 +234,12 @@ Shot Skate(int i, int count) {  // slot 5, the moving pair: rolling away on skat
   p.extra2 = 1;
   if (j == 0) { p.crouch = 0.3; p.arm = {0.6, 0.6}; }
   if (j >= 1 && j <= 4) {
-    p.lean = 0.2;
+    p.lean = 0.14 + 0.03 * j;
     p.arm = {1.0 + 0.3 * (j % 2), 1.3 - 0.3 * (j % 2)};
     p.stride = j % 2 ? 0.6 : -0.6;
     p.mouth = Mouth::Grin;
     p.eyes = Eyes::Happy;
-    for (int l = 0; l < 3; ++l) s.props.push_back({PropKind::Swirl, 6.0 - l * 2, 30.0 + l * 9, 1.2, 0.3, Hex(0xffffff), true});
+    for (int l = 0; l < 3; ++l) s.props.push_back({PropKind::Swirl, 6.0 - l * 2, 28.0 + l * 9 + j, 1.2, 0.3, Hex(0xffffff), true});
     if (j % 2) s.props.push_back({PropKind::Sparkle, 22, 60, 0.6, 0.3, Hex(0xffe14d)});
   }
   if (j == 5) {

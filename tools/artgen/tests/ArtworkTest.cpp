@@ -19,6 +19,13 @@ namespace {
 
 const std::string kAssets = SAVER_ASSETS_DIR;
 
+}  // namespace
+
+// Test names and messages show a character by its folder.
+void PrintTo(const CharacterSheets& c, std::ostream* os) { *os << c.folder; }
+
+namespace {
+
 std::vector<std::uint8_t> ReadFile(const std::string& name) {
   std::ifstream in(kAssets + "/" + name, std::ios::binary);
   EXPECT_TRUE(in.good()) << name;
@@ -114,8 +121,9 @@ TEST_P(CharacterArtwork, SheetsHaveTheSlotGeometryAndCleanPixels) {
           ASSERT_TRUE(Is565(sheet->colors.GetPixel(x, y))) << "image " << i << " at " << x << "," << y;
           image.SetPixel(x - r.x, y - r.y, sheet->colors.GetPixel(x, y));
         }
-      // A figure with clear space around it.
-      EXPECT_GT(opaque, 64 * 64 / 10) << "image " << i;
+      // Something to see with clear space around it (a few images show only
+      // what the character leaves on the ground, such as a travelling mound).
+      EXPECT_GT(opaque, 64 * 64 / 20) << "image " << i;
       EXPECT_LT(opaque, g.frameWidth * g.frameHeight * 3 / 4) << "image " << i;
       EXPECT_TRUE(sheet->mask.Get(r.x, r.y)) << "image " << i << " top-left corner";
       for (std::size_t k = 0; k < images.size(); ++k) EXPECT_NE(image, images[k]) << "images " << k << " and " << i;

@@ -1,0 +1,267 @@
+// Gorvath: a sea turtle who walks upright, with a domed amber shell patterned
+// in plates, a cream belly plate and a straw sun hat. Actions: hiding in the
+// shell, sunbathing in dark glasses, building a sandcastle, playing with a
+// beach ball, and sliding away on the shell.
+#include "Characters.h"
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kSkin = Hex(0x7fd08c), kShell = Hex(0xc9853b), kPlate = Hex(0x9c5f28), kBellyPlate = Hex(0xf3dd9b),
+              kStraw = Hex(0xf2cf6a), kBand = Hex(0x3f8fd8), kSand = Hex(0xf0d08a), kSandDark = Hex(0xc8a060),
+              kBallColor = Hex(0xff5a5a);
+constexpr double kCenter = 17;
+
+void ShellBack(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  EllipsePath(cr, cx, cy, rx, ry);
+  FillInk(cr, kShell);
+  cairo_save(cr);
+  EllipsePath(cr, cx, cy, rx, ry);
+  cairo_clip(cr);
+  // Hexagonal plates.
+  for (int row = -1; row <= 1; ++row)
+    for (int col = -2; col <= 2; ++col) {
+      const double px = cx + col * rx * 0.55 + (row % 2 ? rx * 0.27 : 0), py = cy + row * ry * 0.6;
+      cairo_new_sub_path(cr);
+      for (int v = 0; v < 6; ++v) {
+        const double a = v * kPi / 3 + kPi / 6;
+        cairo_line_to(cr, px + std::cos(a) * rx * 0.24, py + std::sin(a) * ry * 0.3);
+      }
+      cairo_close_path(cr);
+      SetColor(cr, kPlate);
+      cairo_set_line_width(cr, 1.3);
+      cairo_stroke(cr);
+    }
+  cairo_restore(cr);
+  EllipsePath(cr, cx, cy, rx, ry);
+  Stroke(cr, kInk, kLine);
+}
+
+void Hat(cairo_t* cr, double x, double y, double s) {
+  EllipsePath(cr, x, y, 12, 3.2);
+  FillInk(cr, kStraw);
+  cairo_move_to(cr, x - 6.5, y);
+  cairo_curve_to(cr, x - 6, y - 8, x + 6, y - 8, x + 6.5, y);
+  cairo_close_path(cr);
+  FillInk(cr, kStraw);
+  Line(cr, x - 6.2, y - 1.6, x + 6.2, y - 1.6, kBand, 1.8);
+  (void)s;
+}
+
+void Draw(cairo_t* cr, const Pose& p) {
+  const Turn t{p.yaw};
+  const double s = std::sin(p.yaw);
+  const double cy = -15 + p.bob, hide = p.extra;
+  const double hy = -31 + p.bob + hide * 14 + (p.sit ? 3 : 0);
+  const bool front = t.Front();
+  if (!p.tuck && hide < 0.9)
+    for (int k = 0; k < 2; ++k) {
+      const Foot f = FootAt(p, k, 6, 4);
+      Limb(cr, f.x, cy + 6, f.x, f.y - 1.5, 5.5 * (1 - hide * 0.5), kSkin);
+      Blob(cr, f.x + t.X(0, 1.2), f.y - 1, 3.6, 2.2, kSkin);
+    }
+  auto arm = [&](int k) {
+    if (hide > 0.6) return;
+    const double az = k == 0 ? -kPi / 2 : kPi / 2;
+    const double x = t.X(az, 12.5), sx = x >= 0 ? 1 : -1;
+    double dx, dy;
+    ArmVector(p.arm[std::size_t(k)], sx, 8 * (1 - hide), dx, dy);
+    Limb(cr, x, cy - 3, x + dx, cy - 3 + dy, 4.2, kSkin);
+    Blob(cr, x + dx, cy - 3 + dy, 2.6, 2.4, kSkin);
+  };
+  // Head behind the shell when seen from the back.
+  auto head = [&] {
+    if (hide >= 1) return;
+    Blob(cr, t.X(0, 3), hy, 10, 9, kSkin);
+    if (t.Near(0) > 0) {
+      const double n = t.Near(0);
+      for (int k = 0; k < 2; ++k) {
+        const double az = k == 0 ? -0.45 : 0.45;
+        if (t.Near(az) < 0.1) continue;
+        if (p.extra2 > 0) continue;
+        DrawEye(cr, t.X(az, 9) + t.X(0, 3), hy + 0.5, 1.9, 2.5, p.eyes, t.Near(az));
+      }
+      if (p.extra2 > 0) {  // sunglasses
+        const double gx = t.X(0, 9) + t.X(0, 3);
+        RoundRectPath(cr, gx - 8 * n, hy - 2, 16 * n, 4.5, 2);
+        FillInk(cr, Hex(0x25223a), 1.0);
+        Line(cr, gx - 6 * n, hy - 1, gx - 3 * n, hy - 1, Hex(0x8fb0ff), 1.0);
+      }
+      DrawMouth(cr, t.X(0, 9) + t.X(0, 3), hy + 4.5, 4.5, p.mouth, n);
+    }
+    Hat(cr, t.X(kPi, 1) + t.X(0, 3) * 0.5, hy - 7.5, s);
+  };
+  if (!front) head();
+  for (int k = 0; k < 2; ++k)
+    if (!p.tuck && t.Near(k == 0 ? -kPi / 2 : kPi / 2) < 0) arm(k);
+  if (front) {
+    // Shell rim behind, belly plate in front.
+    EllipsePath(cr, 0, cy, 15, 14);
+    FillInk(cr, kShell);
+    const double n = std::fmax(0.45, t.Near(0));
+    EllipsePath(cr, t.X(0, 4), cy + 1, 11 * n, 12);
+    FillInk(cr, kBellyPlate);
+    for (int r = -1; r <= 1; ++r) Line(cr, t.X(0, 4) - 9 * n, cy + 1 + r * 5, t.X(0, 4) + 9 * n, cy + 1 + r * 5, Shade(kBellyPlate, 0.8), 1.2);
+  } else {
+    ShellBack(cr, t.X(kPi, 2), cy, 15.5, 14.5);
+  }
+  if (front) head();
+  for (int k = 0; k < 2; ++k)
+    if (!p.tuck && t.Near(k == 0 ? -kPi / 2 : kPi / 2) >= 0) arm(k);
+}
+
+Shot Hide(int i) {  // slot 1, 0 .. 4 then held: into the shell
+  Shot s;
+  Pose& p = s.pose;
+  p.yaw = i == 0 ? kWalkYaw[1] : 0.3;
+  p.extra = i * 0.25;
+  p.crouch = i * 0.12;
+  p.eyes = i >= 2 ? Eyes::Wide : Eyes::Open;
+  p.mouth = i >= 1 ? Mouth::O : Mouth::Smile;
+  if (i == 1) s.props.push_back({PropKind::Exclaim, 48, 8, 1.0, 0, Hex(0xffe14d)});
+  if (i >= 3) s.props.push_back({PropKind::Drop, 50, 28, 0.8, 0, Hex(0xbfe6ff)});
+  return s;
+}
+
+void Towel(cairo_t* cr, double w) {
+  cairo_move_to(cr, 32 - w, 64);
+  cairo_line_to(cr, 32 - w + 6, 54);
+  cairo_line_to(cr, 32 + w + 6, 54);
+  cairo_line_to(cr, 32 + w, 64);
+  cairo_close_path(cr);
+  FillInk(cr, Hex(0xff7aa8));
+  for (int st = 0; st < 3; ++st) Line(cr, 32 - w + 2 + st * 0.0 + 2, 57 + st * 2.5, 32 + w + 4 - st * 0.6, 57 + st * 2.5, Hex(0xffffff), 1.1);
+}
+
+Shot Sunbathe(int i) {  // slot 2, shown 4 .. 0, image 0 held
+  Shot s;
+  Pose& p = s.pose;
+  const int k = 4 - i;
+  p.yaw = kWalkYaw[2] + 0.1 * k;
+  const double towel = k == 0 ? 0 : 18;
+  if (towel > 0) s.scenery = [towel](cairo_t* cr, bool in_front) { if (!in_front) Towel(cr, towel); };
+  p.sit = k >= 2;
+  p.crouch = k >= 2 ? 0.25 : 0;
+  p.lean = k == 4 ? 0.35 : 0;
+  p.extra2 = k >= 3 ? 1 : 0;
+  p.arm = {k == 3 ? 1.7 : k == 4 ? 1.9 : 0.3, k == 4 ? 1.9 : 0.3};
+  p.mouth = k >= 3 ? Mouth::Grin : Mouth::Smile;
+  if (k == 4) {
+    s.props.push_back({PropKind::Sparkle, 8, 12, 1.1, 0, Hex(0xfff27a)});
+    s.props.push_back({PropKind::Note, 54, 18, 0.8, 0.2, Hex(0x9fdcff)});
+  }
+  return s;
+}
+
+void Castle(cairo_t* cr, int stage) {
+  const double bx = -22;
+  if (stage >= 1) {  // heap
+    cairo_move_to(cr, bx - 18, 62);
+    cairo_curve_to(cr, bx - 14, 52 - stage, bx + 14, 52 - stage, bx + 18, 62);
+    cairo_close_path(cr);
+    FillInk(cr, kSand);
+  }
+  auto tower = [&](double x, double h, double w) {
+    RoundRectPath(cr, x - w / 2, 60 - h, w, h, 1);
+    FillInk(cr, kSand);
+    for (int c = 0; c < 3; ++c) {
+      cairo_rectangle(cr, x - w / 2 + c * (w / 3) + 0.5, 60 - h - 3, w / 3 - 1, 3.5);
+      FillInk(cr, kSand, 1.0);
+    }
+    Blob(cr, x, 60 - h * 0.55, 1.6, 2.2, kSandDark);
+  };
+  if (stage >= 3) tower(bx, stage >= 4 ? 24 : 14, 12);
+  if (stage >= 5) tower(bx - 12, 16, 9);
+  if (stage >= 5) tower(bx + 12, 16, 9);
+  if (stage >= 6) {
+    Line(cr, bx, 33, bx, 22, kInk, 2.4);
+    Line(cr, bx, 33, bx, 22, kPlate, 1.0);
+    cairo_move_to(cr, bx, 22);
+    cairo_line_to(cr, bx + 8, 25);
+    cairo_line_to(cr, bx, 28);
+    cairo_close_path(cr);
+    FillInk(cr, kBand, 1.0);
+  }
+}
+
+Shot Sandcastle(int i) {  // slot 3, 0 .. 7 then held: a castle grows to the left
+  Shot s;
+  Pose& p = s.pose;
+  p.yaw = i == 0 ? kWalkYaw[0] : i == 7 ? -0.4 : -1.0;
+  p.lean = i >= 1 && i <= 6 ? -0.2 : 0;
+  p.arm = {i >= 1 && i <= 6 ? (i % 2 ? 1.2 : 0.7) : 0.3, i == 7 ? 1.9 : 0.3};
+  p.crouch = i >= 2 && i <= 6 ? 0.2 : 0;
+  p.eyes = i == 7 ? Eyes::Happy : Eyes::Open;
+  p.mouth = i == 7 ? Mouth::Grin : Mouth::Smile;
+  const int stage = i;
+  s.scenery = [stage](cairo_t* cr, bool in_front) { if (!in_front) Castle(cr, stage); };
+  if (i >= 1 && i <= 6) s.props.push_back({PropKind::Stone, 2.0 - (i % 2) * 4, 44.0 + (i % 3) * 3, 0.6, 0, kSand});
+  if (i == 7) {
+    s.props.push_back({PropKind::Sparkle, -40, 20, 1.0, 0, Hex(0xfff27a)});
+    s.props.push_back({PropKind::Sparkle, -4, 14, 0.8, 0.3, Hex(0xfff27a)});
+  }
+  return s;
+}
+
+Shot BeachBall(int i) {  // slot 4 (84 wide, box 96): shown 6 .. 0, image 0 held
+  Shot s;
+  Pose& p = s.pose;
+  p.x = 29;
+  const int k = 6 - i;
+  p.yaw = -0.3;
+  constexpr double kBall[8][2] = {{-24, 54}, {-10, 26}, {8, 8}, {-12, 0}, {-20, 22}, {10, 22}, {10, 26}, {-20, 50}};
+  const int ball = k < 0 ? 7 : k;
+  if (k == 0) { p.yaw = kWalkYaw[3]; }
+  if (k == 1 || k == 2) { p.stretch = 0.3; p.lift = k == 2 ? 4 : 0; p.arm = {1.8, 1.8}; p.mouth = Mouth::Open; }
+  if (k == 3 || k == 4) { p.yaw = -0.8; p.eyes = Eyes::Wide; p.arm = {1.2, 0.5}; }
+  if (k >= 5) { p.arm = {1.7, 1.7}; p.eyes = Eyes::Happy; p.mouth = Mouth::Grin; }
+  if (i == 7) { p.yaw = -0.6; p.arm = {0.9, 0.3}; }
+  s.props.push_back({PropKind::Ball, kBall[ball][0] + (k >= 5 ? 22 : 0), kBall[ball][1] - (k >= 5 ? 4 : 0), 1.1,
+                     ball * 0.9, kBallColor});
+  if (k == 6) s.props.push_back({PropKind::Heart, 46, 6, 0.9, 0, Hex(0xff6f91)});
+  return s;
+}
+
+Shot Slide(int i, int count) {  // slot 5, the moving pair: spinning away on the shell
+  Shot s;
+  s.mirror = TravelMirrored(i, count);
+  const int j = TravelIndex(i, count);
+  Pose& p = s.pose;
+  p.yaw = 0.9;
+  if (j == 0) {
+    p.crouch = 0.4;
+    p.extra = 0.5;
+    p.eyes = Eyes::Happy;
+  } else if (j < 5) {
+    p.tuck = true;
+    p.extra = 1;
+    p.yaw = kPi + j * 1.3;
+    p.crouch = 0.45;
+    s.props.push_back({PropKind::Dust, 12, 60, 0.9, double(j), Hex(0xf0e0b0), true});
+    s.props.push_back({PropKind::Swirl, 32, 46, 2.3, j * 1.4, Hex(0xffffff), true});
+  } else {
+    p.sit = true;
+    p.eyes = Eyes::Dizzy;
+    p.mouth = Mouth::O;
+    s.props.push_back({PropKind::Star, 20, 12, 0.8, 0.2, Hex(0xffe14d)});
+    s.props.push_back({PropKind::Star, 46, 10, 0.7, 0.9, Hex(0xffe14d)});
+  }
+  return s;
+}
+
+Shot Plan(int slot, int i, const SlotGeometry& g) {
+  switch (slot) {
+    case 0: return WalkShot(i, g);
+    case 1: return Hide(i);
+    case 2: return Sunbathe(i);
+    case 3: return Sandcastle(i);
+    case 4: return BeachBall(i);
+    default: return Slide(i, g.count);
+  }
+}
+
+}  // namespace
+
+const CharacterArt kGorvath{"gorvath", kCenter, Draw, Plan};
+
+}  // namespace artgen

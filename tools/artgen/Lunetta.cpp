@@ -1,0 +1,204 @@
+// Lunetta: an indigo moon bear with a cream crescent on her chest, a cream
+// muzzle and round ears. Actions: waving at the sky, hugging a moon pillow,
+// catching a falling star, curling up to sleep, and a rolling somersault.
+#include "Characters.h"
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kFur = Hex(0x4d5aa8), kFurDark = Hex(0x36407e), kCream = Hex(0xfbeecb), kNose = Hex(0x2a2140),
+              kStar = Hex(0xffe36a), kPillow = Hex(0xf6e27a);
+constexpr double kCenter = 19;
+
+void Crescent(cairo_t* cr, double x, double y, double r, double squeeze, Rgb color) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, squeeze, 1);
+  cairo_arc(cr, 0, 0, r, 0.35 * kPi, 1.65 * kPi);
+  cairo_arc_negative(cr, r * 0.45, -r * 0.1, r * 0.78, 1.6 * kPi, 0.45 * kPi);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  FillInk(cr, color, 1.0);
+}
+
+void Draw(cairo_t* cr, const Pose& p) {
+  const Turn t{p.yaw};
+  const double s = std::sin(p.yaw);
+  const double cy = -13 + p.bob, hy = -30 + p.bob + (p.sit ? 3 : 0);
+  if (!p.tuck)
+    for (int k = 0; k < 2; ++k) {
+      const Foot f = FootAt(p, k, 6, 4);
+      Limb(cr, f.x, cy + 5, f.x, f.y - 1.5, 6.5, kFur);
+      Blob(cr, f.x + t.X(0, 1.3), f.y - 1, 4, 2.6, kFur);
+    }
+  auto arm = [&](int k) {
+    const double az = k == 0 ? -kPi / 2 : kPi / 2;
+    const double x = t.X(az, 11.5), sx = x >= 0 ? 1 : -1;
+    double dx, dy;
+    ArmVector(p.arm[std::size_t(k)], sx, 8, dx, dy);
+    Limb(cr, x, cy - 4, x + dx, cy - 4 + dy, 5.5, kFur);
+  };
+  for (int k = 0; k < 2; ++k)
+    if (!p.tuck && t.Near(k == 0 ? -kPi / 2 : kPi / 2) < 0) arm(k);
+  // Stubby tail.
+  if (t.Near(kPi) > 0.3) {
+    Blob(cr, 0, cy, 12.5, 12, kFur);
+    Blob(cr, t.X(kPi, 12), cy + 6, 2.8, 2.6, kFurDark);
+  } else {
+    Blob(cr, 0, cy, 12.5, 12, kFur);
+    if (t.Near(0) > 0) Crescent(cr, t.X(0, 9), cy - 1, 5, std::fmax(0.4, t.Near(0)), kCream);
+  }
+  // Head: round ears, a round face, a cream muzzle.
+  for (int k = 0; k < 2; ++k) {
+    const double az = k == 0 ? -0.85 : 0.85;
+    const double ex = t.X(az, 10);
+    Blob(cr, ex, hy - 9, 4.6, 4.4, kFur);
+    if (t.Near(az) > 0) {
+      EllipsePath(cr, ex, hy - 8.5, 2.4 * std::fmax(0.5, t.Near(az)), 2.2);
+      Fill(cr, kCream);
+    }
+  }
+  Blob(cr, 0, hy, 12.5, 11, kFur);
+  if (t.Near(0) > -0.1) {
+    const double n = std::fmax(0.0, t.Near(0));
+    const double mx = t.X(0, 9.5);
+    Blob(cr, mx, hy + 4, 5.5 * std::fmax(0.55, n), 4.2, kCream);
+    Blob(cr, mx + s * 2, hy + 2, 2.1, 1.5, kNose);
+    for (int k = 0; k < 2; ++k) {
+      const double az = k == 0 ? -0.5 : 0.5;
+      if (t.Near(az) > 0.1) DrawEye(cr, t.X(az, 10.5), hy - 2.5, 1.8, 2.3, p.eyes, t.Near(az));
+    }
+    DrawMouth(cr, mx + s * 1.5, hy + 4.5, 3.5, p.mouth, n);
+  }
+  for (int k = 0; k < 2; ++k)
+    if (!p.tuck && t.Near(k == 0 ? -kPi / 2 : kPi / 2) >= 0) arm(k);
+  // Something held in both paws: a moon pillow (extra 1) or a star (extra 2).
+  if (p.extra == 1) Crescent(cr, t.X(0, 9), cy + 1, 9, 1, kPillow);
+  if (p.extra == 2) {
+    Prop star{PropKind::Star, t.X(0, 10), cy - 3, 1.6, 0.2, kStar};
+    DrawProp(cr, star);
+  }
+}
+
+Shot Wave(int i) {  // slot 1: 0 0 1 1 2 2 2, facing away, waving at the sky
+  Shot s;
+  Pose& p = s.pose;
+  p.yaw = kWalkYaw[1] - i * 0.15;
+  p.arm = {0.2, i == 0 ? 0.3 : i == 1 ? 1.5 : 1.95};
+  p.lean = -0.05 * i;
+  p.stretch = 0.1 * i;
+  if (i >= 1) s.props.push_back({PropKind::Star, 50, 6, 0.9, 0.3, kStar});
+  if (i == 2) s.props.push_back({PropKind::Sparkle, 10, 10, 0.9, 0, Hex(0xfff6b0)});
+  return s;
+}
+
+Shot Pillow(int i) {  // slot 2, shown 2 2 1 1 0, image 0 held: sits down hugging a moon pillow
+  Shot s;
+  Pose& p = s.pose;
+  const int k = 2 - i;
+  p.yaw = kWalkYaw[2] + 0.1;
+  p.sit = k >= 1;
+  p.crouch = k >= 1 ? 0.3 : 0;
+  p.arm = {k == 2 ? 0.9 : 0.2, k == 2 ? 0.9 : 0.2};
+  p.extra = k >= 1 ? 1 : 0;
+  p.eyes = k == 2 ? Eyes::Closed : k == 1 ? Eyes::Happy : Eyes::Open;
+  p.mouth = k == 2 ? Mouth::Smile : Mouth::Grin;
+  if (k == 2) {
+    p.lean = -0.1;
+    s.props.push_back({PropKind::Heart, 6, 20, 0.9, 0, Hex(0xff8fb0)});
+    s.props.push_back({PropKind::Sparkle, -8, 36, 0.8, 0, Hex(0xfff6b0)});
+  }
+  return s;
+}
+
+Shot StarCatch(int i) {  // slot 3, 0 .. 7 then held
+  Shot s;
+  Pose& p = s.pose;
+  constexpr double kStarXY[6][2] = {{-20, -4}, {-12, 4}, {-2, 14}, {8, 22}, {14, 30}, {20, 34}};
+  p.yaw = i == 0 ? kWalkYaw[0] : i <= 2 ? -2.2 : -0.7;
+  if (i == 1) s.props.push_back({PropKind::Exclaim, 44, 8, 1.0, 0, Hex(0xffe14d)});
+  if (i >= 1 && i <= 5) {
+    const auto& xy = kStarXY[i];
+    s.props.push_back({PropKind::Star, xy[0], xy[1], 1.3, i * 0.5, kStar});
+    s.props.push_back({PropKind::Sparkle, xy[0] - 8, xy[1] - 8, 0.6, 0, Hex(0xfff6b0)});
+  }
+  if (i == 3) { p.x = 26; p.arm = {1.6, 0.8}; p.lean = -0.15; }
+  if (i == 4) { p.x = 22; p.lift = 6; p.stretch = 0.3; p.arm = {1.9, 1.6}; p.mouth = Mouth::Open; }
+  if (i == 5) { p.x = 24; p.arm = {1.5, 1.5}; p.eyes = Eyes::Wide; }
+  if (i >= 6) {
+    p.x = 30;
+    p.yaw = -0.3;
+    p.extra = 2;
+    p.arm = {0.9, 0.9};
+    p.eyes = Eyes::Happy;
+    p.mouth = Mouth::Grin;
+    s.props.push_back({PropKind::Sparkle, 8, 22, 0.9, 0, Hex(0xfff6b0)});
+    if (i == 7) s.props.push_back({PropKind::Heart, 48, 10, 0.9, 0, Hex(0xff8fb0)});
+  }
+  return s;
+}
+
+Shot Sleep(int i) {  // slot 4, shown 4 .. 0, image 0 held: lies down to the left and sleeps
+  Shot s;
+  Pose& p = s.pose;
+  const int k = 4 - i;
+  p.yaw = kWalkYaw[2];
+  switch (k) {
+    case 0: break;
+    case 1: p.eyes = Eyes::Closed; p.mouth = Mouth::Open; p.arm = {1.8, 1.8}; p.stretch = 0.3; break;
+    case 2: p.eyes = Eyes::Sleepy; p.sit = true; p.crouch = 0.3; break;
+    default:
+      p.eyes = Eyes::Closed;
+      p.tuck = true;
+      p.tilt = -1.45;
+      p.x = 30;
+      p.ground = 63;
+      p.mouth = Mouth::Flat;
+      s.props.push_back({PropKind::Zzz, 18, 18, 0.8, 0, Hex(0xc8d8ff)});
+      if (k == 4) s.props.push_back({PropKind::Zzz, 6, 6, 1.0, 0, Hex(0xc8d8ff)});
+      break;
+  }
+  return s;
+}
+
+Shot Roll(int i, int count) {  // slot 5, the moving pair: a somersault roll
+  Shot s;
+  s.mirror = TravelMirrored(i, count);
+  const int j = TravelIndex(i, count);
+  Pose& p = s.pose;
+  p.yaw = 0.9;
+  if (j == 0) {
+    p.crouch = 0.5;
+    p.arm = {1.2, 1.2};
+  } else if (j < 5) {
+    p.tuck = true;
+    p.tilt = j * kPi / 2;
+    p.crouch = 0.2;
+    p.eyes = Eyes::Closed;
+    s.props.push_back({PropKind::Dust, 10, 59, 0.8, double(j), Hex(0xe8e0f0), true});
+  } else {
+    p.sit = true;
+    p.arm = {1.9, 1.9};
+    p.eyes = Eyes::Happy;
+    p.mouth = Mouth::Grin;
+    s.props.push_back({PropKind::Sparkle, 52, 16, 0.9, 0, Hex(0xfff6b0)});
+  }
+  return s;
+}
+
+Shot Plan(int slot, int i, const SlotGeometry& g) {
+  switch (slot) {
+    case 0: return WalkShot(i, g);
+    case 1: return Wave(i);
+    case 2: return Pillow(i);
+    case 3: return StarCatch(i);
+    case 4: return Sleep(i);
+    default: return Roll(i, g.count);
+  }
+}
+
+}  // namespace
+
+const CharacterArt kLunetta{"lunetta", kCenter, Draw, Plan};
+
+}  // namespace artgen
