@@ -32,9 +32,16 @@ struct Files {
   std::vector<std::vector<std::uint8_t>> bytes;
   std::vector<assets::EmbeddedFile> table;
 
-  Files() {
-    for (int k = 0; k < kSlideCount; ++k) bytes.push_back(PalettePng(k));
-    bytes.push_back(BlankPng());
+  Files() : bytes(Good()) {}
+
+  static const std::vector<std::vector<std::uint8_t>>& Good() {
+    static const auto good = [] {
+      std::vector<std::vector<std::uint8_t>> files;
+      for (int k = 0; k < kSlideCount; ++k) files.push_back(PalettePng(k));
+      files.push_back(BlankPng());
+      return files;
+    }();
+    return good;
   }
   std::span<const assets::EmbeddedFile> Table(int leave_out = -1) {
     table.clear();

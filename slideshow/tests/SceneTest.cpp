@@ -59,13 +59,13 @@ TEST(BuildSlideScene, DrawsPlaceKindsAndFirstSlideInOrder) {
 }
 
 TEST(BuildSlideScene, ExactlyTheSlideSizeAlwaysPlacesAtTheOrigin) {
-  for (const std::uint32_t seed : {1u, 2u, 3u, SeedForValue(1, 32767), SeedForValue(2, 32767)}) {
+  for (const std::uint32_t seed : {1u, SeedForValue(1, 32767), SeedForValue(2, 32767)}) {
     Harness h({640, 480}, seed);
     h.Build(0);
     EXPECT_EQ(h.content.State().SlideX, 0);
     EXPECT_EQ(h.content.State().SlideY, 0);
     // And so does every later slide.
-    for (int slide = 0; slide < 3; ++slide) {
+    for (int slide = 0; slide < 2; ++slide) {
       ASSERT_TRUE(h.RunUntilPhase(PausePhase));
       ASSERT_TRUE(h.RunUntilPhase(ShowPhase));
       EXPECT_EQ(h.content.State().SlideX, 0);

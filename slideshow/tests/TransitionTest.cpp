@@ -2,6 +2,7 @@
 // written out here on their own, and the edge cases of single kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -102,27 +103,32 @@ std::vector<Op> ShrinkOps(int kind, int s, int X, int Y) {
   return o.list;
 }
 
-// Pixel by pixel: a copy skips what lies outside the 640 × 480 picture or the
-// buffer; a zoom takes column i × 640 / w and row j × 480 / h.
+// A copy skips what lies outside the 640 × 480 picture or the buffer, row by
+// row; a zoom takes column i × 640 / w and row j × 480 / h, pixel by pixel.
 void Paint(gfx::Bitmap& buffer, const gfx::Bitmap& picture, const std::vector<Op>& ops) {
   for (const Op& op : ops) {
-    for (int j = 0; j < op.dst.height; ++j) {
-      for (int i = 0; i < op.dst.width; ++i) {
-        const int x = op.dst.x + i;
-        const int y = op.dst.y + j;
-        if (x < 0 || y < 0 || x >= buffer.Width() || y >= buffer.Height()) continue;
-        int sx = 0;
-        int sy = 0;
-        if (op.zoom) {
-          sx = i * 640 / op.dst.width;
-          sy = j * 480 / op.dst.height;
-        } else {
-          sx = op.src.x + i;
-          sy = op.src.y + j;
-          if (sx < 0 || sy < 0 || sx >= 640 || sy >= 480) continue;
+    const int w = op.dst.width;
+    const int h = op.dst.height;
+    for (int j = 0; j < h; ++j) {
+      const int y = op.dst.y + j;
+      if (y < 0 || y >= buffer.Height()) continue;
+      std::uint32_t* row = buffer.Row(y);
+      if (op.zoom) {
+        const std::uint32_t* from = picture.Row(j * 480 / h);
+        for (int i = 0; i < w; ++i) {
+          const int x = op.dst.x + i;
+          if (x >= 0 && x < buffer.Width()) row[x] = from[i * 640 / w];
         }
-        buffer.Row(y)[x] = picture.Row(sy)[sx];
+        continue;
       }
+      const int sy = op.src.y + j;
+      if (sy < 0 || sy >= 480) continue;
+      // Columns i with the source and the destination column both inside.
+      const int first = std::max({0, -op.src.x, -op.dst.x});
+      const int last = std::min({w, 640 - op.src.x, buffer.Width() - op.dst.x});
+      if (first >= last) continue;
+      const std::uint32_t* from = picture.Row(sy) + op.src.x;
+      std::copy(from + first, from + last, row + op.dst.x + first);
     }
   }
 }
@@ -279,9 +285,8 @@ TEST(Transitions, EveryKindDrawsItsRectanglesAtEveryStepChecked) {
 bool BlackIn(const gfx::Bitmap& b, gfx::Rect r) {
   r = gfx::Intersect(r, b.Bounds());
   for (int y = r.y; y < r.Bottom(); ++y) {
-    for (int x = r.x; x < r.Right(); ++x) {
-      if (b.GetPixel(x, y) != 0) return false;
-    }
+    const std::uint32_t* row = b.Row(y);
+    if (!std::all_of(row + r.x, row + r.Right(), [](std::uint32_t p) { return p == 0; })) return false;
   }
   return true;
 }
@@ -326,8 +331,8 @@ TEST(Transitions, NoStepOfAnyKindDrawsOutsideTheSlidesArea) {
       for (int step = 1; step <= kTransitionSteps; ++step) {
         Step(s, d);
         for (int y = 0; y < p.screen.height; ++y) {
-          for (int x = 0; x < p.screen.width; ++x) {
-            if (x >= area.x && y >= area.y && x < area.Right() && y < area.Bottom()) continue;
+          const bool beside = y >= area.y && y < area.Bottom();  // only the columns left and right
+          for (int x = 0; x < p.screen.width; x = beside && x == area.x - 1 ? area.Right() : x + 1) {
             ASSERT_EQ(s.BackBuffer.GetPixel(x, y), outside) << "step " << step << " at " << x << "," << y;
           }
         }
