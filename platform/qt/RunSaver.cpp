@@ -28,7 +28,9 @@ class QtApplication final : public shell::Application {
 
   void SetTitle(std::string_view title) override {
     title_ = FromUtf8(title);
-    QApplication::setApplicationDisplayName(title_);
+    // Not the application's display name: Qt would append it to every
+    // window's caption, and the dialogs' caption is theirs alone.
+    QApplication::setApplicationName(title_);
   }
 
   shell::SystemServices& System() override { return system_; }
