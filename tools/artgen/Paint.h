@@ -80,10 +80,10 @@ inline void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1.0) {
   cairo_stroke(cr);
 }
 
-inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
+inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width, double alpha = 1.0) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
-  Stroke(cr, c, width);
+  Stroke(cr, c, width, alpha);
 }
 
 // A limb: a round-capped thick line with an outline.
