@@ -10,15 +10,20 @@ constexpr Rgb kTin = Hex(0x8fd3c4), kTinDark = Hex(0x5b9e96), kTrim = Hex(0xff9d
               kGlow = Hex(0x7ff3ff), kLight = Hex(0xff4a5a), kJoint = Hex(0x53606e);
 constexpr double kCenter = 20;
 
+// Horizontal middle of the face of a turned box that looks at the viewer
+// (front or back), for a side panel sw wide: the side shows left of the face
+// when the box turns toward the viewer's right while facing us, and right of
+// it when it turns right while facing away.
+double FaceCenter(double s, double c, double sw) { return (s * c >= 0 ? 1 : -1) * sw / 2; }
+
 // A box turned by the yaw: its front and one side, as flat panels.
 void Box(cairo_t* cr, const Turn& t, double cy, double w, double d, double h, double r, Rgb front, Rgb side) {
   const double c = std::cos(t.yaw), s = std::sin(t.yaw);
   const double fw = w * std::fabs(c), sw = d * std::fabs(s);
   const double total = fw + sw;
   // The face toward the viewer (front or back) and the side on the far edge.
-  const double side_on_right = (s >= 0) == (c >= 0) ? 1 : -1;
   const double left = -total / 2;
-  const double fx = side_on_right > 0 ? left : left + sw;
+  const double fx = FaceCenter(s, c, sw) - fw / 2;
   RoundRectPath(cr, left, cy - h / 2, total, h, r);
   FillInk(cr, side);
   if (fw > 1.5) {
@@ -67,8 +72,7 @@ void Draw(cairo_t* cr, const Pose& p) {
   if (front) key();
   Box(cr, t, by, 20, 14, 17, 4, kTin, kTinDark);
   if (std::fabs(c) > 0.3) {
-    const double px = t.X(0, 0) + (front ? 1 : -1) * 0;
-    const double fx = px + (s >= 0 ? -1 : 1) * (14 * std::fabs(s)) / 2;
+    const double fx = FaceCenter(s, c, 14 * std::fabs(s));
     if (front) {
       // Chest panel with three lights.
       RoundRectPath(cr, fx - 6 * std::fabs(c), by - 4, 12 * std::fabs(c), 8, 1.5);
@@ -94,8 +98,8 @@ void Draw(cairo_t* cr, const Pose& p) {
   // Neck, head and antenna.
   Line(cr, 0, by - 8, 0, hy + 6, kInk, 5);
   Line(cr, 0, by - 8, 0, hy + 6, kJoint, 3);
-  const double ax = t.X(0, 0) * 0 + s * 0.5, antenna = 8 + p.extra2 * 0 + (p.stretch > 0 ? 0 : 0);
-  const double top = hy - 9 - antenna - p.extra * 0;
+  const double ax = s * 0.5, antenna = 8;
+  const double top = hy - 9 - antenna;
   Line(cr, ax, hy - 8, ax, top, kInk, 3);
   Line(cr, ax, hy - 8, ax, top, kJoint, 1.2);
   Blob(cr, ax, top, 2.6, 2.6, p.eyes == Eyes::Closed ? Shade(kLight, 0.6) : kLight);
@@ -106,7 +110,7 @@ void Draw(cairo_t* cr, const Pose& p) {
     if (t.Near(az) > -0.2) Blob(cr, t.X(az, std::fabs(c) * 11 + std::fabs(s) * 8), hy, 2, 3, kTrim);
   }
   if (front) {
-    const double fw = 22 * c, fx = (s >= 0 ? -1 : 1) * (16 * std::fabs(s)) / 2;
+    const double fw = 22 * c, fx = FaceCenter(s, c, 16 * std::fabs(s));
     RoundRectPath(cr, fx - fw / 2 + 2.5, hy - 5.5, fw - 5, 11, 3);
     FillInk(cr, kScreen, 1.2);
     for (int k = 0; k < 2; ++k) {
@@ -138,7 +142,7 @@ void Draw(cairo_t* cr, const Pose& p) {
     }
   } else {
     // Vent slits on the back of the head.
-    const double fx = (s >= 0 ? 1 : -1) * (16 * std::fabs(s)) / 2 * 0;
+    const double fx = FaceCenter(s, c, 16 * std::fabs(s));
     for (int v = 0; v < 3; ++v) Line(cr, fx - 5 * std::fabs(c), hy - 3 + v * 3, fx + 5 * std::fabs(c), hy - 3 + v * 3, kTinDark, 1.2);
   }
 }

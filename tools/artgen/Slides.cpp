@@ -51,7 +51,8 @@ void Reflect(cairo_t* cr, cairo_surface_t* s, double horizon, double alpha) {
 void DawnLakeSlide(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x3a4a8a)}, {0.45, Hex(0xd88ab0)}, {0.8, Hex(0xffc8a0)}, {1, Hex(0xfff0c8)}}, 0, 290);
   Glow(cr, 420, 280, 200, Hex(0xfff0c0), 0.9);
-  for (int i = 0; i < 8; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(40, 200), rng.Range(90, 200), Hex(0xffd0c8), Hex(0xc890b0));
+  for (int i = 0; i < 7; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(60, 120), Hex(0xffd0c8), Hex(0xc890b0));
+  Stars(cr, rng, 40, 0, 60, Hex(0xffffff));
   Mountains(cr, rng, 290, 170, Hex(0x7a6a9a), Hex(0x4a3a6a), Hex(0xfff0f0), 180);
   cairo_rectangle(cr, 0, 280, 640, 12);
   Fill(cr, Hex(0x2a3a48));
@@ -141,7 +142,7 @@ void LighthouseSunset(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   Glow(cr, 200, 270, 220, Hex(0xffd080), 0.8);
   cairo_arc(cr, 200, 270, 44, kPi, 2 * kPi);
   Fill(cr, Hex(0xfff0b0));
-  for (int i = 0; i < 8; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 220), rng.Range(90, 190), Hex(0xffb090), Hex(0xa85080));
+  for (int i = 0; i < 7; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 200), rng.Range(50, 110), Hex(0xffb090), Hex(0xa85080));
   for (int i = 0; i < 12; ++i) {
     const double x = rng.Range(0, 640), y = rng.Range(60, 230);
     cairo_move_to(cr, x - 6, y - 2);
@@ -165,10 +166,32 @@ void LighthouseSunset(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   Fill(cr, Hex(0x2a2a3a));
   cairo_rectangle(cr, 540, 134, 32, 14);
   Fill(cr, Hex(0xfff0a0));
-  cairo_move_to(cr, 556, 134);
-  cairo_line_to(cr, 200, 60);
-  cairo_line_to(cr, 200, 140);
-  Fill(cr, Hex(0xfff0c0), 0.25);
+  // The lamp's beam, fading out over the sea.
+  cairo_move_to(cr, 556, 140);
+  cairo_line_to(cr, 120, 50);
+  cairo_line_to(cr, 120, 150);
+  cairo_close_path(cr);
+  cairo_pattern_t* beam = cairo_pattern_create_linear(556, 0, 120, 0);
+  cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.95, 0.75, 0.45);
+  cairo_pattern_add_color_stop_rgba(beam, 1, 1, 0.95, 0.75, 0);
+  cairo_set_source(cr, beam);
+  cairo_fill(cr);
+  cairo_pattern_destroy(beam);
+  Glow(cr, 556, 141, 30, Hex(0xfff0b0), 0.8);
+  // Strata and tufts of grass on the cliff.
+  for (int k = 0; k < 14; ++k) {
+    const double y = 290 + k * 13;
+    Line(cr, 440 - k * 2 + rng.Range(0, 20), y, 640, y + rng.Range(-4, 4), Hex(0x4a3a4a), 1.5);
+  }
+  for (int k = 0; k < 40; ++k) {
+    const double x = rng.Range(500, 640), y = 262 - (x - 500) * 0.07;
+    Line(cr, x, y, x + rng.Range(-3, 3), y - rng.Range(4, 9), Hex(0x5a7a3a), 1.5);
+  }
+  // The sun's path on the water.
+  for (int i = 0; i < 50; ++i) {
+    const double y = 274 + i * 4, w = 10 + i * 1.6;
+    Line(cr, 200 - w * rng.Range(0.3, 1), y, 200 + w * rng.Range(0.3, 1), y, Hex(0xfff0b0), 1.4);
+  }
   cairo_move_to(cr, 526, 130);
   cairo_line_to(cr, 556, 108);
   cairo_line_to(cr, 586, 130);
@@ -233,29 +256,33 @@ void CityNight(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
 }
 
 void Dunes(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x4a7ad0)}, {0.6, Hex(0xf0b080)}, {1, Hex(0xffd890)}}, 0, 260);
+  VerticalGradient(cr, {{0, Hex(0x4a7ad0)}, {0.35, Hex(0xf0b080)}, {0.55, Hex(0xffd890)}, {1, Hex(0xffd890)}}, 0, 480);
   Glow(cr, 480, 240, 160, Hex(0xfff0b0), 0.9);
   cairo_arc(cr, 480, 240, 36, 0, 2 * kPi);
   Fill(cr, Hex(0xfff6d0));
   for (int layer = 0; layer < 6; ++layer) {
     const Ridge r(rng, 24 - layer * 2, 300 + layer * 40);
     const double base = 250 + layer * 40;
-    const Rgb lit = Mix(Hex(0xf8c070), Hex(0xe07a3a), layer / 5.0), dark = Shade(lit, 0.7);
+    const Rgb lit = Mix(Hex(0xf8c878), Hex(0xe07a3a), layer / 5.0), dark = Shade(lit, 0.72);
+    // Sand from a bright crest down into its own shade, with a glint on the crest.
     cairo_move_to(cr, -2, 482);
     for (double x = -2; x <= 642; x += 4) cairo_line_to(cr, x, base - r(x));
     cairo_line_to(cr, 642, 482);
-    Fill(cr, lit);
-    // The shadowed side of each dune.
-    for (double x = 0; x < 640; x += 4) {
-      const double slope = r(x + 2) - r(x - 2);
-      if (slope < 0) {
-        cairo_rectangle(cr, x, base - r(x), 4, 40);
-        Fill(cr, dark, std::min(0.8, -slope * 0.4));
-      }
-    }
-    for (int k = 0; k < 40; ++k) {
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, base - 30, 0, base + 60);
+    cairo_pattern_add_color_stop_rgb(g, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_move_to(cr, -2, base - r(-2));
+    for (double x = -2; x <= 642; x += 4) cairo_line_to(cr, x, base - r(x));
+    Stroke(cr, Shade(lit, 1.25), 1.6);
+    for (int k = 0; k < 50; ++k) {
       const double x = rng.Range(0, 640), y = base - r(x) + rng.Range(6, 36);
-      Line(cr, x, y, x + rng.Range(10, 30), y + rng.Range(-2, 2), Shade(lit, 0.85), 0.8);
+      cairo_move_to(cr, x, y);
+      cairo_curve_to(cr, x + 8, y - 2, x + 16, y + 2, x + rng.Range(20, 34), y);
+      Stroke(cr, Shade(lit, 0.85), 0.8);
     }
   }
   // Cacti and a camel caravan on the ridge.
@@ -440,6 +467,8 @@ void CherryRiver(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   Land(cr, far, 200, Hex(0xa8b8d0), Hex(0xb8c8d8));
   // The river winding down the middle.
   VerticalGradient(cr, {{0, Hex(0xb8d8a0)}, {1, Hex(0x8ac070)}}, 220, 480);
+  Grass(cr, rng, 222, 480, Hex(0x6aa050), Hex(0xc8e890), 1800, 6);
+  Flowers(cr, rng, 230, 480, 120, {Hex(0xffffff), Hex(0xfff07a)}, 0.9);
   cairo_move_to(cr, 300, 220);
   cairo_curve_to(cr, 260, 300, 420, 360, 300, 480);
   cairo_line_to(cr, 480, 480);
@@ -455,9 +484,21 @@ void CherryRiver(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   Stroke(cr, Hex(0xd83a3a), 8);
   for (int p = 0; p < 7; ++p) Line(cr, 276 + p * 18, 300 - std::sqrt(std::max(0.0, 3600 - std::pow(276 + p * 18 - 330.0, 2))), 276 + p * 18, 290, Hex(0xd83a3a), 2);
   // Cherry trees on both banks, petals in the air and on the grass.
-  for (int k = 0; k < 16; ++k) {
-    const double x = k < 8 ? rng.Range(-20, 250) : rng.Range(400, 660), g = rng.Range(240, 460);
-    RoundTree(cr, rng, x, g, 30 + (g - 240) * 0.35, Mix(Hex(0xffc0d8), Hex(0xff90b8), rng.Unit()), Hex(0x4a2a2a));
+  // Cherry trees on both banks, far ones first.
+  std::vector<std::pair<double, double>> trees;
+  for (int k = 0; k < 18; ++k) trees.push_back({rng.Range(230, 470), k < 9 ? rng.Range(-20, 240) : rng.Range(410, 660)});
+  std::sort(trees.begin(), trees.end());
+  for (const auto& [g, x] : trees)
+    RoundTree(cr, rng, x, g, 26 + (g - 230) * 0.4, Mix(Hex(0xffc8dc), Hex(0xff8cb4), rng.Unit()), Hex(0x4a2a2a));
+  // Paper lanterns on a string over the river.
+  cairo_move_to(cr, 0, 120);
+  cairo_curve_to(cr, 200, 170, 440, 170, 640, 120);
+  Stroke(cr, Hex(0x4a3a3a), 1);
+  for (int l = 0; l < 9; ++l) {
+    const double t = (l + 0.5) / 9, x = t * 640, y = 120 + 50 * 4 * t * (1 - t) * 0.75 + 8;
+    Glow(cr, x, y, 16, Hex(0xffc060), 0.4);
+    EllipsePath(cr, x, y, 6, 8);
+    Fill(cr, l % 2 ? Hex(0xff6a5a) : Hex(0xfff0c0));
   }
   Scatter(cr, rng, 900, 0, 0, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
     EllipsePath(c, x, y, r.Range(1.5, 3), r.Range(1, 2), r.Range(0, kPi));
