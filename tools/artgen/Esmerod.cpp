@@ -108,19 +108,33 @@ void LeafPile(Shot& s, double x, double y, int flying) {
     s.props.push_back({PropKind::Leaf, x - 10 + n * 7, y - 14 - (n % 2) * 8, 0.9, n * 1.7, colors[(n + 1) % 3]});
 }
 
-Shot Pounce(int i) {  // slot 1, 0 .. 4 then held
+Shot Pounce(int i) {  // slot 1, 0 .. 4 then held: the mouse pounce, nose first into the leaves
   Shot s;
   Pose& p = s.pose;
   p.yaw = kWalkYaw[0];
-  LeafPile(s, 20, 60, 0);
   switch (i) {
-    case 0: p.crouch = 0.5; p.extra = 0.4; break;
-    case 1: p.crouch = 0.7; p.extra = -0.4; p.yaw = kWalkYaw[0] - 0.4; break;
-    case 2: p.lift = 14; p.stretch = 0.6; p.x = 26; p.yaw = -kPi / 2 - 0.3; p.lean = -0.5; p.arm = {1.5, 1.5}; break;
-    case 3: s = Shot{}; LeafPile(s, 20, 60, 4); p.x = 22; p.yaw = -0.6; p.lean = -2.6; p.ground = 40; p.sink = 0;
-      p.eyes = Eyes::Closed; s.pose = p; break;
-    default: p.x = 22; p.yaw = -0.3; p.eyes = Eyes::Happy; p.mouth = Mouth::Grin; p.sit = true;
-      s.props.push_back({PropKind::Leaf, 24, 20, 1.1, 0.5, kLeaf2});
+    case 0: LeafPile(s, 18, 60, 0); p.crouch = 0.45; p.extra = 0.4; break;
+    case 1: LeafPile(s, 18, 60, 0); p.crouch = 0.7; p.extra = -0.4; p.yaw = -kPi / 2 - 0.6; break;
+    case 2:
+      LeafPile(s, 18, 60, 0);
+      p.lift = 9; p.stretch = 0.5; p.x = 27; p.yaw = -kPi / 2 - 0.2; p.lean = -0.25; p.arm = {1.3, 1.3};
+      p.extra = 0.8;
+      break;
+    case 3: {
+      // Head down in the pile, tail in the air, leaves flying; the pile is drawn over the head.
+      p.x = 20; p.yaw = -kPi / 2 + 0.3; p.tilt = -2.75; p.ground = 62; p.eyes = Eyes::Closed; p.extra = 0.6;
+      s.props.push_back({PropKind::Mound, 20, 63, 1.35, 0, Hex(0xd8782a)});
+      LeafPile(s, 18, 58, 5);
+      for (Prop& leaf : s.props) leaf.behind = false;
+      s.props.push_back({PropKind::Leaf, 18, 54, 1.1, 0.3, kLeaf1});
+      s.props.push_back({PropKind::Leaf, 12, 57, 1.1, 1.9, kLeaf2});
+      s.props.push_back({PropKind::Leaf, 24, 57, 1.1, 2.6, kLeaf3});
+      break;
+    }
+    default:
+      LeafPile(s, 18, 60, 0);
+      p.x = 24; p.yaw = -0.3; p.eyes = Eyes::Happy; p.mouth = Mouth::Grin; p.sit = true;
+      s.props.push_back({PropKind::Leaf, 26, 20, 1.1, 0.5, kLeaf2});
       s.props.push_back({PropKind::Sparkle, 8, 26, 0.9, 0, Hex(0xfff27a)});
       break;
   }

@@ -209,10 +209,11 @@ Shot BeachBall(int i) {  // slot 4 (84 wide, box 96): shown 6 .. 0, image 0 held
   p.x = 29;
   const int k = 6 - i;
   p.yaw = -0.3;
-  constexpr double kBall[8][2] = {{-24, 54}, {-10, 26}, {8, 8}, {-12, 0}, {-20, 22}, {10, 22}, {10, 26}, {-20, 50}};
+  constexpr double kBall[8][2] = {{-24, 54}, {12, 40}, {22, 2}, {-4, -4}, {-14, 20}, {10, 22}, {10, 26}, {-20, 50}};
   const int ball = k < 0 ? 7 : k;
   if (k == 0) { p.yaw = kWalkYaw[3]; }
-  if (k == 1 || k == 2) { p.stretch = 0.3; p.lift = k == 2 ? 4 : 0; p.arm = {1.8, 1.8}; p.mouth = Mouth::Open; }
+  if (k == 1) { p.yaw = -0.6; p.lean = -0.15; p.arm = {1.0, 0.6}; p.mouth = Mouth::O; }
+  if (k == 2) { p.stretch = 0.3; p.lift = 4; p.arm = {1.8, 1.8}; p.mouth = Mouth::Open; }
   if (k == 3 || k == 4) { p.yaw = -0.8; p.eyes = Eyes::Wide; p.arm = {1.2, 0.5}; }
   if (k >= 5) { p.arm = {1.7, 1.7}; p.eyes = Eyes::Happy; p.mouth = Mouth::Grin; }
   if (i == 7) { p.yaw = -0.6; p.arm = {0.9, 0.3}; }
