@@ -9,6 +9,7 @@
 #include "parade/Parade.h"
 #include "parade/ParadeArt.h"
 #include "parade/profiles/Profiles.h"
+#include "tools/capture/SlideShowSession.h"
 
 namespace capture {
 
@@ -125,7 +126,7 @@ std::unique_ptr<Session> MakeCharacter(shell::ContentEnv env, std::string& error
 // deliverable whose content is not built yet.
 constexpr std::array kDeliverables{
     Deliverable{.name = "Torvane", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Torvane, assets::torvane::Files>},
-    Deliverable{.name = "SlideShow", .kind = Kind::SlideShow, .make = nullptr},
+    Deliverable{.name = "SlideShow", .kind = Kind::SlideShow, .make = &MakeSlideShowSession},
 };
 
 constexpr std::array<std::string_view, 5> kCharacterSettings{"Color", "Delay", "Member", "Speed",

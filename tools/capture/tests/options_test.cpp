@@ -100,7 +100,7 @@ TEST(CaptureOptions, BadArgumentsExitTwoWithOneLine) {
   const Args cases[] = {
       {},
       {"nosuch"},
-      {"slideshow"},  // not built yet
+      {"slideshow", "--set", "Member=3"},  // a setting the slide show does not read
       {"torvane", "extra"},
       {"torvane", "--bogus", "1"},
       {"torvane", "--bogus"},
@@ -139,7 +139,7 @@ TEST(CaptureOptions, BadArgumentsExitTwoWithOneLine) {
 TEST(CaptureOptions, ProgramExitStatusIsTwoOnBadArguments) {
   const std::string exe = SAVER_CAPTURE_EXE;
   const char* cases[] = {" nosuch", " torvane --screen 0x0", " torvane --set Member=x",
-                         " slideshow"};
+                         " slideshow --set Color=1"};
   for (const char* args : cases) {
     const int status = std::system((exe + args + " 2>/dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(status)) << args;  // a signal would mean a crash
