@@ -9,6 +9,7 @@
 
 #include "Paint.h"
 #include "SheetTable.h"
+#include "parade/profiles/Profiles.h"
 
 namespace artgen {
 namespace {
@@ -122,6 +123,83 @@ void Pictures(const std::vector<std::filesystem::path>& files, int columns, doub
   cairo_surface_destroy(target);
 }
 
+// One special action as the engine shows it, step by step: the walker's last
+// walking image before it, every step with its shadow, the sprite placed by
+// the box and the draw offset, the moving pair's shifts, and the first
+// walking image after it.
+void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProfile& profile, int action,
+                const std::filesystem::path& out) {
+  constexpr int kTileW = 184, kTileH = 160, kFilmZoom = 2, kPerRow = 6;
+  struct Frame { int action, step; double x, y; };
+  std::vector<Frame> frames;
+  const bool up = action % 2 == 0;
+  const int before = up ? parade::UpRight : parade::DownRight;
+  frames.push_back({before, 7, 72, 44});
+  double x = 72, y = 44;
+  for (int step = 0;; ++step) {
+    if (step > 0) {
+      const parade::Shift shift = profile.ActionShift(action, step);
+      x += shift.dx;
+      y += shift.dy;
+    }
+    frames.push_back({action, step, x, y});
+    if (profile.IsLastStep(action, step)) break;
+  }
+  frames.push_back({up ? parade::DownRight : parade::DownLeft, 0, x, y});
+  const int rows = int((frames.size() + kPerRow - 1) / kPerRow);
+  cairo_surface_t* target =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPerRow * (kTileW * kFilmZoom + 6), rows * (kTileH * kFilmZoom + 6));
+  cairo_t* cr = cairo_create(target);
+  SetColor(cr, Hex(0x303038));
+  cairo_paint(cr);
+  for (std::size_t n = 0; n < frames.size(); ++n) {
+    const Frame& f = frames[n];
+    cairo_save(cr);
+    cairo_translate(cr, (n % kPerRow) * (kTileW * kFilmZoom + 6), (n / kPerRow) * (kTileH * kFilmZoom + 6));
+    cairo_scale(cr, kFilmZoom, kFilmZoom);
+    Checker(cr, 0, 0, kTileW, kTileH);
+    cairo_save(cr);
+    cairo_translate(cr, f.x + 32, f.y + 53.5);
+    cairo_scale(cr, 32, 10.5);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    SetColor(cr, Hex(0x000000), 0.35);
+    cairo_fill(cr);
+    const int slot = profile.SheetFor(f.action);
+    const parade::SheetSlot& sheet = profile.sheets[std::size_t(slot)];
+    const parade::Shift d = profile.DrawOffset(slot, f.step);
+    const double left = f.x + 64 - sheet.boxWidth + d.dx, top = f.y + 64 - sheet.boxHeight + d.dy;
+    const int image = profile.ImageAt(f.action, f.step);
+    cairo_surface_t* strip = Load(assets / std::string(profile.assetDir) / (std::string(sheet.file) + ".png"));
+    if (strip && image >= 0 && image < sheet.imageCount) {
+      cairo_save(cr);
+      cairo_rectangle(cr, left, top, std::min(sheet.boxWidth, sheet.frameWidth), std::min(sheet.boxHeight, sheet.frameHeight));
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, strip, left - (image % 4) * sheet.frameWidth, top - (image / 4) * sheet.frameHeight);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+    if (strip) cairo_surface_destroy(strip);
+    cairo_rectangle(cr, left + 0.25, top + 0.25, sheet.boxWidth - 0.5, sheet.boxHeight - 0.5);
+    SetColor(cr, Hex(0xff3030), 0.5);
+    cairo_set_line_width(cr, 0.5);
+    cairo_stroke(cr);
+    SetColor(cr, Hex(0xffffff));
+    cairo_move_to(cr, 3, 9);
+    cairo_set_font_size(cr, 8);
+    char label[48];
+    std::snprintf(label, sizeof label, "a%d s%d i%d", f.action, f.step, image);
+    cairo_show_text(cr, label);
+    cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  char name[64];
+  std::snprintf(name, sizeof name, "-action%02d.png", action);
+  cairo_surface_write_to_png(target, (out / (std::string(profile.assetDir) + name)).string().c_str());
+  cairo_surface_destroy(target);
+}
+
 }  // namespace
 
 void WritePreviews(const std::filesystem::path& assets, const std::filesystem::path& out, const std::string& only) {
@@ -131,6 +209,10 @@ void WritePreviews(const std::filesystem::path& assets, const std::filesystem::p
     if (only.empty() || only == c.folder) {
       CharacterSheet(assets, c, out, -1);
       for (int slot = 0; slot < c.slotCount; ++slot) CharacterSheet(assets, c, out, slot);
+      for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles())
+        if (profile->assetDir == c.folder)
+          for (int action = parade::kFirstSpecialAction; action < profile->ActionCount(); ++action)
+            ActionFilm(assets, *profile, action, out);
     }
     for (int k = 1; k <= 2; ++k)
       backgrounds.push_back(assets / std::string(c.folder) / ("Image" + std::to_string(k) + ".png"));

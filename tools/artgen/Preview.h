@@ -1,6 +1,7 @@
 // Contact sheets of the written artwork, for people to look at: per character
 // every sheet enlarged on a checkerboard with each image's frame and the
-// walker's cell marked, and the backgrounds and slides reduced.
+// walker's cell marked, every special action played step by step as the
+// engine places it, and the backgrounds and slides reduced.
 #pragma once
 
 #include <filesystem>
