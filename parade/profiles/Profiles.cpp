@@ -5,8 +5,19 @@
 namespace parade::profiles {
 
 std::span<const CharacterProfile* const> AllProfiles() {
-  static const std::array<const CharacterProfile*, 1> kAll{{
+  static const std::array<const CharacterProfile*, 12> kAll{{
       &Torvane(),
+      &Esmerod(),
+      &Pivelle(),
+      &Nollis(),
+      &Orlinde(),
+      &Kestrow(),
+      &Sallowe(),
+      &Draymont(),
+      &Wendrick(),
+      &Gorvath(),
+      &Lunetta(),
+      &Carrowin(),
   }};
   return kAll;
 }

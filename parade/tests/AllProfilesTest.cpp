@@ -81,13 +81,10 @@ TEST(AllProfiles, NamesTitlesAndSettingsKey) {
   }
 }
 
-TEST(AllProfiles, TheListHoldsTheProfilesInProfileOrder) {
-  int last = 0;
-  for (const CharacterProfile* p : profiles::AllProfiles()) {
-    ASSERT_GT(p->number, last);
-    last = p->number;
-    EXPECT_EQ(p, &Table()[std::size_t(p->number - 1)].profile()) << p->number;
-  }
+TEST(AllProfiles, TheListHoldsTheTwelveInProfileOrder) {
+  const auto all = profiles::AllProfiles();
+  ASSERT_EQ(all.size(), Table().size());
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], &Table()[i].profile()) << i;
 }
 
 // ---- Sequences -------------------------------------------------------------------

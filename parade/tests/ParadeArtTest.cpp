@@ -8,6 +8,17 @@
 #include <vector>
 
 #include "assets_torvane.h"
+#include "assets_esmerod.h"
+#include "assets_pivelle.h"
+#include "assets_nollis.h"
+#include "assets_orlinde.h"
+#include "assets_kestrow.h"
+#include "assets_sallowe.h"
+#include "assets_draymont.h"
+#include "assets_wendrick.h"
+#include "assets_gorvath.h"
+#include "assets_lunetta.h"
+#include "assets_carrowin.h"
 #include "parade/ParadeArt.h"
 #include "parade/profiles/Profiles.h"
 
@@ -22,6 +33,17 @@ struct Deliverable {
 
 constexpr Deliverable kDeliverables[] = {
     {.profile = profiles::Torvane, .files = assets::torvane::Files},
+    {.profile = profiles::Esmerod, .files = assets::esmerod::Files},
+    {.profile = profiles::Pivelle, .files = assets::pivelle::Files},
+    {.profile = profiles::Nollis, .files = assets::nollis::Files},
+    {.profile = profiles::Orlinde, .files = assets::orlinde::Files},
+    {.profile = profiles::Kestrow, .files = assets::kestrow::Files},
+    {.profile = profiles::Sallowe, .files = assets::sallowe::Files},
+    {.profile = profiles::Draymont, .files = assets::draymont::Files},
+    {.profile = profiles::Wendrick, .files = assets::wendrick::Files},
+    {.profile = profiles::Gorvath, .files = assets::gorvath::Files},
+    {.profile = profiles::Lunetta, .files = assets::lunetta::Files},
+    {.profile = profiles::Carrowin, .files = assets::carrowin::Files},
 };
 
 std::vector<assets::EmbeddedFile> FilesWithout(std::string_view name) {
@@ -36,6 +58,9 @@ std::vector<assets::EmbeddedFile> FilesWithout(std::string_view name) {
 // sheet of the wrong size or count does not decode; every image shows
 // something.
 TEST(ParadeArt, EveryDeliverableDecodesWithItsProfile) {
+  const auto all = profiles::AllProfiles();
+  ASSERT_EQ(std::size(kDeliverables), all.size()) << "one row per profile";
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(&kDeliverables[i].profile(), all[i]) << i;
   for (const Deliverable& d : kDeliverables) {
     const CharacterProfile& p = d.profile();
     SCOPED_TRACE(p.displayName);

@@ -6,6 +6,17 @@
 
 #include "assets/Embedded.h"
 #include "assets_torvane.h"
+#include "assets_esmerod.h"
+#include "assets_pivelle.h"
+#include "assets_nollis.h"
+#include "assets_orlinde.h"
+#include "assets_kestrow.h"
+#include "assets_sallowe.h"
+#include "assets_draymont.h"
+#include "assets_wendrick.h"
+#include "assets_gorvath.h"
+#include "assets_lunetta.h"
+#include "assets_carrowin.h"
 #include "parade/Parade.h"
 #include "parade/ParadeArt.h"
 #include "parade/profiles/Profiles.h"
@@ -126,6 +137,17 @@ std::unique_ptr<Session> MakeCharacter(shell::ContentEnv env, std::string& error
 // deliverable whose content is not built yet.
 constexpr std::array kDeliverables{
     Deliverable{.name = "Torvane", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Torvane, assets::torvane::Files>},
+    Deliverable{.name = "Esmerod", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Esmerod, assets::esmerod::Files>},
+    Deliverable{.name = "Pivelle", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Pivelle, assets::pivelle::Files>},
+    Deliverable{.name = "Nollis", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Nollis, assets::nollis::Files>},
+    Deliverable{.name = "Orlinde", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Orlinde, assets::orlinde::Files>},
+    Deliverable{.name = "Kestrow", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Kestrow, assets::kestrow::Files>},
+    Deliverable{.name = "Sallowe", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Sallowe, assets::sallowe::Files>},
+    Deliverable{.name = "Draymont", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Draymont, assets::draymont::Files>},
+    Deliverable{.name = "Wendrick", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Wendrick, assets::wendrick::Files>},
+    Deliverable{.name = "Gorvath", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Gorvath, assets::gorvath::Files>},
+    Deliverable{.name = "Lunetta", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Lunetta, assets::lunetta::Files>},
+    Deliverable{.name = "Carrowin", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Carrowin, assets::carrowin::Files>},
     Deliverable{.name = "SlideShow", .kind = Kind::SlideShow, .make = &MakeSlideShowSession},
 };
 
