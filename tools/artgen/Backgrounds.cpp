@@ -363,7 +363,7 @@ void Tower(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, R
 }
 
 void FutureCity(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x2a2a6a)}, {0.5, Hex(0x8a4a9a)}, {0.8, Hex(0xff8a7a)}, {1, Hex(0xffc890)}}, 0, 300);
+  VerticalGradient(cr, {{0, Hex(0x2a2a6a)}, {0.4, Hex(0x8a4a9a)}, {0.65, Hex(0xff8a7a)}, {0.8, Hex(0xffc890)}, {1, Hex(0x6a3a6a)}}, 0, 380);
   Stars(cr, rng, 90, 0, 140, Hex(0xfff0ff));
   Glow(cr, 460, 250, 160, Hex(0xffd0a0), 0.7);
   cairo_arc(cr, 460, 250, 36, 0, 2 * kPi);
@@ -483,12 +483,34 @@ void SpaceStation(cairo_t* cr, Rng& rng) {
     const double x = rng.Range(0, 640), y = rng.Range(0, 300);
     Line(cr, x, y, x - 40, y + 18, Hex(0xffffff), 1.2);
   }
-  cairo_move_to(cr, 560, 380);
-  cairo_line_to(cr, 590, 350);
-  cairo_line_to(cr, 580, 390);
-  cairo_close_path(cr);
-  Fill(cr, Hex(0xff6a5a));
-  Glow(cr, 560, 392, 20, Hex(0xffd070), 0.8);
+  // A little rocket climbing away, and a belt of tumbling rocks.
+  cairo_save(cr);
+  cairo_translate(cr, 560, 370);
+  cairo_rotate(cr, 0.7);
+  Glow(cr, 0, 30, 26, Hex(0xffb040), 0.8);
+  cairo_move_to(cr, -5, 20);
+  cairo_line_to(cr, 0, 40);
+  cairo_line_to(cr, 5, 20);
+  Fill(cr, Hex(0xffe070));
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, side * 7, 8);
+    cairo_line_to(cr, side * 14, 22);
+    cairo_line_to(cr, side * 5, 18);
+    Fill(cr, Hex(0xd83a3a));
+  }
+  EllipsePath(cr, 0, 0, 8, 22);
+  Fill(cr, Hex(0xf0f0f8));
+  cairo_move_to(cr, -6.5, -12);
+  cairo_curve_to(cr, -4, -24, 4, -24, 6.5, -12);
+  Fill(cr, Hex(0xd83a3a));
+  cairo_arc(cr, 0, -3, 3.5, 0, 2 * kPi);
+  Fill(cr, Hex(0x7ff3ff));
+  cairo_restore(cr);
+  for (int a = 0; a < 40; ++a) {
+    const double t = rng.Unit(), x = 260 + t * 380, y = 470 - t * 150 + rng.Range(-14, 14);
+    EllipsePath(cr, x, y, rng.Range(2, 6), rng.Range(1.5, 4), rng.Range(0, kPi));
+    Fill(cr, Mix(Hex(0x8a7a8a), Hex(0xc8b8a8), rng.Unit()));
+  }
 }
 
 // ---------------------------------------------------------------- Orlinde
