@@ -331,4 +331,49 @@ void Vignette(cairo_t* cr, double strength) {
   cairo_pattern_destroy(g);
 }
 
+void PalmTree(cairo_t* cr, double x, double ground, double h, double lean) {
+  cairo_move_to(cr, x, ground);
+  cairo_curve_to(cr, x + lean * 0.3, ground - h * 0.5, x + lean * 0.8, ground - h * 0.8, x + lean, ground - h);
+  Stroke(cr, Hex(0x8a5a30), 9);
+  for (int r = 0; r < 10; ++r) {
+    const double t = r / 10.0;
+    const double px = x + lean * (t * t), py = ground - h * t;
+    Line(cr, px - 4, py, px + 4, py - 1, Hex(0x6a4020), 1.2);
+  }
+  const double tx = x + lean, ty = ground - h;
+  for (int f = 0; f < 7; ++f) {
+    const double a = -kPi + f * kPi / 6 + 0.1;
+    const double ex = tx + std::cos(a) * 46, ey = ty + std::sin(a) * 20 + 18;
+    cairo_move_to(cr, tx, ty);
+    cairo_curve_to(cr, tx + std::cos(a) * 20, ty - 14, ex - std::cos(a) * 8, ey - 14, ex, ey);
+    Stroke(cr, Hex(0x2f8a3a), 7);
+    cairo_move_to(cr, tx, ty);
+    cairo_curve_to(cr, tx + std::cos(a) * 20, ty - 14, ex - std::cos(a) * 8, ey - 14, ex, ey);
+    Stroke(cr, Hex(0x5ac05a), 3);
+  }
+  for (int c = 0; c < 3; ++c) {
+    cairo_arc(cr, tx - 4 + c * 4, ty + 5, 4, 0, 2 * kPi);
+    Fill(cr, Hex(0x6a4a2a));
+  }
+}
+
+void Starfish(cairo_t* cr, double x, double y, double s, Rgb c) {
+  for (int i = 0; i < 10; ++i) {
+    const double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? 2.2 * s : 6 * s;
+    if (i == 0)
+      cairo_move_to(cr, x + std::cos(a) * r, y + std::sin(a) * r);
+    else
+      cairo_line_to(cr, x + std::cos(a) * r, y + std::sin(a) * r);
+  }
+  cairo_close_path(cr);
+  Fill(cr, c);
+}
+
+void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c) {
+  cairo_move_to(cr, x - 6 * s, y - 2 * s);
+  cairo_curve_to(cr, x - 3 * s, y - 4 * s, x - 1 * s, y - 2 * s, x, y);
+  cairo_curve_to(cr, x + 1 * s, y - 2 * s, x + 3 * s, y - 4 * s, x + 6 * s, y - 2 * s);
+  Stroke(cr, c, 1.3 * s);
+}
+
 }  // namespace artgen::kit

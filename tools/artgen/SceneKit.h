@@ -51,6 +51,11 @@ void Bush(cairo_t* cr, Rng& rng, double x, double ground, double size, Rgb leaf)
 void House(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, Rgb wall, Rgb roof, Rgb window,
            bool chimney);
 void Fence(cairo_t* cr, double y, double x0, double x1, Rgb wood);
+// A palm whose crown leans `lean` pixels sideways at height h.
+void PalmTree(cairo_t* cr, double x, double ground, double h, double lean);
+void Starfish(cairo_t* cr, double x, double y, double s, Rgb c);
+// A bird far away: two curved wing strokes.
+void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c);
 
 // Water between y0 and y1 with ripple lines and glints.
 void Water(cairo_t* cr, Rng& rng, double y0, double y1, Rgb top, Rgb bottom, Rgb ripple, int ripples);

@@ -377,7 +377,7 @@ void Circles(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 
 void TropicalBeach(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x2a9ae8)}, {1, Hex(0xc8f0ff)}}, 0, 210);
-  for (int i = 0; i < 6; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 150), rng.Range(80, 170), Hex(0xffffff), Hex(0xd0e8f8));
+  for (int i = 0; i < 6; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 150), rng.Range(50, 110), Hex(0xffffff), Hex(0xd0e8f8));
   VerticalGradient(cr, {{0, Hex(0x1a8ac8)}, {0.5, Hex(0x2ad0d0)}, {1, Hex(0x8af0e0)}}, 210, 330);
   for (int i = 0; i < 300; ++i) {
     const double y = rng.Range(212, 330), x = rng.Range(0, 640);
@@ -391,42 +391,51 @@ void TropicalBeach(cairo_t* cr, cairo_surface_t*, Rng& rng) {
     cairo_arc(c, x, y, 0.5 + d, 0, 2 * kPi);
     Fill(c, r.Chance(0.5) ? Hex(0xe0c080) : Hex(0xfff8e0));
   });
-  // Palms leaning over from both sides, with a hammock between.
-  for (int side = 0; side < 2; ++side) {
-    const double x = side ? 600 : 40, lean = side ? -90 : 90;
-    cairo_move_to(cr, x, 480);
-    cairo_curve_to(cr, x + lean * 0.2, 300, x + lean * 0.7, 180, x + lean, 120);
-    Stroke(cr, Hex(0x7a5030), 12);
-    for (int f = 0; f < 9; ++f) {
-      const double a = -kPi + f * kPi / 8, tx = x + lean, ty = 120;
-      cairo_move_to(cr, tx, ty);
-      cairo_curve_to(cr, tx + std::cos(a) * 30, ty - 20, tx + std::cos(a) * 60, ty, tx + std::cos(a) * 76, ty + 30);
-      Stroke(cr, Hex(0x2a8a3a), 9);
-    }
+  // Palms from both sides with a hammock between, and things on the sand.
+  PalmTree(cr, 30, 480, 330, 70);
+  PalmTree(cr, 610, 480, 310, -80);
+  cairo_move_to(cr, 104, 300);
+  cairo_curve_to(cr, 220, 380, 420, 380, 528, 300);
+  cairo_curve_to(cr, 420, 368, 220, 368, 104, 300);
+  Fill(cr, Hex(0xf0605a));
+  for (int st = 0; st < 9; ++st) {
+    const double t = (st + 0.5) / 9, x = 104 + t * 424, y = 300 + 4 * t * (1 - t) * 64;
+    Line(cr, x, y - 4, x, y + 3, Hex(0xfff0d0), 1.5);
   }
-  cairo_move_to(cr, 150, 260);
-  cairo_curve_to(cr, 250, 330, 390, 330, 490, 260);
-  Stroke(cr, Hex(0xf0605a), 8);
-  // A sailboat and a few shells.
-  cairo_move_to(cr, 320, 250);
-  cairo_line_to(cr, 320, 190);
-  cairo_line_to(cr, 350, 245);
-  Fill(cr, Hex(0xffffff));
-  cairo_move_to(cr, 300, 250);
-  cairo_line_to(cr, 350, 250);
-  cairo_line_to(cr, 342, 258);
-  cairo_line_to(cr, 308, 258);
-  Fill(cr, Hex(0xd84a3a));
+  for (int sb = 0; sb < 3; ++sb) {
+    const double x = 240 + sb * 120, y = 230 + sb * 6;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, y - 40 + sb * 6);
+    cairo_line_to(cr, x + 22 - sb * 3, y - 4);
+    Fill(cr, sb == 1 ? Hex(0xffd84a) : Hex(0xffffff));
+    cairo_move_to(cr, x - 16, y);
+    cairo_line_to(cr, x + 24, y);
+    cairo_line_to(cr, x + 18, y + 6);
+    cairo_line_to(cr, x - 10, y + 6);
+    Fill(cr, Hex(0xd84a3a));
+  }
+  Scatter(cr, rng, 26, 0, 350, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
+    if (r.Chance(0.4))
+      Starfish(c, x, y, 1 + d * 1.5, r.Chance(0.5) ? Hex(0xff7a4a) : Hex(0xffb0a0));
+    else {
+      const double sz = 3 + d * 4;
+      cairo_move_to(c, x - sz, y + sz * 0.6);
+      cairo_curve_to(c, x - sz, y - sz, x + sz, y - sz, x + sz, y + sz * 0.6);
+      cairo_close_path(c);
+      Fill(c, r.Chance(0.5) ? Hex(0xfff0f0) : Hex(0xffd0c0));
+    }
+  });
+  for (int b = 0; b < 8; ++b) FlyingBird(cr, rng.Range(150, 500), rng.Range(40, 180), rng.Range(0.8, 1.3), Hex(0xffffff));
 }
 
 void RainbowHills(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x6a8ab0)}, {1, Hex(0xd8e8f0)}}, 0, 250);
+  VerticalGradient(cr, {{0, Hex(0x6a8ab0)}, {0.5, Hex(0xd8e8f0)}, {1, Hex(0xd8e8f0)}}, 0, 480);
   const Rgb bow[7] = {Hex(0xff3a3a), Hex(0xff9a2a), Hex(0xffe04a), Hex(0x4ad04a), Hex(0x3a8aff), Hex(0x5a4ad8), Hex(0x9a4ad8)};
   for (int b = 0; b < 7; ++b) {
     cairo_arc(cr, 320, 380, 300 - b * 9, kPi, 2 * kPi);
     Stroke(cr, bow[b], 9, 0.55);
   }
-  for (int i = 0; i < 5; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(100, 200), Hex(0xe8eef4), Hex(0xa0b0c8));
+  for (int i = 0; i < 5; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 110), rng.Range(60, 130), Hex(0xe8eef4), Hex(0xa0b0c8));
   for (int layer = 0; layer < 4; ++layer) {
     const Ridge r(rng, 26 - layer * 3, 260);
     Land(cr, r, 250 + layer * 55, Mix(Hex(0x8ac860), Hex(0x3a8a3a), layer / 3.0), Mix(Hex(0x6ab048), Hex(0x2a6a2a), layer / 3.0));
