@@ -15,7 +15,7 @@ extern const CharacterArt kSallowe;   // 7: a frog
 extern const CharacterArt kDraymont;  // 8: a knight
 extern const CharacterArt kWendrick;  // 9: a ghost
 extern const CharacterArt kGorvath;   // 10: a turtle
-extern const CharacterArt kLunetta;   // 11: a bear
+extern const CharacterArt kLunetta;   // 11: a bear in a nightcap
 extern const CharacterArt kCarrowin;  // 12: an octopus
 
 // In profile order, 1 to 12.

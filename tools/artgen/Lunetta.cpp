@@ -1,13 +1,13 @@
-// Lunetta: an indigo moon bear with a cream crescent on her chest, a cream
-// muzzle and round ears. Actions: waving at the sky, hugging a moon pillow,
+// Lunetta: a honey-gold moon bear in a navy nightcap with a star on its tip,
+// a navy crescent on her chest, a cream muzzle and round ears. Actions: waving at the sky, hugging a moon pillow,
 // catching a falling star, curling up to sleep, and a rolling somersault.
 #include "Characters.h"
 
 namespace artgen {
 namespace {
 
-constexpr Rgb kFur = Hex(0x4d5aa8), kFurDark = Hex(0x36407e), kCream = Hex(0xfbeecb), kNose = Hex(0x2a2140),
-              kStar = Hex(0xffe36a), kPillow = Hex(0xf6e27a);
+constexpr Rgb kFur = Hex(0xf0c468), kFurDark = Hex(0xc8943a), kCream = Hex(0xfff4dc), kNose = Hex(0x3a2418),
+              kStar = Hex(0xffe36a), kPillow = Hex(0xb8c8ff), kCap = Hex(0x2f3a86), kMark = Hex(0x2f3a86);
 constexpr double kCenter = 19;
 
 void Crescent(cairo_t* cr, double x, double y, double r, double squeeze, Rgb color) {
@@ -46,7 +46,7 @@ void Draw(cairo_t* cr, const Pose& p) {
     Blob(cr, t.X(kPi, 12), cy + 6, 2.8, 2.6, kFurDark);
   } else {
     Blob(cr, 0, cy, 12.5, 12, kFur);
-    if (t.Near(0) > 0) Crescent(cr, t.X(0, 9), cy - 1, 5, std::fmax(0.4, t.Near(0)), kCream);
+    if (t.Near(0) > 0) Crescent(cr, t.X(0, 9), cy - 1, 5, std::fmax(0.4, t.Near(0)), kMark);
   }
   // Head: round ears, a round face, a cream muzzle.
   for (int k = 0; k < 2; ++k) {
@@ -69,6 +69,20 @@ void Draw(cairo_t* cr, const Pose& p) {
       if (t.Near(az) > 0.1) DrawEye(cr, t.X(az, 10.5), hy - 2.5, 1.8, 2.3, p.eyes, t.Near(az));
     }
     DrawMouth(cr, mx + s * 1.5, hy + 4.5, 3.5, p.mouth, n);
+  }
+  // Nightcap: a soft cone flopping toward the back, a star on its tip.
+  {
+    const double back = t.X(kPi, 1) >= 0 ? 1 : -1;
+    const double tip_x = back * 14 + t.X(kPi, 3), tip_y = hy - 14;
+    cairo_move_to(cr, -8.5, hy - 9);
+    cairo_curve_to(cr, -7, hy - 19, 2, hy - 25, tip_x, tip_y);
+    cairo_curve_to(cr, 4, hy - 18, 7, hy - 15, 8.5, hy - 9);
+    cairo_close_path(cr);
+    FillInk(cr, kCap);
+    RoundRectPath(cr, -9.5, hy - 11, 19, 4, 2);
+    FillInk(cr, kCream);
+    Prop star{PropKind::Star, tip_x, tip_y, 0.7, 0.3, kStar};
+    DrawProp(cr, star);
   }
   for (int k = 0; k < 2; ++k)
     if (!p.tuck && t.Near(k == 0 ? -kPi / 2 : kPi / 2) >= 0) arm(k);
