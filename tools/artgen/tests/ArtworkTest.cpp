@@ -94,7 +94,7 @@ TEST_P(CharacterArtwork, BackgroundsArePaletteScenesOfTheirOwn) {
     EXPECT_GT(ColorCount(*picture), 64) << name;
     pictures.push_back(std::move(*picture));
   }
-  EXPECT_NE(pictures[0], pictures[1]);
+  EXPECT_FALSE(pictures[0] == pictures[1]);
 }
 
 TEST_P(CharacterArtwork, SheetsHaveTheSlotGeometryAndCleanPixels) {
@@ -126,7 +126,8 @@ TEST_P(CharacterArtwork, SheetsHaveTheSlotGeometryAndCleanPixels) {
       EXPECT_GT(opaque, 64 * 64 / 20) << "image " << i;
       EXPECT_LT(opaque, g.frameWidth * g.frameHeight * 3 / 4) << "image " << i;
       EXPECT_TRUE(sheet->mask.Get(r.x, r.y)) << "image " << i << " top-left corner";
-      for (std::size_t k = 0; k < images.size(); ++k) EXPECT_NE(image, images[k]) << "images " << k << " and " << i;
+      for (std::size_t k = 0; k < images.size(); ++k)
+        EXPECT_FALSE(image == images[k]) << "images " << k << " and " << i << " are the same";
       images.push_back(std::move(image));
     }
   }
@@ -167,7 +168,10 @@ TEST(CharacterArtwork, TwelveDifferentSilhouettes) {
     const auto sheet = assets::DecodeSheet(ReadFile(std::string(c.folder) + "/ImageList1.png"), 64, 64,
                                            c.slots[0].count);
     ASSERT_TRUE(sheet) << c.folder;
-    const gfx::Rect r = sheet->ImageRect(c.slots[0].count - c.slots[0].count / 4);  // standing, DownRight
+    // The standing pose facing down and to the right: the middle of the last
+    // quarter of a five-pose sheet, the first of a three-pose one.
+    const int per_direction = c.slots[0].count / 4;
+    const gfx::Rect r = sheet->ImageRect(3 * per_direction + (per_direction == 5 ? 2 : 0));
     gfx::MaskBitmap mask(64, 64);
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) mask.Set(x, y, sheet->mask.Get(r.x + x, r.y + y));
@@ -214,7 +218,7 @@ TEST(SlideArtwork, FifteenDifferentPaletteSlides) {
     ASSERT_TRUE(slide) << name;
     EXPECT_EQ(slide->GetSize(), (gfx::Size{640, 480})) << name;
     EXPECT_GT(ColorCount(*slide), 64) << name;
-    for (const gfx::Bitmap& earlier : slides) EXPECT_NE(*slide, earlier) << name;
+    for (const gfx::Bitmap& earlier : slides) EXPECT_FALSE(*slide == earlier) << name;
     slides.push_back(std::move(*slide));
   }
 }
