@@ -84,9 +84,9 @@ endif()
 # ---------------------------------------------------------------------------
 # Configure mode.
 
-set(_SAVER_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
-
 function(saver_embed_files)
+  # This file is also the generator script run at build time.
+  set(_SAVER_EMBED_SCRIPT "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
   cmake_parse_arguments(ARG "" "TARGET;NAMESPACE;BASE_DIR" "FILES" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "saver_embed_files: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")

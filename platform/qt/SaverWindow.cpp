@@ -17,6 +17,9 @@ namespace platform::qt {
 namespace {
 // How often a preview checks that its parent window still exists.
 constexpr int kParentWatchMs = 200;
+// How often, and how many times, the full-screen window retries its input grabs.
+constexpr int kGrabRetryMs = 10;
+constexpr int kMaxGrabAttempts = 300;
 }  // namespace
 
 SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
@@ -61,10 +64,21 @@ bool SaverWindow::Start() {
     show();
     raise();
     activateWindow();
-    grabKeyboard();
-    grabMouse();
+    GrabInput();
   }
   return true;
+}
+
+void SaverWindow::GrabInput() {
+  // The X server refuses a grab until the window is mapped, which happens
+  // some time after show(): retry until both grabs hold, so that the very
+  // first key press or click already reaches the saver.
+  QWindow* window = windowHandle();
+  const bool keyboard = window && window->setKeyboardGrabEnabled(true);
+  const bool mouse = window && window->setMouseGrabEnabled(true);
+  if (window) window->requestActivate();
+  if ((keyboard && mouse) || closed_ || ++grab_attempts_ > kMaxGrabAttempts) return;
+  QTimer::singleShot(kGrabRetryMs, this, [this] { GrabInput(); });
 }
 
 std::uint32_t SaverWindow::Handle() { return static_cast<std::uint32_t>(winId()); }
@@ -145,8 +159,10 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   timer1_.stop();
   parent_watch_.stop();
-  releaseKeyboard();
-  releaseMouse();
+  if (QWindow* window = windowHandle()) {
+    window->setKeyboardGrabEnabled(false);
+    window->setMouseGrabEnabled(false);
+  }
   event->accept();
   // The saver window is the application's main window: closing it ends the
   // program, also in preview, where a child of a foreign window does not

@@ -47,6 +47,7 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
 
  private:
   void WatchParent();
+  void GrabInput();
 
   const shell::PreviewHost& host_;
   std::unique_ptr<shell::ViewForm> form_;
@@ -55,6 +56,7 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   QTimer parent_watch_;
   const gfx::Bitmap* frame_ = nullptr;  // set only while a present paints
   bool closed_ = false;
+  int grab_attempts_ = 0;
 };
 
 }  // namespace platform::qt
