@@ -19,31 +19,13 @@
 
 #include "parade/Parade.h"
 #include "parade/ParadeArt.h"
-#include "platform/Registry.h"
+#include "platform/MemoryRegistry.h"
 #include "shell/Content.h"
 
 namespace parade::testing {
 
 // Keys and values held in memory; names compare without regard to ASCII case.
-class FakeRegistry final : public platform::Registry {
- public:
-  using Value = std::variant<std::int32_t, std::string>;
-  using Values = std::map<std::string, Value>;  // by lower-cased name
-
-  std::unique_ptr<platform::RegistryKey> OpenKey(std::string_view path, bool create) override;
-  bool CreateKey(std::string_view path) override;
-  std::string LastError() const override { return {}; }
-
-  // The values of a key, created when missing.
-  Values& Key(std::string_view path);
-  bool HasKey(std::string_view path) const;
-
-  bool failOpen = false;  // every OpenKey and CreateKey fails
-  int writes = 0;         // values written through a key
-
- private:
-  std::map<std::string, std::shared_ptr<Values>> keys_;  // by lower-cased path
-};
+using FakeRegistry = platform::MemoryRegistry;
 
 // Content services on a simulated clock. TickCount answers `now` and then
 // adds `autoAdvance` to it.

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Registry.h"
+#include "platform/MemoryRegistry.h"
 #include "shell/Content.h"
 #include "slideshow/SlideArt.h"
 #include "slideshow/SlideShow.h"
@@ -23,22 +23,7 @@
 namespace slideshow::testing {
 
 // Keys held in memory; names compare without regard to ASCII case.
-class MemoryStore final : public platform::Registry {
- public:
-  using Values = std::map<std::string, std::variant<std::int32_t, std::string>>;
-
-  std::unique_ptr<platform::RegistryKey> OpenKey(std::string_view path, bool create) override;
-  bool CreateKey(std::string_view path) override { return OpenKey(path, true) != nullptr; }
-  std::string LastError() const override { return {}; }
-
-  bool HasKey(std::string_view path) const;
-
-  bool failOpen = false;  // every key can be neither opened nor created
-  int writes = 0;
-
- private:
-  std::map<std::string, std::shared_ptr<Values>> keys_;  // by lower-cased path
-};
+using MemoryStore = platform::MemoryRegistry;
 
 struct MessageRecord {
   std::string text;

@@ -23,7 +23,7 @@
 #include "shell/Content.h"
 #include "shell/Random.h"
 #include "tools/capture/Deliverables.h"
-#include "tools/capture/MemoryRegistry.h"
+#include "platform/MemoryRegistry.h"
 #include "tools/capture/Options.h"
 #include "tools/capture/Session.h"
 
@@ -53,7 +53,7 @@ class SimulatedHost final : public shell::ContentServices {
   // stretch into the preview size in preview mode. Kept only when asked for
   // (or in preview mode, where it is made anyway).
   const gfx::Bitmap& PresentedImage() const { return presented_image_; }
-  MemoryRegistry& Memory() { return store_; }
+  platform::MemoryRegistry& Memory() { return store_; }
 
   std::uint32_t TickCount() override { return tick_; }
   gfx::Size ScreenSize() override { return screen_; }
@@ -68,7 +68,7 @@ class SimulatedHost final : public shell::ContentServices {
   std::uint32_t tick_ = 0;
   bool presented_ = false;
   gfx::Bitmap presented_image_;
-  MemoryRegistry store_;
+  platform::MemoryRegistry store_;
 };
 
 class Capture {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tools/capture/Capture.h"
-#include "tools/capture/MemoryRegistry.h"
+#include "platform/MemoryRegistry.h"
 #include "tools/capture/Options.h"
 
 namespace capture {
@@ -156,7 +156,7 @@ TEST(CaptureOptions, HelpPrintsUsage) {
 }
 
 TEST(MemoryRegistry, NamesIgnoreCaseAndTypesAreKept) {
-  MemoryRegistry store;
+  platform::MemoryRegistry store;
   EXPECT_EQ(store.OpenKey("Software\\A", false), nullptr);
   {
     auto key = store.OpenKey("Software\\A", true);

@@ -1,8 +1,9 @@
 // A settings store held in memory, for runs that must not touch the user's
 // store: the capture tool puts its --set values here before LoadSettings
-// reads them through the ordinary platform::Registry interface.
+// reads them through the ordinary platform::Registry interface, and tests
+// use it to script a store (failOpen) and to count writes.
 //
-//   capture::MemoryRegistry store;
+//   platform::MemoryRegistry store;
 //   store.OpenKey(path, true)->WriteInteger("Delay", 90);
 //
 // Key paths and value names compare without regard to ASCII case, as in the
@@ -17,20 +18,27 @@
 
 #include "platform/Registry.h"
 
-namespace capture {
+namespace platform {
 
-class MemoryRegistry final : public platform::Registry {
+class MemoryRegistry final : public Registry {
  public:
-  std::unique_ptr<platform::RegistryKey> OpenKey(std::string_view path, bool create) override;
+  std::unique_ptr<RegistryKey> OpenKey(std::string_view path, bool create) override;
   bool CreateKey(std::string_view path) override;
   std::string LastError() const override { return last_error_; }
 
   // Values of one key, by lower-cased name.
   using Values = std::map<std::string, std::variant<std::int32_t, std::string>>;
 
+  // The values of a key, created when missing.
+  Values& Key(std::string_view path);
+  bool HasKey(std::string_view path) const;
+
+  bool failOpen = false;  // every key can be neither opened nor created
+  int writes = 0;         // values written through its keys
+
  private:
   std::map<std::string, std::shared_ptr<Values>> keys_;  // by lower-cased path
   std::string last_error_;
 };
 
-}  // namespace capture
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "tools/capture/MemoryRegistry.h"
+#include "platform/MemoryRegistry.h"
 
 #include <cstdint>
 #include <optional>
 
-namespace capture {
+namespace platform {
 
 namespace {
 
@@ -15,9 +15,10 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-class MemoryKey final : public platform::RegistryKey {
+class MemoryKey final : public RegistryKey {
  public:
-  explicit MemoryKey(std::shared_ptr<MemoryRegistry::Values> values) : values_(std::move(values)) {}
+  MemoryKey(std::shared_ptr<MemoryRegistry::Values> values, int& writes)
+      : values_(std::move(values)), writes_(writes) {}
 
   std::optional<std::int32_t> ReadInteger(std::string_view name) override {
     const auto it = values_->find(Lower(name));
@@ -34,23 +35,29 @@ class MemoryKey final : public platform::RegistryKey {
   }
 
   bool WriteInteger(std::string_view name, std::int32_t value) override {
+    ++writes_;
     (*values_)[Lower(name)] = value;
     return true;
   }
 
   bool WriteString(std::string_view name, std::string_view value) override {
+    ++writes_;
     (*values_)[Lower(name)] = std::string(value);
     return true;
   }
 
  private:
   std::shared_ptr<MemoryRegistry::Values> values_;
+  int& writes_;
 };
 
 }  // namespace
 
-std::unique_ptr<platform::RegistryKey> MemoryRegistry::OpenKey(std::string_view path,
-                                                               bool create) {
+std::unique_ptr<RegistryKey> MemoryRegistry::OpenKey(std::string_view path, bool create) {
+  if (failOpen) {
+    last_error_ = "the store cannot be opened";
+    return nullptr;
+  }
   const std::string key = Lower(path);
   auto it = keys_.find(key);
   if (it == keys_.end()) {
@@ -61,13 +68,25 @@ std::unique_ptr<platform::RegistryKey> MemoryRegistry::OpenKey(std::string_view 
     it = keys_.emplace(key, std::make_shared<Values>()).first;
   }
   last_error_.clear();
-  return std::make_unique<MemoryKey>(it->second);
+  return std::make_unique<MemoryKey>(it->second, writes);
 }
 
 bool MemoryRegistry::CreateKey(std::string_view path) {
+  if (failOpen) {
+    last_error_ = "the store cannot be opened";
+    return false;
+  }
   keys_.try_emplace(Lower(path), std::make_shared<Values>());
   last_error_.clear();
   return true;
 }
 
-}  // namespace capture
+MemoryRegistry::Values& MemoryRegistry::Key(std::string_view path) {
+  auto& slot = keys_[Lower(path)];
+  if (!slot) slot = std::make_shared<Values>();
+  return *slot;
+}
+
+bool MemoryRegistry::HasKey(std::string_view path) const { return keys_.contains(Lower(path)); }
+
+}  // namespace platform
