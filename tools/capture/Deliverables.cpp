@@ -21,6 +21,7 @@
 #include "parade/ParadeArt.h"
 #include "parade/profiles/Profiles.h"
 #include "tools/capture/SlideShowSession.h"
+#include "tools/capture/TraceFields.h"
 
 namespace capture {
 
@@ -30,22 +31,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-void AppendField(std::string& line, std::string_view name, long long value) {
-  line += '"';
-  line += name;
-  line += "\":";
-  line += std::to_string(value);
-  line += ',';
-}
-
-void AppendFlag(std::string& line, std::string_view name, bool value) {
-  line += '"';
-  line += name;
-  line += "\":";
-  line += value ? "true" : "false";
-  line += ',';
 }
 
 // A character saver: the parade engine over one profile and its pictures.

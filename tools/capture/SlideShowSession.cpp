@@ -5,18 +5,11 @@
 
 #include "assets_slideshow.h"
 #include "slideshow/SlideShow.h"
+#include "tools/capture/TraceFields.h"
 
 namespace capture {
 
 namespace {
-
-void AppendField(std::string& line, std::string_view name, long long value) {
-  line += '"';
-  line += name;
-  line += "\":";
-  line += std::to_string(value);
-  line += ',';
-}
 
 class SlideShowSession final : public Session {
  public:
@@ -36,8 +29,7 @@ class SlideShowSession final : public Session {
 
   void AppendTraceFields(std::string& line, bool presented) const override {
     const slideshow::SlideScene& s = content_.State();
-    line += "\"presented\":";
-    line += presented ? "true," : "false,";
+    AppendFlag(line, "presented", presented);
     AppendField(line, "phase", s.Phase);
     AppendField(line, "step", s.TransitionStep);
     AppendField(line, "kind", s.ActiveKind);
