@@ -77,3 +77,15 @@ for name in "${names[@]}"; do
     -pointsize 20 -title "$name" "$out/$name-sheets.png"
 done
 echo "gallery: wrote ${#names[@]} characters to $out"
+
+# The slide show's fifteen slides, numbered, on one sheet.
+echo "gallery: slideshow"
+"$capture" slideshow --dump-assets "$work/slideshow" --calls 1 >/dev/null
+slides=()
+for ((k = 1; k <= 15; k++)); do
+  file=$(grep "\"component\":\"Image$k\"" "$work/slideshow/index.json" | sed -n 's/.*"file":"\([^"]*\)".*/\1/p')
+  convert "$work/slideshow/$file" -resize 320x240 "$work/slideshow/small-$k.png"
+  slides+=(-label "slide $k" "$work/slideshow/small-$k.png")
+done
+montage "${slides[@]}" -tile 3x -geometry +8+8 -background white -pointsize 16 "$out/slideshow-slides.png"
+echo "gallery: wrote $out/slideshow-slides.png"
