@@ -93,13 +93,16 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
                  argc > 0 ? argv[0] : "saver");
     return 1;
   }
-  QApplication app(argc, argv);
+  // Taken before QApplication, which removes the arguments it knows (such as
+  // -display or -style) from argv: the switches belong to the saver.
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  int qt_argc = argc > 0 ? 1 : 0;
+  QApplication app(qt_argc, argv);
   QTranslator translator;
   InstallQtTranslation(app, translator);
   // Dialog texts are written for this face; fontconfig knows no alias for it.
   InstallDialogFontSubstitution();
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   QtApplication application(app, std::move(makeConfigDialog));
   return shell::EntryPoint(args, application, deliverable);
 }
