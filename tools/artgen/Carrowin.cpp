@@ -152,7 +152,8 @@ Shot BigBubble(int i) {  // slot 3: 0 1 2 3 4 3 2 3 4 5 5 5 5
   Shot s;
   Pose& p = s.pose;
   p.yaw = i == 0 ? kWalkYaw[2] : -0.6;
-  constexpr double kSize[6] = {0, 0, 0.8, 1.6, 2.4, 0};
+  // The sheet holds a seventh image that no sequence shows: the pose without a bubble.
+  constexpr double kSize[7] = {0, 0, 0.8, 1.6, 2.4, 0, 0};
   p.mouth = i == 1 ? Mouth::Flat : i == 5 ? Mouth::O : Mouth::O;
   p.extra2 = i == 1 ? 1.5 : 0;
   p.eyes = i == 5 ? Eyes::Wide : i >= 2 ? Eyes::Happy : Eyes::Open;
