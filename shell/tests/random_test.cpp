@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/tests/ReferenceLcg.h"
+
 namespace {
 
 TEST(Random, FirstValuesForKnownSeeds) {
@@ -24,20 +26,6 @@ TEST(Random, StateWrapsModulo32Bits) {
   EXPECT_EQ(r.State(), std::uint32_t(0u - 22695477u + 1u));
 }
 
-// A generator whose next value is fixed, to check the draw arithmetic.
-std::uint32_t SeedFor(std::uint32_t wanted) {
-  // Search a state whose next value is `wanted` (values repeat every 65536 states
-  // of the low half, so a short search over the high half suffices).
-  for (std::uint32_t hi = 0; hi < 0x10000u; ++hi) {
-    for (std::uint32_t lo : {0u, 1u, 2u, 3u}) {
-      shell::Random r((hi << 16) | lo);
-      if (shell::Random(r).Next() == wanted) return r.State();
-    }
-  }
-  ADD_FAILURE() << "no state found";
-  return 0;
-}
-
 TEST(Random, DrawAndChooseAtTheTop) {
   struct Case {
     std::uint32_t r, n, draw, choose;
@@ -46,7 +34,7 @@ TEST(Random, DrawAndChooseAtTheTop) {
       {16383, 2, 0, 0},  {16384, 2, 1, 1}, {32767, 960, 960, 959},
   };
   for (const Case& c : cases) {
-    shell::Random a(SeedFor(c.r)), b(SeedFor(c.r));
+    shell::Random a(shell::testing::SeedForValue(1, c.r)), b(shell::testing::SeedForValue(1, c.r));
     EXPECT_EQ(a.Draw(c.n), c.draw) << "r=" << c.r << " n=" << c.n;
     EXPECT_EQ(b.Choose(c.n), c.choose) << "r=" << c.r << " n=" << c.n;
   }
