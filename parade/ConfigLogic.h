@@ -1,7 +1,7 @@
 // What the character savers' settings dialog does that needs no widget:
 // loading the five settings for the controls, the texts of its three value
 // labels, and the write on OK with its failure handling. The Qt dialog
-// (platform/qt/ParadeConfigForm.h) is a thin shell around these.
+// (backends/qt/ParadeConfigForm.h) is a thin shell around these.
 //
 //   std::optional<SaverSettings> shown = parade::LoadDialogSettings(store, keyPath);
 //   if (!shown) { /* the key can be neither opened nor created: the dialog closes */ }

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "parade/Parade.h"
-#include "platform/qt/ParadeConfigForm.h"
-#include "platform/qt/RunSaver.h"
+#include "backends/qt/ParadeConfigForm.h"
+#include "backends/qt/RunSaver.h"
 
 namespace savers {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/qt/RunSaver.h"
-#include "platform/qt/SlideConfigForm.h"
+#include "backends/qt/RunSaver.h"
+#include "backends/qt/SlideConfigForm.h"
 #include "shell/ViewForm.h"
 #include "slideshow/SlideShow.h"
 

@@ -1,7 +1,7 @@
 // What the slide show's settings dialog does that needs no widget: loading
 // the one setting, "Delay", for the slider, the text of its label, and the
 // write on OK with its failure handling. The Qt dialog
-// (platform/qt/SlideConfigForm.h) is a thin shell around these.
+// (backends/qt/SlideConfigForm.h) is a thin shell around these.
 //
 //   std::optional<std::int32_t> delay = slideshow::LoadDialogDelay(store);
 //   if (!delay) { /* the key can be neither opened nor created: the dialog closes */ }

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/regfile/FileRegistry.h"
+#include "backends/regfile/FileRegistry.h"
 
 namespace parade {
 namespace {

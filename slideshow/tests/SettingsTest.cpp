@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/regfile/FileRegistry.h"
+#include "backends/regfile/FileRegistry.h"
 #include "slideshow/tests/Harness.h"
 
 namespace slideshow {

@@ -1,4 +1,4 @@
-#include "platform/regfile/FileRegistry.h"
+#include "backends/regfile/FileRegistry.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/qt/ParadeConfigForm.h"
+#include "backends/qt/ParadeConfigForm.h"
 
 #include <QColorDialog>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 
 #include "parade/ConfigLogic.h"
 #include "parade/Parade.h"
-#include "platform/qt/DialogSupport.h"
+#include "backends/qt/DialogSupport.h"
 
 namespace platform::qt::parade_config {
 

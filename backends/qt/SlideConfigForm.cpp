@@ -1,4 +1,4 @@
-#include "platform/qt/SlideConfigForm.h"
+#include "backends/qt/SlideConfigForm.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "platform/qt/DialogSupport.h"
+#include "backends/qt/DialogSupport.h"
 #include "slideshow/SlideConfigLogic.h"
 
 namespace platform::qt::slide_config {

@@ -1,4 +1,4 @@
-#include "platform/regfile/RegDocument.h"
+#include "backends/regfile/RegDocument.h"
 
 #include <array>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/DialogSupport.h"
+#include "backends/qt/DialogSupport.h"
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

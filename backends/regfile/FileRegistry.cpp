@@ -1,4 +1,4 @@
-#include "platform/regfile/FileRegistry.h"
+#include "backends/regfile/FileRegistry.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -14,7 +14,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/regfile/RegDocument.h"
+#include "backends/regfile/RegDocument.h"
 
 namespace platform {
 namespace regfile {

@@ -1,6 +1,6 @@
 // The slide show's settings dialog, driven like a user would, checked
 // against the settings store file.
-#include "platform/qt/SlideConfigForm.h"
+#include "backends/qt/SlideConfigForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/RunSaver.h"
-#include "platform/qt/tests/DialogTestSupport.h"
+#include "backends/qt/RunSaver.h"
+#include "backends/qt/tests/DialogTestSupport.h"
 #include "slideshow/SlideConfigLogic.h"
 
 namespace platform::qt::slide_config {

@@ -1,4 +1,4 @@
-#include "platform/qt/QtSystem.h"
+#include "backends/qt/QtSystem.h"
 
 #include <QCursor>
 #include <QGuiApplication>

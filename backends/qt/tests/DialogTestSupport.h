@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/QtSystem.h"
-#include "platform/regfile/FileRegistry.h"
+#include "backends/qt/QtSystem.h"
+#include "backends/regfile/FileRegistry.h"
 
 namespace platform::qt::testing {
 

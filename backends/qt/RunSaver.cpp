@@ -1,4 +1,4 @@
-#include "platform/qt/RunSaver.h"
+#include "backends/qt/RunSaver.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/DialogSupport.h"
-#include "platform/qt/QtSystem.h"
-#include "platform/qt/SaverWindow.h"
-#include "platform/regfile/FileRegistry.h"
+#include "backends/qt/DialogSupport.h"
+#include "backends/qt/QtSystem.h"
+#include "backends/qt/SaverWindow.h"
+#include "backends/regfile/FileRegistry.h"
 
 namespace platform::qt {
 

@@ -1,6 +1,6 @@
 // The character savers' settings dialog, driven like a user would, checked
 // against the settings store file.
-#include "platform/qt/ParadeConfigForm.h"
+#include "backends/qt/ParadeConfigForm.h"
 
 #include <QColorDialog>
 #include <QFontInfo>
@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "parade/profiles/Profiles.h"
-#include "platform/qt/RunSaver.h"
-#include "platform/qt/tests/DialogTestSupport.h"
+#include "backends/qt/RunSaver.h"
+#include "backends/qt/tests/DialogTestSupport.h"
 
 namespace platform::qt::parade_config {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/SaverWindow.h"
+#include "backends/qt/SaverWindow.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "platform/qt/QtSystem.h"
+#include "backends/qt/QtSystem.h"
 #include "shell/EntryPoint.h"
 
 namespace platform::qt {

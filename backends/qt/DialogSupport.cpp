@@ -1,4 +1,4 @@
-#include "platform/qt/DialogSupport.h"
+#include "backends/qt/DialogSupport.h"
 
 #include <QGuiApplication>
 #include <QLabel>
