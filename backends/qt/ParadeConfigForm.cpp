@@ -12,6 +12,8 @@
 
 #include "parade/ConfigLogic.h"
 #include "parade/Parade.h"
+#include "parade/Settings.h"
+#include "shell/SettingsStore.h"
 #include "backends/qt/DialogSupport.h"
 
 namespace platform::qt::parade_config {
@@ -27,7 +29,7 @@ constexpr int kSwatchSize = 20;
 // platform the dialog was designed for.
 constexpr int kTrackBarPageSize = 2;
 
-QSlider* MakeTrackBar(QWidget* parent, const ::parade::BarRange& range, int position, bool ticks,
+QSlider* MakeTrackBar(QWidget* parent, const shell::SettingRange& range, int position, bool ticks,
                       QRect geometry) {
   auto* bar = new QSlider(Qt::Horizontal, parent);
   bar->setRange(range.min, range.max);
@@ -170,7 +172,7 @@ void TConfigForm::CreateControls(std::string_view displayName) {
 void TConfigForm::FormCreate() {
   CentreOnPrimaryScreen(*this);
   const std::optional<::parade::SaverSettings> stored =
-      ::parade::LoadDialogSettings(system_.Store(), keyPath_);
+      shell::LoadSettings(system_.Store(), keyPath_, ::parade::kSettingsTable);
   if (!stored) {
     // Without its settings the dialog has nothing to show: it closes before
     // it is ever seen, and the controls keep their design values.
@@ -246,14 +248,15 @@ void TConfigForm::Button1Click() {
       .Speed = TrackBar2->value(),
       .SolidMode = RadioButton1->isChecked() ? 1 : 0,
   };
-  const ::parade::DialogWrite result = ::parade::WriteDialogSettings(system_.Store(), keyPath_, values);
+  const shell::SettingsWrite result =
+      shell::WriteSettings(system_.Store(), keyPath_, ::parade::kSettingsTable, values);
   switch (result.outcome) {
-    case ::parade::DialogWriteOutcome::Written:
-    case ::parade::DialogWriteOutcome::KeyNotOpened:
+    case shell::WriteOutcome::Written:
+    case shell::WriteOutcome::KeyNotOpened:
       accept();
       break;
-    case ::parade::DialogWriteOutcome::KeyNotCreated:
-    case ::parade::DialogWriteOutcome::WriteFailed:
+    case shell::WriteOutcome::KeyNotCreated:
+    case shell::WriteOutcome::WriteFailed:
       // The dialog stays open, so the user can try again or cancel.
       ShowErrorReport(this, appTitle_, result.error);
       break;

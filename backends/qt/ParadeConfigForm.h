@@ -7,7 +7,8 @@
 //       platform::qt::parade_config::MakeConfigForm(system, profile.appTitle, profile);
 //   if (dialog) dialog->exec();   // null: the settings could not be opened
 //
-// The widget side only: what needs no widget is in parade/ConfigLogic.h.
+// The widget side only: the settings are those of parade/Settings.h, the
+// label texts those of parade/ConfigLogic.h.
 #pragma once
 
 #include <QColor>

@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "backends/qt/DialogSupport.h"
+#include "slideshow/Settings.h"
 #include "slideshow/SlideConfigLogic.h"
 
 namespace platform::qt::slide_config {
@@ -43,8 +44,8 @@ void TConfigForm::CreateControls() {
   GroupBox1 = new QGroupBox(QStringLiteral("表示時間"), this);
   GroupBox1->setGeometry(12, 12, 333, 46);
   TrackBar1 = new QSlider(Qt::Horizontal, GroupBox1);
-  TrackBar1->setRange(slideshow::kMinDialogDelay, slideshow::kMaxDialogDelay);
-  TrackBar1->setValue(slideshow::kMinDialogDelay);
+  TrackBar1->setRange(slideshow::kDelayBar.min, slideshow::kDelayBar.max);
+  TrackBar1->setValue(slideshow::kDelayBar.min);
   TrackBar1->setSingleStep(1);
   TrackBar1->setPageStep(kTrackBarPageSize);
   TrackBar1->setTickPosition(QSlider::NoTicks);
@@ -83,15 +84,16 @@ void TConfigForm::CreateControls() {
 
 void TConfigForm::FormCreate() {
   CentreOnPrimaryScreen(*this);
-  const std::optional<std::int32_t> delay = slideshow::LoadDialogDelay(system_.Store());
-  if (!delay) {
+  const std::optional<slideshow::SlideSettings> stored =
+      shell::LoadSettings(system_.Store(), slideshow::SettingsKeyPath(), slideshow::kSettingsTable);
+  if (!stored) {
     // Without its setting the dialog has nothing to show: it closes before
     // it is ever seen, without a message.
     closedAtCreation_ = true;
     return;
   }
   // The slider clamps the stored value into 5..60.
-  TrackBar1->setValue(*delay);
+  TrackBar1->setValue(stored->Delay);
 }
 
 void TConfigForm::FormShow() {
@@ -111,14 +113,15 @@ void TConfigForm::UpdateDelayLabel() {
 }
 
 void TConfigForm::Button1Click() {
-  const slideshow::DelayWrite result = slideshow::WriteDialogDelay(system_.Store(), TrackBar1->value());
+  const shell::SettingsWrite result = shell::WriteSettings(
+      system_.Store(), slideshow::SettingsKeyPath(), slideshow::kSettingsTable, {.Delay = TrackBar1->value()});
   switch (result.outcome) {
-    case slideshow::DelayWriteOutcome::Written:
-    case slideshow::DelayWriteOutcome::KeyNotOpened:
+    case shell::WriteOutcome::Written:
+    case shell::WriteOutcome::KeyNotOpened:
       accept();
       break;
-    case slideshow::DelayWriteOutcome::KeyNotCreated:
-    case slideshow::DelayWriteOutcome::WriteFailed:
+    case shell::WriteOutcome::KeyNotCreated:
+    case shell::WriteOutcome::WriteFailed:
       // The dialog stays open, so the user can try again or cancel.
       ShowErrorReport(this, appTitle_, result.error);
       break;

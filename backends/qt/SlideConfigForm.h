@@ -5,7 +5,8 @@
 //   std::unique_ptr<QDialog> dialog = platform::qt::slide_config::MakeConfigForm(system, appTitle);
 //   if (dialog) dialog->exec();   // null: the settings could not be opened
 //
-// The widget side only: what needs no widget is in slideshow/SlideConfigLogic.h.
+// The widget side only: the setting is that of slideshow/Settings.h, the
+// label text that of slideshow/SlideConfigLogic.h.
 #pragma once
 
 #include <QDialog>

@@ -13,7 +13,6 @@
 
 #include "backends/qt/RunSaver.h"
 #include "backends/qt/tests/DialogTestSupport.h"
-#include "slideshow/SlideConfigLogic.h"
 
 namespace platform::qt::slide_config {
 namespace {
@@ -22,6 +21,7 @@ using platform::qt::testing::DialogTest;
 using platform::qt::testing::ModalAnswer;
 namespace fs = std::filesystem;
 
+constexpr std::string_view kKey = "Software\\Varnholt\\Quillmere ScreenSaver\\SlideShow";
 constexpr std::string_view kTitle = "Orlindeスライドショー";
 const std::string kHeader =
     "Windows Registry Editor Version 5.00\n\n"
@@ -109,7 +109,7 @@ TEST_F(SlideConfigFormTest, StoredDelayIsShownClampedAndOkStoresIt) {
     fs::remove_all(dir_);
     if (c.store) {
       platform::FileRegistry store = Store();
-      auto key = store.OpenKey(slideshow::kSlideKeyPath, true);
+      auto key = store.OpenKey(kKey, true);
       ASSERT_TRUE(key);
       c.store(*key);
     }
@@ -143,7 +143,7 @@ TEST_F(SlideConfigFormTest, CancelAndTheCloseBoxWriteNothing) {
     SCOPED_TRACE(closeBox ? "close box" : "Cancel");
     {
       platform::FileRegistry store = Store();
-      store.OpenKey(slideshow::kSlideKeyPath, true)->WriteInteger("Delay", 12);
+      store.OpenKey(kKey, true)->WriteInteger("Delay", 12);
     }
     const std::string before = StoreBytes();
     auto form = Open();
