@@ -5,26 +5,12 @@
 #include <limits>
 
 #include "gfx/Raster.h"
+#include "parade/Settings.h"
+#include "shell/SettingsStore.h"
 
 namespace parade {
 
 namespace {
-
-// ---- Settings -------------------------------------------------------------
-
-constexpr std::string_view kSettingsKeyParent = "Software\\Varnholt\\Quillmere ScreenSaver\\";
-
-// Per-value defaults, taken when a value is missing or not an integer.
-constexpr SaverSettings kValueDefaults{.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1};
-// Taken whole when the key can be neither opened nor created.
-constexpr SaverSettings kKeyDefaults{.Color = 0, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 1};
-
-constexpr std::int32_t kMinMember = 1;
-constexpr std::int32_t kMinSpeed = 0;
-constexpr std::int32_t kMaxSpeed = 5;  // every frame a move frame
-constexpr std::int32_t kMinDelay = 1;
-constexpr std::int32_t kMsPerSecond = 1000;
-constexpr std::int32_t kMaxDelay = std::numeric_limits<std::int32_t>::max() / kMsPerSecond;
 
 // ---- Scene geometry -------------------------------------------------------
 
@@ -161,18 +147,10 @@ std::uint32_t PositionRange(int screen) { return std::uint32_t(std::max(screen -
 
 // ---- Settings ---------------------------------------------------------------
 
-SaverSettings LimitSettings(const SaverSettings& s) {
-  SaverSettings out = s;
-  out.Member = std::clamp(s.Member, kMinMember, std::int32_t(kWalkerSlots));
-  out.Speed = std::clamp(s.Speed, kMinSpeed, kMaxSpeed);
-  out.Delay = std::clamp(s.Delay, kMinDelay, kMaxDelay);
-  return out;
-}
+SaverSettings LimitSettings(const SaverSettings& s) { return shell::Limited(kSettingsTable, s); }
 
 std::string SettingsKeyPath(const CharacterProfile& profile) {
-  std::string path(kSettingsKeyParent);
-  path += profile.registryName;
-  return path;
+  return shell::SettingsKeyPath(profile.registryName);
 }
 
 ParadeContent::ParadeContent(const CharacterProfile& profile, const ParadeArt& art,
@@ -184,21 +162,11 @@ void ParadeContent::SetSettings(const SaverSettings& s) { settings_ = LimitSetti
 int ParadeContent::ActiveWalkers() const { return std::clamp(settings_.Member, 0, kWalkerSlots); }
 
 void ParadeContent::LoadSettings() {
-  std::unique_ptr<platform::RegistryKey> key =
-      env_.services.Store().OpenKey(SettingsKeyPath(profile_), /*create=*/true);
-  if (!key) {
-    SetSettings(kKeyDefaults);
-    return;
-  }
-  // Each value on its own: a failed read gives that value's default only.
-  SaverSettings s;
-  s.Color = key->ReadInteger("Color").value_or(kValueDefaults.Color);
-  s.Delay = key->ReadInteger("Delay").value_or(kValueDefaults.Delay);
-  s.Member = key->ReadInteger("Member").value_or(kValueDefaults.Member);
-  s.Speed = key->ReadInteger("Speed").value_or(kValueDefaults.Speed);
-  s.SolidMode = key->ReadInteger("SolidMode").value_or(kValueDefaults.SolidMode);
-  key.reset();
-  SetSettings(s);
+  // Each value on its own: a failed read gives that value's default only; a
+  // key that cannot be opened gives the whole second default set.
+  const std::optional<SaverSettings> stored =
+      shell::LoadSettings(env_.services.Store(), SettingsKeyPath(profile_), kSettingsTable);
+  SetSettings(stored.value_or(shell::KeyDefaults(kSettingsTable)));
 }
 
 // ---- Scene setup ------------------------------------------------------------

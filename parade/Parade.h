@@ -76,15 +76,13 @@ class ParadeContent final : public shell::Content {
   std::vector<ShadowRun> shadowRuns_;
 };
 
-// Settings limited to what the engine can run with; every value the settings
-// dialog writes passes unchanged. Member is kept to 1..20 (the walker slots),
-// Speed to 0..5 (5 already makes every frame a move frame; a negative Speed
-// would make the move threshold enormous), Delay to 1..2147483 seconds (so
-// Delay × 1000 fits 32 bits, and 0 would switch the background every other
-// move frame). Color and SolidMode pass unchanged.
+// Settings limited to what the engine can run with, the limits of
+// kSettingsTable (parade/Settings.h); every value the settings dialog writes
+// passes unchanged. Member is kept to 1..20, Speed to 0..5, Delay to
+// 1..2147483 seconds; Color and SolidMode pass unchanged.
 SaverSettings LimitSettings(const SaverSettings& s);
 
-// The settings key of a profile: "Software\Varnholt\Quillmere ScreenSaver\" + registryName.
+// The settings key of a profile: shell::SettingsKeyPath of its registryName.
 std::string SettingsKeyPath(const CharacterProfile& profile);
 
 }  // namespace parade

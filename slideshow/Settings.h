@@ -1,38 +1,57 @@
-// The slide show's one setting and where it is stored.
+// The slide show's one setting, "Delay", and where it is stored: one table
+// for the saver's reader (SlideShowContent::LoadSlideSettings), the settings
+// dialog and the capture tool.
 //
-//   auto key = store.OpenKey(slideshow::kSettingsKeyPath, /*create=*/true);
-//   std::int32_t delay = key ? slideshow::ReadDelay(*key) : slideshow::kDefaultDelay;
+//   std::optional<SlideSettings> s = shell::LoadSettings(store, SettingsKeyPath(), kSettingsTable);
 //
 // The saver reads Delay once at start and uses it as stored, whatever its
-// value; the settings dialog offers kMinDialogDelay to kMaxDialogDelay and
-// writes the slider's position back as a DWORD.
+// value; the settings dialog offers 5 to 60 seconds and writes the slider's
+// position back as a DWORD. Header only, so that the dialog does not depend
+// on how the slide show's engine is built.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "platform/Registry.h"
-#include "slideshow/SlideConfigLogic.h"
+#include "shell/SettingsStore.h"
+#include "shell/SettingsTable.h"
 
 namespace slideshow {
 
 // Caption of the application, its message box and its error reports.
 inline constexpr char kAppTitle[] = "Orlindeスライドショー";
 
-// The settings key, relative to the current user, its one value "Delay",
-// the default and the dialog's range: shared with the settings dialog.
-inline constexpr std::string_view kSettingsKeyPath = kSlideKeyPath;
-
 // Shown (one OK button, captioned kAppTitle) when the saver can neither open
 // nor create its settings key.
 inline constexpr char kKeyFailedMessage[] = "キーが開けません。";
+
+// The name of the slide show's key below the savers' common parent.
+inline constexpr std::string_view kRegistryName = "SlideShow";
+
+// Seconds a slide stays on screen when nothing usable is stored.
+inline constexpr std::int32_t kDefaultDelay = 5;
 
 struct SlideSettings {
   std::int32_t Delay = kDefaultDelay;  // seconds; any value, used as read
 };
 
-// Delay from an open key: the stored DWORD unchanged, or kDefaultDelay when
-// the value is missing or of another type.
-std::int32_t ReadDelay(platform::RegistryKey& key);
+// The dialog's range is that of its slider, TrackBar1.
+inline constexpr std::array<shell::Setting<SlideSettings>, 1> kSettingValues{{
+    {.name = "Delay", .field = &SlideSettings::Delay, .valueDefault = kDefaultDelay, .keyDefault = kDefaultDelay, .limits = shell::kAnyValue, .dialog = {.min = 5, .max = 60}},
+}};
+
+// The dialog opens the key it has just created, creating it again should it
+// have gone meanwhile.
+inline constexpr shell::SettingsTable<SlideSettings> kSettingsTable{.values = kSettingValues,
+                                                                     .reopen = shell::Reopen::CreatingIfMissing};
+static_assert(shell::FirstViolation(kSettingsTable).empty());
+
+// The range of the dialog's slider.
+inline constexpr shell::SettingRange kDelayBar = shell::Entry(kSettingsTable, &SlideSettings::Delay).dialog;
+
+// The settings key, relative to the current user.
+inline std::string SettingsKeyPath() { return shell::SettingsKeyPath(kRegistryName); }
 
 }  // namespace slideshow

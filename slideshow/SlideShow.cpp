@@ -36,14 +36,14 @@ SlideShowContent::SlideShowContent(const SlideArt& art, shell::ContentEnv env)
 // ---- Settings -------------------------------------------------------------
 
 void SlideShowContent::LoadSlideSettings() {
-  std::unique_ptr<platform::RegistryKey> key =
-      env_.services.Store().OpenKey(kSettingsKeyPath, /*create=*/true);
-  if (!key) {
+  const std::optional<SlideSettings> stored =
+      shell::LoadSettings(env_.services.Store(), SettingsKeyPath(), kSettingsTable);
+  if (!stored) {
     env_.services.MessageBox(kKeyFailedMessage, kAppTitle);
-    settings_.Delay = kDefaultDelay;
+    settings_ = shell::KeyDefaults(kSettingsTable);
     return;
   }
-  settings_.Delay = ReadDelay(*key);
+  settings_ = *stored;
 }
 
 // ---- Scene ----------------------------------------------------------------

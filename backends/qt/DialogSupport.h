@@ -23,6 +23,14 @@ inline constexpr std::string_view kCreditLine = "Program and pictures: Varnholt"
 
 inline QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// Gives a control its design name ("TrackBar1") as its object name, by which
+// tests find it; returns the control.
+template <class Control>
+Control* Named(const char* designName, Control* control) {
+  control->setObjectName(QString::fromLatin1(designName));
+  return control;
+}
+
 // Maps the dialogs' face, "ＭＳ Ｐゴシック", to IPAPGothic: no Linux font
 // package ships that name, and fontconfig would fall back to a face without
 // the right Japanese glyph widths. Safe to call more than once.

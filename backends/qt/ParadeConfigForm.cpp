@@ -2,7 +2,6 @@
 
 #include <QColorDialog>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,16 +9,17 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "backends/qt/DialogSupport.h"
 #include "parade/ConfigLogic.h"
 #include "parade/Parade.h"
-#include "backends/qt/DialogSupport.h"
+#include "parade/Settings.h"
 
 namespace platform::qt::parade_config {
 
 namespace {
 
-constexpr int kFormWidth = 369;
-constexpr int kFormHeight = 355;
+constexpr SettingsDialog::Face kFace{
+    .size = {369, 355}, .okButton = {276, 15, 82, 25}, .cancelButton = {277, 51, 81, 25}};
 constexpr int kAboutPanelWidth = 339;
 constexpr int kLabelHeight = 12;
 constexpr int kSwatchSize = 20;
@@ -27,7 +27,7 @@ constexpr int kSwatchSize = 20;
 // platform the dialog was designed for.
 constexpr int kTrackBarPageSize = 2;
 
-QSlider* MakeTrackBar(QWidget* parent, const ::parade::BarRange& range, int position, bool ticks,
+QSlider* MakeTrackBar(QWidget* parent, const shell::SettingRange& range, int position, bool ticks,
                       QRect geometry) {
   auto* bar = new QSlider(Qt::Horizontal, parent);
   bar->setRange(range.min, range.max);
@@ -90,13 +90,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
 
 TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitle,
                          const ::parade::CharacterProfile& profile)
-    : QDialog(nullptr, DialogWindowFlags()),
-      system_(system),
-      appTitle_(appTitle),
-      keyPath_(::parade::SettingsKeyPath(profile)) {
-  setWindowTitle(QStringLiteral("設定"));
-  setFont(DialogFont());
-  resize(kFormWidth, kFormHeight);
+    : SettingsDialog(system, appTitle, ::parade::SettingsKeyPath(profile), kFace) {
   CreateControls(profile.displayName);
   FormCreate();
 }
@@ -104,59 +98,53 @@ TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitl
 TConfigForm::~TConfigForm() = default;
 
 void TConfigForm::CreateControls(std::string_view displayName) {
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setGeometry(276, 15, 82, 25);
-  Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-  Button2->setGeometry(277, 51, 81, 25);
-
-  GroupBox1 = new QGroupBox(QStringLiteral("人数"), this);
+  GroupBox1 = Named("GroupBox1", new QGroupBox(QStringLiteral("人数"), this));
   GroupBox1->setGeometry(12, 14, 254, 46);
-  TrackBar1 = MakeTrackBar(GroupBox1, ::parade::kMemberBar, 1, true, {8, 16, 175, 22});
-  Label1 = MakeLabel(GroupBox1, "1 人", {216, 20, 22, 12});
+  TrackBar1 = Named("TrackBar1", MakeTrackBar(GroupBox1, ::parade::kMemberBar, 1, true, {8, 16, 175, 22}));
+  Label1 = Named("Label1", MakeLabel(GroupBox1, "1 人", {216, 20, 22, 12}));
 
-  GroupBox2 = new QGroupBox(QStringLiteral("歩く速さ"), this);
+  GroupBox2 = Named("GroupBox2", new QGroupBox(QStringLiteral("歩く速さ"), this));
   GroupBox2->setGeometry(12, 66, 254, 46);
-  TrackBar2 = MakeTrackBar(GroupBox2, ::parade::kSpeedBar, 2, true, {8, 16, 175, 22});
-  Label2 = MakeLabel(GroupBox2, "　　　ふつう", {186, 21, 55, 12});
+  TrackBar2 = Named("TrackBar2", MakeTrackBar(GroupBox2, ::parade::kSpeedBar, 2, true, {8, 16, 175, 22}));
+  Label2 = Named("Label2", MakeLabel(GroupBox2, "　　　ふつう", {186, 21, 55, 12}));
 
-  GroupBox3 = new QGroupBox(QStringLiteral("背景を切り替える時間"), this);
+  GroupBox3 = Named("GroupBox3", new QGroupBox(QStringLiteral("背景を切り替える時間"), this));
   GroupBox3->setGeometry(12, 118, 339, 46);
-  TrackBar3 = MakeTrackBar(GroupBox3, ::parade::kDelayBar, 60, false, {8, 16, 281, 22});
-  Label3 = MakeLabel(GroupBox3, "60 秒", {297, 19, 28, 12});
+  TrackBar3 = Named("TrackBar3", MakeTrackBar(GroupBox3, ::parade::kDelayBar, 60, false, {8, 16, 281, 22}));
+  Label3 = Named("Label3", MakeLabel(GroupBox3, "60 秒", {297, 19, 28, 12}));
 
-  GroupBox4 = new QGroupBox(QStringLiteral("背景を塗りつぶす色の指定"), this);
+  GroupBox4 = Named("GroupBox4", new QGroupBox(QStringLiteral("背景を塗りつぶす色の指定"), this));
   GroupBox4->setGeometry(12, 174, 339, 46);
-  RadioButton1 = new QRadioButton(QStringLiteral("ランダム"), GroupBox4);
+  RadioButton1 = Named("RadioButton1", new QRadioButton(QStringLiteral("ランダム"), GroupBox4));
   RadioButton1->setGeometry(8, 19, 81, 17);
   RadioButton1->setChecked(true);
-  RadioButton2 = new QRadioButton(QStringLiteral("単色"), GroupBox4);
+  RadioButton2 = Named("RadioButton2", new QRadioButton(QStringLiteral("単色"), GroupBox4));
   RadioButton2->setGeometry(150, 18, 55, 17);
-  PaintBox1 = new PaintBox(GroupBox4);
+  PaintBox1 = Named("PaintBox1", new PaintBox(GroupBox4));
   PaintBox1->setGeometry(208, 16, kSwatchSize, kSwatchSize);
-  Button3 = new QPushButton(QStringLiteral("色の指定"), GroupBox4);
+  Button3 = Named("Button3", new QPushButton(QStringLiteral("色の指定"), GroupBox4));
   Button3->setGeometry(241, 16, 87, 22);
 
-  GroupBox5 = new QGroupBox(this);
+  GroupBox5 = Named("GroupBox5", new QGroupBox(this));
   GroupBox5->setGeometry(12, 225, kAboutPanelWidth, 92);
   const std::string_view about[] = {kProductLine, displayName, kRightsNotice, kCreditLine};
   const int tops[] = {19, 37, 56, 72};
   QLabel** lines[] = {&Label4, &Label5, &Label6, &Label7};
+  const char* names[] = {"Label4", "Label5", "Label6", "Label7"};
   for (int i = 0; i < 4; ++i) {
-    *lines[i] = new QLabel(FromUtf8(about[i]), GroupBox5);
+    *lines[i] = Named(names[i], new QLabel(FromUtf8(about[i]), GroupBox5));
     CentreLabelInPanel(**lines[i], tops[i], kLabelHeight, kAboutPanelWidth);
   }
 
-  ColorDialog1 = new QColorDialog(this);
+  ColorDialog1 = Named("ColorDialog1", new QColorDialog(this));
   ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
   ColorDialog1->setWindowModality(Qt::ApplicationModal);
 
   // The order of the tab key: the buttons, the three bars, then the colour
   // group (its button before its radio buttons).
-  QWidget* order[] = {Button1, Button2, TrackBar1, TrackBar2, TrackBar3, Button3, RadioButton1, RadioButton2};
+  QWidget* order[] = {&OkButton(), &CancelButton(), TrackBar1, TrackBar2, TrackBar3, Button3, RadioButton1, RadioButton2};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
   connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
@@ -169,14 +157,8 @@ void TConfigForm::CreateControls(std::string_view displayName) {
 
 void TConfigForm::FormCreate() {
   CentreOnPrimaryScreen(*this);
-  const std::optional<::parade::SaverSettings> stored =
-      ::parade::LoadDialogSettings(system_.Store(), keyPath_);
-  if (!stored) {
-    // Without its settings the dialog has nothing to show: it closes before
-    // it is ever seen, and the controls keep their design values.
-    closedAtCreation_ = true;
-    return;
-  }
+  const std::optional<::parade::SaverSettings> stored = Load(::parade::kSettingsTable);
+  if (!stored) return;  // closed at creation: the controls keep their design values
   chosenColor_ = stored->Color;
   solidModeAsRead_ = stored->SolidMode;
   // The bars clamp what they are given into their ranges.
@@ -187,11 +169,6 @@ void TConfigForm::FormCreate() {
   RadioButton1->setChecked(random);
   RadioButton2->setChecked(!random);
   RebuildLabels();
-}
-
-void TConfigForm::FormShow() {
-  // Nothing to hide: on this platform the program has no task window of its
-  // own besides the dialog.
 }
 
 void TConfigForm::FormPaint(QPainter& swatch) {
@@ -246,41 +223,12 @@ void TConfigForm::Button1Click() {
       .Speed = TrackBar2->value(),
       .SolidMode = RadioButton1->isChecked() ? 1 : 0,
   };
-  const ::parade::DialogWrite result = ::parade::WriteDialogSettings(system_.Store(), keyPath_, values);
-  switch (result.outcome) {
-    case ::parade::DialogWriteOutcome::Written:
-    case ::parade::DialogWriteOutcome::KeyNotOpened:
-      accept();
-      break;
-    case ::parade::DialogWriteOutcome::KeyNotCreated:
-    case ::parade::DialogWriteOutcome::WriteFailed:
-      // The dialog stays open, so the user can try again or cancel.
-      ShowErrorReport(this, appTitle_, result.error);
-      break;
-  }
-}
-
-void TConfigForm::Button2Click() { close(); }
-
-void TConfigForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  FormShow();
-}
-
-void TConfigForm::keyPressEvent(QKeyEvent* event) {
-  // Neither button is the form's cancel button: Escape does not close it.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  Write(::parade::kSettingsTable, values);
 }
 
 std::unique_ptr<QDialog> MakeConfigForm(shell::SystemServices& system, std::string_view appTitle,
                                         const ::parade::CharacterProfile& profile) {
-  auto form = std::make_unique<TConfigForm>(system, appTitle, profile);
-  if (form->ClosedAtCreation()) return nullptr;
-  return form;
+  return UnlessClosedAtCreation(std::make_unique<TConfigForm>(system, appTitle, profile));
 }
 
 }  // namespace platform::qt::parade_config

@@ -7,7 +7,9 @@
 //       platform::qt::parade_config::MakeConfigForm(system, profile.appTitle, profile);
 //   if (dialog) dialog->exec();   // null: the settings could not be opened
 //
-// The widget side only: what needs no widget is in parade/ConfigLogic.h.
+// The widget side only: the settings are those of parade/Settings.h, the
+// label texts those of parade/ConfigLogic.h, and what both dialogs share is
+// in backends/qt/SettingsDialog.h.
 #pragma once
 
 #include <QColor>
@@ -17,9 +19,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 
+#include "backends/qt/SettingsDialog.h"
 #include "parade/Profile.h"
 #include "shell/Platform.h"
 
@@ -48,21 +50,19 @@ class PaintBox final : public QWidget {
   bool pressed_ = false;
 };
 
-class TConfigForm final : public QDialog {
+class TConfigForm final : public SettingsDialog {
  public:
-  // Creates the dialog and runs FormCreate. When the settings key can be
-  // neither opened nor created the dialog has asked for its own close:
-  // ClosedAtCreation() is then true and the dialog must not be shown.
+  // Creates the dialog and runs FormCreate; see SettingsDialog::ClosedAtCreation.
   TConfigForm(shell::SystemServices& system, std::string_view appTitle,
               const ::parade::CharacterProfile& profile);
   ~TConfigForm() override;
 
-  bool ClosedAtCreation() const { return closedAtCreation_; }
+  // The colour OK stores: as read, or as last picked (0x00BBGGRR).
   std::int32_t ChosenColor() const { return chosenColor_; }
 
+ private:
   // Event handlers.
   void FormCreate();
-  void FormShow();
   void FormPaint(QPainter& swatch);
   void TrackBar1Change();
   void TrackBar2Change();
@@ -71,12 +71,13 @@ class TConfigForm final : public QDialog {
   void RadioButton2Click();
   void Button3Click();
   void PaintBox1Click();
-  void Button1Click();  // OK
-  void Button2Click();  // Cancel
+  void Button1Click() override;  // OK
 
-  // The controls, by their design names.
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
+  void CreateControls(std::string_view displayName);
+  void ChooseColor();
+  void RebuildLabels();
+
+  // The controls besides OK and Cancel, by their design names.
   QGroupBox* GroupBox1 = nullptr;
   QSlider* TrackBar1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -98,22 +99,9 @@ class TConfigForm final : public QDialog {
   QLabel* Label7 = nullptr;
   QColorDialog* ColorDialog1 = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  void CreateControls(std::string_view displayName);
-  void ChooseColor();
-  void RebuildLabels();
-
-  shell::SystemServices& system_;
-  std::string appTitle_;
-  std::string keyPath_;
   std::int32_t chosenColor_ = 0;     // 0x00BBGGRR, as read or as picked
   std::int32_t solidModeAsRead_ = 0;
   QColor lastPick_{Qt::black};       // where the colour dialog starts
-  bool closedAtCreation_ = false;
 };
 
 // The dialog for a character saver, or null when it closed itself while

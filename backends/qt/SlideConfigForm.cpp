@@ -1,20 +1,20 @@
 #include "backends/qt/SlideConfigForm.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
 #include "backends/qt/DialogSupport.h"
+#include "slideshow/Settings.h"
 #include "slideshow/SlideConfigLogic.h"
 
 namespace platform::qt::slide_config {
 
 namespace {
 
-constexpr int kFormWidth = 369;
-constexpr int kFormHeight = 252;
+constexpr SettingsDialog::Face kFace{
+    .size = {369, 252}, .okButton = {68, 183, 82, 25}, .cancelButton = {221, 183, 81, 25}};
 // A click on the slider's groove moves it by this much, as on the platform
 // the dialog was designed for.
 constexpr int kTrackBarPageSize = 2;
@@ -23,11 +23,7 @@ constexpr std::string_view kSaverName = "スライドショー";
 }  // namespace
 
 TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitle)
-    : QDialog(nullptr, DialogWindowFlags()), system_(system), appTitle_(appTitle) {
-  setObjectName(QStringLiteral("ConfigForm"));
-  setWindowTitle(QStringLiteral("設定"));
-  setFont(DialogFont());
-  resize(kFormWidth, kFormHeight);
+    : SettingsDialog(system, appTitle, slideshow::SettingsKeyPath(), kFace) {
   CreateControls();
   FormCreate();
 }
@@ -35,68 +31,52 @@ TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitl
 TConfigForm::~TConfigForm() = default;
 
 void TConfigForm::CreateControls() {
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setGeometry(68, 183, 82, 25);
-  Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-  Button2->setGeometry(221, 183, 81, 25);
-
-  GroupBox1 = new QGroupBox(QStringLiteral("表示時間"), this);
+  GroupBox1 = Named("GroupBox1", new QGroupBox(QStringLiteral("表示時間"), this));
   GroupBox1->setGeometry(12, 12, 333, 46);
-  TrackBar1 = new QSlider(Qt::Horizontal, GroupBox1);
-  TrackBar1->setRange(slideshow::kMinDialogDelay, slideshow::kMaxDialogDelay);
-  TrackBar1->setValue(slideshow::kMinDialogDelay);
+  TrackBar1 = Named("TrackBar1", new QSlider(Qt::Horizontal, GroupBox1));
+  TrackBar1->setRange(slideshow::kDelayBar.min, slideshow::kDelayBar.max);
+  TrackBar1->setValue(slideshow::kDelayBar.min);
   TrackBar1->setSingleStep(1);
   TrackBar1->setPageStep(kTrackBarPageSize);
   TrackBar1->setTickPosition(QSlider::NoTicks);
   TrackBar1->setGeometry(8, 16, 257, 22);
-  Label1 = new QLabel(QStringLiteral("５秒"), GroupBox1);
+  Label1 = Named("Label1", new QLabel(QStringLiteral("５秒"), GroupBox1));
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceLabel(*Label1, 286, 20, 20, 12);
 
-  GroupBox5 = new QGroupBox(this);
+  GroupBox5 = Named("GroupBox5", new QGroupBox(this));
   GroupBox5->setGeometry(12, 64, 339, 97);
   struct Line {
     QLabel** label;
+    const char* name;
     std::string_view text;
     QRect design;
   };
   // Each text is centred in its design box; a longer text grows the box on
   // both sides.
   const Line lines[] = {
-      {&Label4, kProductLine, {51, 19, 236, 12}},
-      {&Label5, kSaverName, {136, 38, 70, 12}},
-      {&Label6, kRightsNotice, {6, 56, 328, 12}},
-      {&Label7, kCreditLine, {71, 72, 197, 12}},
+      {&Label4, "Label4", kProductLine, {51, 19, 236, 12}},
+      {&Label5, "Label5", kSaverName, {136, 38, 70, 12}},
+      {&Label6, "Label6", kRightsNotice, {6, 56, 328, 12}},
+      {&Label7, "Label7", kCreditLine, {71, 72, 197, 12}},
   };
   for (const Line& line : lines) {
-    *line.label = new QLabel(FromUtf8(line.text), GroupBox5);
+    *line.label = Named(line.name, new QLabel(FromUtf8(line.text), GroupBox5));
     CentreLabel(**line.label, line.design.x(), line.design.y(), line.design.width(), line.design.height());
   }
 
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, TrackBar1);
+  setTabOrder(&OkButton(), &CancelButton());
+  setTabOrder(&CancelButton(), TrackBar1);
 
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 }
 
 void TConfigForm::FormCreate() {
   CentreOnPrimaryScreen(*this);
-  const std::optional<std::int32_t> delay = slideshow::LoadDialogDelay(system_.Store());
-  if (!delay) {
-    // Without its setting the dialog has nothing to show: it closes before
-    // it is ever seen, without a message.
-    closedAtCreation_ = true;
-    return;
-  }
+  const std::optional<slideshow::SlideSettings> stored = Load(slideshow::kSettingsTable);
+  if (!stored) return;  // closed at creation, without a message
   // The slider clamps the stored value into 5..60.
-  TrackBar1->setValue(*delay);
-}
-
-void TConfigForm::FormShow() {
-  // Nothing to hide: on this platform the program has no task window of its
-  // own besides the dialog.
+  TrackBar1->setValue(stored->Delay);
 }
 
 void TConfigForm::FormPaint() { UpdateDelayLabel(); }
@@ -110,46 +90,15 @@ void TConfigForm::UpdateDelayLabel() {
   PlaceLabel(*Label1, Label1->x(), Label1->y(), Label1->width(), Label1->height());
 }
 
-void TConfigForm::Button1Click() {
-  const slideshow::DelayWrite result = slideshow::WriteDialogDelay(system_.Store(), TrackBar1->value());
-  switch (result.outcome) {
-    case slideshow::DelayWriteOutcome::Written:
-    case slideshow::DelayWriteOutcome::KeyNotOpened:
-      accept();
-      break;
-    case slideshow::DelayWriteOutcome::KeyNotCreated:
-    case slideshow::DelayWriteOutcome::WriteFailed:
-      // The dialog stays open, so the user can try again or cancel.
-      ShowErrorReport(this, appTitle_, result.error);
-      break;
-  }
-}
-
-void TConfigForm::Button2Click() { close(); }
-
-void TConfigForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  FormShow();
-}
+void TConfigForm::Button1Click() { Write(slideshow::kSettingsTable, {.Delay = TrackBar1->value()}); }
 
 void TConfigForm::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   FormPaint();
 }
 
-void TConfigForm::keyPressEvent(QKeyEvent* event) {
-  // Neither button is the form's cancel button: Escape does not close it.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 std::unique_ptr<QDialog> MakeConfigForm(shell::SystemServices& system, std::string_view appTitle) {
-  auto form = std::make_unique<TConfigForm>(system, appTitle);
-  if (form->ClosedAtCreation()) return nullptr;
-  return form;
+  return UnlessClosedAtCreation(std::make_unique<TConfigForm>(system, appTitle));
 }
 
 }  // namespace platform::qt::slide_config

@@ -5,47 +5,46 @@
 //   std::unique_ptr<QDialog> dialog = platform::qt::slide_config::MakeConfigForm(system, appTitle);
 //   if (dialog) dialog->exec();   // null: the settings could not be opened
 //
-// The widget side only: what needs no widget is in slideshow/SlideConfigLogic.h.
+// The widget side only: the setting is that of slideshow/Settings.h, the
+// label text that of slideshow/SlideConfigLogic.h, and what both dialogs
+// share is in backends/qt/SettingsDialog.h.
 #pragma once
 
 #include <QDialog>
 
 #include <memory>
-#include <string>
 #include <string_view>
 
+#include "backends/qt/SettingsDialog.h"
 #include "shell/Platform.h"
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QSlider;
 
 namespace platform::qt::slide_config {
 
-class TConfigForm final : public QDialog {
+class TConfigForm final : public SettingsDialog {
  public:
-  // Creates the dialog and runs FormCreate. When the settings key can be
-  // neither opened nor created the dialog has asked for its own close:
-  // ClosedAtCreation() is then true and the dialog must not be shown.
+  // Creates the dialog and runs FormCreate; see SettingsDialog::ClosedAtCreation.
   TConfigForm(shell::SystemServices& system, std::string_view appTitle);
   ~TConfigForm() override;
 
-  bool ClosedAtCreation() const { return closedAtCreation_; }
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
+ private:
   // Event handlers.
   void FormCreate();
-  void FormShow();
   void FormPaint();
   void TrackBar1Change();
-  void Button1Click();  // OK
-  void Button2Click();  // Cancel
+  void Button1Click() override;  // OK
+
+  void CreateControls();
   // Label1 from the slider's position.
   void UpdateDelayLabel();
 
-  // The controls, by their design names.
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
+  // The controls besides OK and Cancel, by their design names.
   QGroupBox* GroupBox1 = nullptr;
   QSlider* TrackBar1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -54,18 +53,6 @@ class TConfigForm final : public QDialog {
   QLabel* Label5 = nullptr;
   QLabel* Label6 = nullptr;
   QLabel* Label7 = nullptr;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  void CreateControls();
-
-  shell::SystemServices& system_;
-  std::string appTitle_;
-  bool closedAtCreation_ = false;
 };
 
 // The slide show's dialog, or null when it closed itself while being

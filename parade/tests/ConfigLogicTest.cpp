@@ -1,6 +1,7 @@
-// The settings dialog's logic against the settings store file itself:
-// loading with per-value defaults, the label texts, and the write on OK with
-// each of its failures.
+// The character savers' settings as the dialog loads and writes them, over
+// their table and against the settings store file itself: loading with
+// per-value defaults, the label texts, and the write on OK with each of its
+// failures.
 #include "parade/ConfigLogic.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,23 @@
 #include <string>
 
 #include "backends/regfile/FileRegistry.h"
+#include "parade/Settings.h"
+#include "shell/SettingsStore.h"
 
 namespace parade {
 namespace {
 
 namespace fs = std::filesystem;
+using shell::WriteOutcome;
+
+std::optional<SaverSettings> LoadDialogSettings(platform::Registry& store, std::string_view key) {
+  return shell::LoadSettings(store, key, kSettingsTable);
+}
+
+shell::SettingsWrite WriteDialogSettings(platform::Registry& store, std::string_view key,
+                                         const SaverSettings& values) {
+  return shell::WriteSettings(store, key, kSettingsTable, values);
+}
 
 constexpr std::string_view kKey = "Software\\Varnholt\\Quillmere ScreenSaver\\Torvane";
 constexpr std::string_view kHeader =
@@ -158,9 +171,9 @@ TEST(ConfigLabels, Seconds) {
 
 TEST_F(ConfigLogicTest, OkWritesTheFiveValuesInOrder) {
   // The key does not exist yet: OK creates it.
-  const DialogWrite result = WriteDialogSettings(
+  const shell::SettingsWrite result = WriteDialogSettings(
       *store_, kKey, {.Color = 0x00563412, .Delay = 105, .Member = 20, .Speed = 4, .SolidMode = 0});
-  EXPECT_EQ(result.outcome, DialogWriteOutcome::Written);
+  EXPECT_EQ(result.outcome, WriteOutcome::Written);
   EXPECT_EQ(ReadBytes(file_), std::string(kHeader) +
                                   "\"Color\"=dword:00563412\n"
                                   "\"Delay\"=dword:00000069\n"
@@ -181,9 +194,9 @@ TEST_F(ConfigLogicTest, AFailedWriteStopsTheRest) {
     ASSERT_TRUE(store_->CreateKey(kKey));
     FailingRegistry store(*store_);
     store.failWriteNumber = failing;
-    const DialogWrite result = WriteDialogSettings(
+    const shell::SettingsWrite result = WriteDialogSettings(
         store, kKey, {.Color = 0xFF, .Delay = 60, .Member = 3, .Speed = 1, .SolidMode = 1});
-    EXPECT_EQ(result.outcome, DialogWriteOutcome::WriteFailed);
+    EXPECT_EQ(result.outcome, WriteOutcome::WriteFailed);
     EXPECT_EQ(result.failedValue, names[failing]);
     EXPECT_NE(result.error.find(names[failing]), std::string::npos) << result.error;
     EXPECT_EQ(store.writes, failing + 1) << "no write after the failed one";
@@ -199,9 +212,9 @@ TEST_F(ConfigLogicTest, AStoreThatCannotBeWrittenStoresNothing) {
   const fs::path lock = file_.string() + ".lock";
   fs::remove(lock);
   fs::create_directory(lock);
-  const DialogWrite result = WriteDialogSettings(
+  const shell::SettingsWrite result = WriteDialogSettings(
       *store_, kKey, {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
-  EXPECT_EQ(result.outcome, DialogWriteOutcome::WriteFailed);
+  EXPECT_EQ(result.outcome, WriteOutcome::WriteFailed);
   EXPECT_EQ(result.failedValue, "Color");
   EXPECT_NE(result.error.find(".lock"), std::string::npos) << "the store's own detail: " << result.error;
   EXPECT_EQ(ReadBytes(file_), kHeader);
@@ -209,9 +222,9 @@ TEST_F(ConfigLogicTest, AStoreThatCannotBeWrittenStoresNothing) {
 
 TEST_F(ConfigLogicTest, KeyThatCannotBeCreatedStoresNothing) {
   BreakStore();
-  const DialogWrite result = WriteDialogSettings(
+  const shell::SettingsWrite result = WriteDialogSettings(
       *store_, kKey, {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
-  EXPECT_EQ(result.outcome, DialogWriteOutcome::KeyNotCreated);
+  EXPECT_EQ(result.outcome, WriteOutcome::KeyNotCreated);
   EXPECT_NE(result.error.find(std::string(kKey)), std::string::npos) << result.error;
   EXPECT_NE(result.error.find('\n'), std::string::npos) << "with the store's detail: " << result.error;
   EXPECT_EQ(ReadBytes(root_ / "varnholt"), "not a folder");
@@ -220,9 +233,9 @@ TEST_F(ConfigLogicTest, KeyThatCannotBeCreatedStoresNothing) {
 TEST_F(ConfigLogicTest, KeyThatCannotBeOpenedAfterCreationStoresNothing) {
   FailingRegistry store(*store_);
   store.failOpenWithoutCreate = true;
-  const DialogWrite result = WriteDialogSettings(
+  const shell::SettingsWrite result = WriteDialogSettings(
       store, kKey, {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
-  EXPECT_EQ(result.outcome, DialogWriteOutcome::KeyNotOpened);
+  EXPECT_EQ(result.outcome, WriteOutcome::KeyNotOpened);
   EXPECT_EQ(store.writes, 0);
   EXPECT_EQ(ReadBytes(file_), kHeader) << "the key was created, nothing else";
 }

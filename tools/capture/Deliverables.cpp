@@ -9,7 +9,10 @@
 #include "assets/Embedded.h"
 #include "parade/Parade.h"
 #include "parade/ParadeArt.h"
+#include "parade/Settings.h"
 #include "parade/profiles/Profiles.h"
+#include "shell/SettingsTable.h"
+#include "slideshow/Settings.h"
 #include "tools/capture/SlideShowSession.h"
 #include "tools/capture/TraceFields.h"
 
@@ -132,9 +135,9 @@ const std::vector<Deliverable>& AllDeliverables() {
   return kDeliverables;
 }
 
-constexpr std::array<std::string_view, 5> kCharacterSettings{"Color", "Delay", "Member", "Speed",
-                                                              "SolidMode"};
-constexpr std::array<std::string_view, 1> kSlideSettings{"Delay"};
+// The value names --set accepts: those each kind of content reads.
+constexpr auto kCharacterSettings = shell::ValueNames(parade::kSettingValues);
+constexpr auto kSlideSettings = shell::ValueNames(slideshow::kSettingValues);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ class SlideShowSession final : public Session {
   SlideShowSession(slideshow::SlideArt art, shell::ContentEnv env)
       : art_(std::move(art)), content_(art_, env) {}
 
-  std::string SettingsKey() const override { return std::string(slideshow::kSettingsKeyPath); }
+  std::string SettingsKey() const override { return slideshow::SettingsKeyPath(); }
 
   void Build() override {
     content_.LoadSlideSettings();

@@ -1,6 +1,7 @@
 // Shared by the dialog tests: a settings store file in a temporary folder,
-// a store that fails where the file cannot be made to, and the answering of
-// modal windows (which block the test until they close) from a timer.
+// a store that fails where the file cannot be made to, finding a dialog's
+// controls by their design names, and the answering of modal windows (which
+// block the test until they close) from a timer.
 #pragma once
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,18 @@
 namespace platform::qt::testing {
 
 namespace fs = std::filesystem;
+
+// The control of a dialog with the given design name ("TrackBar1"), as QTest
+// finds it; a missing one ends the test program.
+template <class W>
+W& Child(const QWidget& dialog, const char* designName) {
+  W* w = dialog.findChild<W*>(QString::fromLatin1(designName));
+  if (!w) {
+    std::fprintf(stderr, "no %s named %s\n", W::staticMetaObject.className(), designName);
+    std::abort();
+  }
+  return *w;
+}
 
 inline std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
