@@ -1,6 +1,7 @@
 // The two background pictures of each character: illustrated scenes in the
 // character's world, detailed all over, since walkers uncover them bit by bit.
 #include <cmath>
+#include <utility>
 
 #include "SceneKit.h"
 #include "Scenes.h"
@@ -1154,14 +1155,13 @@ void Aurora(cairo_t* cr, Rng& rng) {
     const double base = 150 + band * 40;
     for (double x = 0; x < 640; x += 3) {
       const double top = base - 60 - 40 * std::sin(x * 0.012 + band * 2) - 20 * std::sin(x * 0.041 + band);
-      cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, base + 20);
-      cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0);
-      cairo_pattern_add_color_stop_rgba(g, 0.6, c.r, c.g, c.b, 0.18);
-      cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+      const Pattern g(cairo_pattern_create_linear(0, top, 0, base + 20));
+      cairo_pattern_add_color_stop_rgba(g.get(), 0, c.r, c.g, c.b, 0);
+      cairo_pattern_add_color_stop_rgba(g.get(), 0.6, c.r, c.g, c.b, 0.18);
+      cairo_pattern_add_color_stop_rgba(g.get(), 1, c.r, c.g, c.b, 0);
       cairo_rectangle(cr, x, top, 3, base + 20 - top);
-      cairo_set_source(cr, g);
+      cairo_set_source(cr, g.get());
       cairo_fill(cr);
-      cairo_pattern_destroy(g);
     }
   }
   Mountains(cr, rng, 320, 110, Hex(0x1a2a4a), Hex(0x0a1428), Hex(0xc8e0ff), 260);
@@ -1590,13 +1590,11 @@ const Scene kScenes[12] = {
 
 }  // namespace
 
-cairo_surface_t* DrawBackground(int c, int k) {
-  cairo_t* cr = nullptr;
-  cairo_surface_t* s = NewCanvas(&cr);
+Surface DrawBackground(int c, int k) {
+  Canvas canvas = NewSceneCanvas();
   Rng rng(0x5eed0000u + std::uint64_t(c) * 16 + std::uint64_t(k));
-  (k == 0 ? kScenes[c].first : kScenes[c].second)(cr, rng);
-  cairo_destroy(cr);
-  return s;
+  (k == 0 ? kScenes[c].first : kScenes[c].second)(canvas.cr.get(), rng);
+  return std::move(canvas.surface);
 }
 
 }  // namespace artgen

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Handles.h"
 #include "PngOut.h"
 
 namespace artgen {
@@ -380,14 +381,12 @@ void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art, 
     const int strip_w = columns * g.frameWidth, strip_h = rows * g.frameHeight;
     std::vector<std::uint8_t> strip(std::size_t(strip_w) * strip_h * 4, 0);
     for (int i = 0; i < g.count; ++i) {
-      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, g.frameWidth, g.frameHeight);
-      cairo_t* cr = cairo_create(surface);
-      cairo_translate(cr, g.CellLeft(i), g.CellTop(i));
+      Canvas canvas = NewCanvas(CAIRO_FORMAT_ARGB32, g.frameWidth, g.frameHeight);
+      cairo_translate(canvas.cr.get(), g.CellLeft(i), g.CellTop(i));
       const Shot shot = art.plan(slot, i, g);
-      DrawShot(cr, art, shot);
-      cairo_destroy(cr);
-      ThresholdInto(surface, strip, strip_w, (i % 4) * g.frameWidth, (i / 4) * g.frameHeight);
-      cairo_surface_destroy(surface);
+      DrawShot(canvas.cr.get(), art, shot);
+      canvas.cr.reset();
+      ThresholdInto(canvas.surface.get(), strip, strip_w, (i % 4) * g.frameWidth, (i / 4) * g.frameHeight);
     }
     WriteRgbaPng(folder / ("ImageList" + std::to_string(slot + 1) + ".png"), strip_w, strip_h, strip);
   }

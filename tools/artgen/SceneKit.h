@@ -9,14 +9,15 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Handles.h"
 #include "Paint.h"
 
 namespace artgen::kit {
 
 inline constexpr double kW = 640, kH = 480;
 
-// A new opaque canvas; the caller destroys both.
-cairo_surface_t* NewCanvas(cairo_t** cr);
+// A new opaque kW × kH canvas with round line caps and joins.
+Canvas NewSceneCanvas();
 
 // A vertical gradient over [y0, y1], stops at fractions of that band.
 void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops, double y0 = 0,

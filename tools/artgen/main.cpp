@@ -83,18 +83,16 @@ int Run(int argc, char** argv) {
     const std::filesystem::path folder = assets / std::string(sheets.folder);
     RenderSheets(folder, *arts[c], sheets);
     for (int k = 0; k < 2; ++k) {
-      cairo_surface_t* surface = DrawBackground(int(c), k);
-      WriteQuantizedPng(folder / ("Image" + std::to_string(k + 1) + ".png"), surface);
-      cairo_surface_destroy(surface);
+      const Surface surface = DrawBackground(int(c), k);
+      WriteQuantizedPng(folder / ("Image" + std::to_string(k + 1) + ".png"), surface.get());
     }
   }
   if (wanted("slideshow")) {
     for (int k = 0; k < kSlideCount; ++k) {
-      cairo_surface_t* surface = DrawSlide(k);
+      const Surface surface = DrawSlide(k);
       char name[32];
       std::snprintf(name, sizeof name, "Slide%02d.png", k + 1);
-      WriteQuantizedPng(assets / "slideshow" / name, surface);
-      cairo_surface_destroy(surface);
+      WriteQuantizedPng(assets / "slideshow" / name, surface.get());
     }
     WriteBlankSlide(assets / "slideshow" / "BlankSlide.png");
   }
