@@ -172,30 +172,27 @@ Shot BigBubble(int i) {  // slot 3: 0 1 2 3 4 3 2 3 4 5 5 5 5
   return s;
 }
 
-Shot Jet(int i, int count) {  // slot 4, the moving pair: jetting off with a puff of bubbles
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.crouch = 0.5;
-    p.extra2 = 1;
-  } else if (j < 5) {
-    p.tuck = true;
-    p.tilt = 0.85 + 0.08 * j;
-    p.lift = 2 + j % 2 * 2;
-    p.mouth = Mouth::O;
-    p.stretch = 0.3;
-    for (int b = 0; b < 3; ++b)
-      s.props.push_back({PropKind::Bubble, 8.0 - b * 4 + j % 2 * 2, 36.0 + b * 8, 0.7 + 0.2 * b, 0, kBubble, true});
-  } else {
-    p.extra = 0.6;
-    p.arm = {1.7, 1.7};
-    p.eyes = Eyes::Happy;
-    p.mouth = Mouth::Grin;
-  }
-  return s;
+// Slot 4, the moving pair: jetting off with a puff of bubbles.
+void JetSetOff(Shot&, Pose& p) {
+  p.crouch = 0.5;
+  p.extra2 = 1;
+}
+
+void JetTravel(Shot& s, Pose& p, int j) {
+  p.tuck = true;
+  p.tilt = 0.85 + 0.08 * j;
+  p.lift = 2 + j % 2 * 2;
+  p.mouth = Mouth::O;
+  p.stretch = 0.3;
+  for (int b = 0; b < 3; ++b)
+    s.props.push_back({PropKind::Bubble, 8.0 - b * 4 + j % 2 * 2, 36.0 + b * 8, 0.7 + 0.2 * b, 0, kBubble, true});
+}
+
+void JetArrive(Shot&, Pose& p) {
+  p.extra = 0.6;
+  p.arm = {1.7, 1.7};
+  p.eyes = Eyes::Happy;
+  p.mouth = Mouth::Grin;
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -204,7 +201,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 1: return Dance(i);
     case 2: return Juggle(i);
     case 3: return BigBubble(i);
-    default: return Jet(i, g.count);
+    default: return TravelShot(i, g.count, {JetSetOff, JetTravel, JetArrive});
   }
 }
 

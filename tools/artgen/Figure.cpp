@@ -346,6 +346,21 @@ Pose WalkPose(int image, int perDirection) {
   return p;
 }
 
+Shot TravelShot(int image, int count, const TravelPhases& phases) {
+  Shot s;
+  s.mirror = TravelMirrored(image, count);
+  const int j = TravelIndex(image, count);
+  Pose& p = s.pose;
+  p.yaw = 0.9;
+  if (j == 0)
+    phases.setOff(s, p);
+  else if (j < 5)
+    phases.travel(s, p, j);
+  else
+    phases.arrive(s, p);
+  return s;
+}
+
 void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, int strip_width, int left, int top) {
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);

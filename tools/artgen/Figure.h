@@ -135,6 +135,18 @@ inline Shot WalkShot(int image, const SlotGeometry& walking) {
 inline bool TravelMirrored(int image, int count) { return image >= count / 2; }
 inline int TravelIndex(int image, int count) { return image < count / 2 ? image : count - 1 - image; }
 
+// A travelling action in three phases, each filling in the shot (pose is
+// shot.pose) of the way down and to the right: setting off at image 0,
+// travelling at images 1 to 4 (j), arriving at the last.
+struct TravelPhases {
+  void (*setOff)(Shot& shot, Pose& pose);
+  void (*travel)(Shot& shot, Pose& pose, int j);
+  void (*arrive)(Shot& shot, Pose& pose);
+};
+// Image `image` of a travelling action of `count` images, the figure turned
+// towards the way down and to the right (yaw 0.9) before a phase fills it in.
+Shot TravelShot(int image, int count, const TravelPhases& phases);
+
 // Renders every sheet of a character into folder/ImageList<k>.png.
 void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art, const CharacterSheets& sheets);
 

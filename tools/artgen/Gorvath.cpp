@@ -223,31 +223,28 @@ Shot BeachBall(int i) {  // slot 4 (84 wide, box 96): shown 6 .. 0, image 0 held
   return s;
 }
 
-Shot Slide(int i, int count) {  // slot 5, the moving pair: spinning away on the shell
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.crouch = 0.4;
-    p.extra = 0.5;
-    p.eyes = Eyes::Happy;
-  } else if (j < 5) {
-    p.tuck = true;
-    p.extra = 1;
-    p.yaw = kPi + j * 1.3;
-    p.crouch = 0.45;
-    s.props.push_back({PropKind::Dust, 12, 60, 0.9, double(j), Hex(0xf0e0b0), true});
-    s.props.push_back({PropKind::Swirl, 32, 46, 2.3, j * 1.4, Hex(0xffffff), true});
-  } else {
-    p.sit = true;
-    p.eyes = Eyes::Dizzy;
-    p.mouth = Mouth::O;
-    s.props.push_back({PropKind::Star, 20, 12, 0.8, 0.2, Hex(0xffe14d)});
-    s.props.push_back({PropKind::Star, 46, 10, 0.7, 0.9, Hex(0xffe14d)});
-  }
-  return s;
+// Slot 5, the moving pair: spinning away on the shell.
+void SlideSetOff(Shot&, Pose& p) {
+  p.crouch = 0.4;
+  p.extra = 0.5;
+  p.eyes = Eyes::Happy;
+}
+
+void SlideTravel(Shot& s, Pose& p, int j) {
+  p.tuck = true;
+  p.extra = 1;
+  p.yaw = kPi + j * 1.3;
+  p.crouch = 0.45;
+  s.props.push_back({PropKind::Dust, 12, 60, 0.9, double(j), Hex(0xf0e0b0), true});
+  s.props.push_back({PropKind::Swirl, 32, 46, 2.3, j * 1.4, Hex(0xffffff), true});
+}
+
+void SlideArrive(Shot& s, Pose& p) {
+  p.sit = true;
+  p.eyes = Eyes::Dizzy;
+  p.mouth = Mouth::O;
+  s.props.push_back({PropKind::Star, 20, 12, 0.8, 0.2, Hex(0xffe14d)});
+  s.props.push_back({PropKind::Star, 46, 10, 0.7, 0.9, Hex(0xffe14d)});
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -257,7 +254,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 2: return Sunbathe(i);
     case 3: return Sandcastle(i);
     case 4: return BeachBall(i);
-    default: return Slide(i, g.count);
+    default: return TravelShot(i, g.count, {SlideSetOff, SlideTravel, SlideArrive});
   }
 }
 

@@ -152,33 +152,30 @@ Shot Burrow(int i) {  // slot 3, shown 3 2 1 0: dig in until only the head shows
   return s;
 }
 
-Shot Tunnel(int i, int count) {  // slot 4, the moving pair: a mound travels along
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.sink = 14;
-    p.arm = {1.6, 1.6};
-    p.eyes = Eyes::Closed;
-    s.props.push_back({PropKind::Hole, 32, 61, 1.1, 0, {}, true});
-    s.props.push_back({PropKind::Mound, 32, 68, 1.6, 0, kEarth});
-    Dirt(s, 34, 44, 1, 4);
-  } else if (j < 5) {
-    s.figure = false;
-    s.props.push_back({PropKind::Mound, 34, 64, 1.3 + 0.1 * (j % 2), 0, kEarth});
-    Dirt(s, 26 - j % 2 * 3, 54, j, 3);
-    for (int t = 0; t < 3; ++t) s.props.push_back({PropKind::Stone, 6.0 - t * 6, 62.0 - t * 2, 0.7, 0, kEarth, true});
-  } else {
-    p.sink = 0;
-    p.arm = {1.7, 1.7};
-    p.eyes = Eyes::Happy;
-    p.mouth = Mouth::Grin;
-    s.props.push_back({PropKind::Mound, 32, 66, 1.5, 0, kEarth, true});
-    Dirt(s, 30, 26, 5, 4);
-  }
-  return s;
+// Slot 4, the moving pair: a mound travels along.
+void TunnelSetOff(Shot& s, Pose& p) {
+  p.sink = 14;
+  p.arm = {1.6, 1.6};
+  p.eyes = Eyes::Closed;
+  s.props.push_back({PropKind::Hole, 32, 61, 1.1, 0, {}, true});
+  s.props.push_back({PropKind::Mound, 32, 68, 1.6, 0, kEarth});
+  Dirt(s, 34, 44, 1, 4);
+}
+
+void TunnelTravel(Shot& s, Pose&, int j) {
+  s.figure = false;
+  s.props.push_back({PropKind::Mound, 34, 64, 1.3 + 0.1 * (j % 2), 0, kEarth});
+  Dirt(s, 26 - j % 2 * 3, 54, j, 3);
+  for (int t = 0; t < 3; ++t) s.props.push_back({PropKind::Stone, 6.0 - t * 6, 62.0 - t * 2, 0.7, 0, kEarth, true});
+}
+
+void TunnelArrive(Shot& s, Pose& p) {
+  p.sink = 0;
+  p.arm = {1.7, 1.7};
+  p.eyes = Eyes::Happy;
+  p.mouth = Mouth::Grin;
+  s.props.push_back({PropKind::Mound, 32, 66, 1.5, 0, kEarth, true});
+  Dirt(s, 30, 26, 5, 4);
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -187,7 +184,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 1: return Scratch(i);
     case 2: return Carrot(i);
     case 3: return Burrow(i);
-    default: return Tunnel(i, g.count);
+    default: return TravelShot(i, g.count, {TunnelSetOff, TunnelTravel, TunnelArrive});
   }
 }
 

@@ -175,29 +175,26 @@ Shot Sleep(int i) {  // slot 4, shown 4 .. 0, image 0 held: lies down to the lef
   return s;
 }
 
-Shot Roll(int i, int count) {  // slot 5, the moving pair: a somersault roll
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.crouch = 0.5;
-    p.arm = {1.2, 1.2};
-  } else if (j < 5) {
-    p.tuck = true;
-    p.tilt = j * kPi / 2;
-    p.crouch = 0.2;
-    p.eyes = Eyes::Closed;
-    s.props.push_back({PropKind::Dust, 10, 59, 0.8, double(j), Hex(0xe8e0f0), true});
-  } else {
-    p.sit = true;
-    p.arm = {1.9, 1.9};
-    p.eyes = Eyes::Happy;
-    p.mouth = Mouth::Grin;
-    s.props.push_back({PropKind::Sparkle, 52, 16, 0.9, 0, Hex(0xfff6b0)});
-  }
-  return s;
+// Slot 5, the moving pair: a somersault roll.
+void RollSetOff(Shot&, Pose& p) {
+  p.crouch = 0.5;
+  p.arm = {1.2, 1.2};
+}
+
+void RollTravel(Shot& s, Pose& p, int j) {
+  p.tuck = true;
+  p.tilt = j * kPi / 2;
+  p.crouch = 0.2;
+  p.eyes = Eyes::Closed;
+  s.props.push_back({PropKind::Dust, 10, 59, 0.8, double(j), Hex(0xe8e0f0), true});
+}
+
+void RollArrive(Shot& s, Pose& p) {
+  p.sit = true;
+  p.arm = {1.9, 1.9};
+  p.eyes = Eyes::Happy;
+  p.mouth = Mouth::Grin;
+  s.props.push_back({PropKind::Sparkle, 52, 16, 0.9, 0, Hex(0xfff6b0)});
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -207,7 +204,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 2: return Pillow(i);
     case 3: return StarCatch(i);
     case 4: return Sleep(i);
-    default: return Roll(i, g.count);
+    default: return TravelShot(i, g.count, {RollSetOff, RollTravel, RollArrive});
   }
 }
 

@@ -220,31 +220,28 @@ Shot Peck(int i) {  // slot 4, shown 5 .. 0, image 0 held briefly
   return s;
 }
 
-Shot Roll(int i, int count) {  // slot 5: the moving pair, a tumble down the slope
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.crouch = 0.6;
-    p.eyes = Eyes::Closed;
-  } else if (j < 5) {
-    p.tuck = true;
-    p.tilt = j * kPi / 2;
-    p.eyes = Eyes::Closed;
-    p.crouch = 0.15;
-    s.props.push_back({PropKind::Dust, 10, 58, 0.8, j * 1.3, Hex(0xf0e6d0), true});
-    if (j % 2) s.props.push_back({PropKind::Swirl, 30, 40, 1.7, 2.2 + j, Hex(0xffffff), true});
-  } else {
-    p.sit = true;
-    p.crouch = 0.3;
-    p.eyes = Eyes::Dizzy;
-    p.mouth = Mouth::O;
-    s.props.push_back({PropKind::Star, 22, 14, 0.8, 0.2, Hex(0xffe14d)});
-    s.props.push_back({PropKind::Star, 44, 12, 0.7, 0.7, Hex(0xffe14d)});
-  }
-  return s;
+// Slot 5: the moving pair, a tumble down the slope.
+void RollSetOff(Shot&, Pose& p) {
+  p.crouch = 0.6;
+  p.eyes = Eyes::Closed;
+}
+
+void RollTravel(Shot& s, Pose& p, int j) {
+  p.tuck = true;
+  p.tilt = j * kPi / 2;
+  p.eyes = Eyes::Closed;
+  p.crouch = 0.15;
+  s.props.push_back({PropKind::Dust, 10, 58, 0.8, j * 1.3, Hex(0xf0e6d0), true});
+  if (j % 2) s.props.push_back({PropKind::Swirl, 30, 40, 1.7, 2.2 + j, Hex(0xffffff), true});
+}
+
+void RollArrive(Shot& s, Pose& p) {
+  p.sit = true;
+  p.crouch = 0.3;
+  p.eyes = Eyes::Dizzy;
+  p.mouth = Mouth::O;
+  s.props.push_back({PropKind::Star, 22, 14, 0.8, 0.2, Hex(0xffe14d)});
+  s.props.push_back({PropKind::Star, 44, 12, 0.7, 0.7, Hex(0xffe14d)});
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -254,7 +251,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 2: return Doze(i);
     case 3: return Song(i);
     case 4: return Peck(i);
-    default: return Roll(i, g.count);
+    default: return TravelShot(i, g.count, {RollSetOff, RollTravel, RollArrive});
   }
 }
 
