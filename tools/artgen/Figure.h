@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Paint.h"
+#include "Scenes.h"
 #include "SheetTable.h"
 
 namespace artgen {
@@ -113,6 +114,7 @@ struct CharacterArt {
   double center;  // height of the body centre above the feet, for rolls
   void (*draw)(cairo_t*, const Pose&);
   Shot (*plan)(int slot, int image, const SlotGeometry& geometry);
+  std::array<ScenePainter, 2> backgrounds;  // Image1.png and Image2.png
 };
 
 // Draws the character in the pose, in cell coordinates.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "Scenes.h"
 
 namespace artgen::kit {
 
@@ -352,6 +356,16 @@ void PalmTree(cairo_t* cr, double x, double ground, double h, double lean) {
   }
 }
 
+void Butterfly(cairo_t* cr, double x, double y, double s, Rgb c) {
+  EllipsePath(cr, x - 2.5 * s, y - 1.5 * s, 2.6 * s, 2 * s, 0.5);
+  EllipsePath(cr, x + 2.5 * s, y - 1.5 * s, 2.6 * s, 2 * s, -0.5);
+  Fill(cr, c);
+  EllipsePath(cr, x - 2 * s, y + 1.5 * s, 1.7 * s, 1.4 * s);
+  EllipsePath(cr, x + 2 * s, y + 1.5 * s, 1.7 * s, 1.4 * s);
+  Fill(cr, Shade(c, 0.8));
+  Line(cr, x, y - 2.5 * s, x, y + 2.5 * s, Hex(0x3a2a30), 0.9 * s);
+}
+
 void Starfish(cairo_t* cr, double x, double y, double s, Rgb c) {
   for (int i = 0; i < 10; ++i) {
     const double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? 2.2 * s : 6 * s;
@@ -372,3 +386,14 @@ void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c) {
 }
 
 }  // namespace artgen::kit
+
+namespace artgen {
+
+Surface DrawBackground(ScenePainter paint, int number, int k) {
+  Canvas canvas = kit::NewSceneCanvas();
+  Rng rng(0x5eed0000u + std::uint64_t(number - 1) * 16 + std::uint64_t(k));
+  paint(canvas.cr.get(), rng);
+  return std::move(canvas.surface);
+}
+
+}  // namespace artgen

@@ -54,6 +54,8 @@ void House(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, R
 void Fence(cairo_t* cr, double y, double x0, double x1, Rgb wood);
 // A palm whose crown leans `lean` pixels sideways at height h.
 void PalmTree(cairo_t* cr, double x, double ground, double h, double lean);
+// A butterfly seen from above.
+void Butterfly(cairo_t* cr, double x, double y, double s, Rgb c);
 void Starfish(cairo_t* cr, double x, double y, double s, Rgb c);
 // A bird far away: two curved wing strokes.
 void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c);

@@ -83,7 +83,7 @@ int Run(int argc, char** argv) {
     const std::filesystem::path folder = assets / std::string(sheets.folder);
     RenderSheets(folder, *arts[c], sheets);
     for (int k = 0; k < 2; ++k) {
-      const Surface surface = DrawBackground(int(c), k);
+      const Surface surface = DrawBackground(arts[c]->backgrounds[std::size_t(k)], sheets.profile, k);
       WriteQuantizedPng(folder / ("Image" + std::to_string(k + 1) + ".png"), surface.get());
     }
   }
