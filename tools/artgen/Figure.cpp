@@ -390,15 +390,15 @@ void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, i
 }
 
 void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art, const CharacterSheets& sheets) {
-  for (int slot = 0; slot < sheets.slotCount; ++slot) {
-    const SlotGeometry& g = sheets.slots[std::size_t(slot)];
+  for (std::size_t slot = 0; slot < sheets.slots.size(); ++slot) {
+    const SlotGeometry& g = sheets.slots[slot];
     const int columns = std::min(g.count, 4), rows = (g.count + 3) / 4;
     const int strip_w = columns * g.frameWidth, strip_h = rows * g.frameHeight;
     std::vector<std::uint8_t> strip(std::size_t(strip_w) * strip_h * 4, 0);
     for (int i = 0; i < g.count; ++i) {
       Canvas canvas = NewCanvas(CAIRO_FORMAT_ARGB32, g.frameWidth, g.frameHeight);
       cairo_translate(canvas.cr.get(), g.CellLeft(i), g.CellTop(i));
-      const Shot shot = art.plan(slot, i, g);
+      const Shot shot = art.plan(int(slot), i, g);
       DrawShot(canvas.cr.get(), art, shot);
       canvas.cr.reset();
       ThresholdInto(canvas.surface.get(), strip, strip_w, (i % 4) * g.frameWidth, (i / 4) * g.frameHeight);

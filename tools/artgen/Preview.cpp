@@ -37,7 +37,7 @@ void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& 
                     int only_slot) {
   int width = 0, height = 8;
   int slot = 0;
-  for (const SlotGeometry& g : c.Slots()) {
+  for (const SlotGeometry& g : c.slots) {
     if (only_slot >= 0 && slot++ != only_slot) continue;
     width = std::max(width, std::min(g.count, 8) * (g.frameWidth * kZoom + 6) + 8);
     height += ((g.count + 7) / 8) * (g.frameHeight * kZoom + 6) + 10;
@@ -48,7 +48,7 @@ void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& 
   cairo_paint(cr);
   int y = 8;
   slot = 0;
-  for (const SlotGeometry& g : c.Slots()) {
+  for (const SlotGeometry& g : c.slots) {
     ++slot;
     if (only_slot >= 0 && slot - 1 != only_slot) continue;
     const Surface strip = Load(assets / std::string(c.folder) / ("ImageList" + std::to_string(slot) + ".png"));
@@ -198,14 +198,13 @@ void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProf
 void WritePreviews(const std::filesystem::path& assets, const std::filesystem::path& out, const std::string& only) {
   std::filesystem::create_directories(out);
   std::vector<std::filesystem::path> backgrounds;
-  for (const CharacterSheets& c : kCharacters) {
+  for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles()) {
+    const CharacterSheets c = SheetsOf(*profile);
     if (only.empty() || only == c.folder) {
       CharacterSheet(assets, c, out, -1);
-      for (int slot = 0; slot < c.slotCount; ++slot) CharacterSheet(assets, c, out, slot);
-      for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles())
-        if (profile->assetDir == c.folder)
-          for (int action = parade::kFirstSpecialAction; action < profile->ActionCount(); ++action)
-            ActionFilm(assets, *profile, action, out);
+      for (int slot = 0; slot < int(c.slots.size()); ++slot) CharacterSheet(assets, c, out, slot);
+      for (int action = parade::kFirstSpecialAction; action < profile->ActionCount(); ++action)
+        ActionFilm(assets, *profile, action, out);
     }
     for (int k = 1; k <= 2; ++k)
       backgrounds.push_back(assets / std::string(c.folder) / ("Image" + std::to_string(k) + ".png"));

@@ -29,6 +29,7 @@
 #include "Preview.h"
 #include "Scenes.h"
 #include "SheetTable.h"
+#include "parade/profiles/Profiles.h"
 
 namespace artgen {
 namespace {
@@ -77,13 +78,14 @@ int Run(int argc, char** argv) {
   }
   if (wanted("shared")) WriteShadow(assets / "shared" / "Image3.png");
   const CharacterArt* const* arts = AllCharacters();
-  for (std::size_t c = 0; c < kCharacters.size(); ++c) {
-    const CharacterSheets& sheets = kCharacters[c];
+  const auto profiles = parade::profiles::AllProfiles();
+  for (std::size_t c = 0; c < profiles.size(); ++c) {
+    const CharacterSheets sheets = SheetsOf(*profiles[c]);
     if (!wanted(sheets.folder)) continue;
     const std::filesystem::path folder = assets / std::string(sheets.folder);
     RenderSheets(folder, *arts[c], sheets);
     for (int k = 0; k < 2; ++k) {
-      const Surface surface = DrawBackground(arts[c]->backgrounds[std::size_t(k)], sheets.profile, k);
+      const Surface surface = DrawBackground(arts[c]->backgrounds[std::size_t(k)], profiles[c]->number, k);
       WriteQuantizedPng(folder / ("Image" + std::to_string(k + 1) + ".png"), surface.get());
     }
   }
