@@ -74,11 +74,12 @@ struct SequenceStep {
 using SequenceRow = std::array<std::int16_t, kMaxSequence>;
 
 struct CharacterProfile {
-  int number;                       // 1 .. 12
-  std::string_view registryName;    // settings subkey
-  std::string_view displayName;     // shown to the user
-  std::string_view appTitle;        // application title
-  std::string_view assetDir;        // folder of its pictures below assets/, e.g. "torvane"
+  // Identity, from the character list (see parade/profiles/Profiles.h).
+  int number = 0;                   // profile number
+  std::string_view registryName{};  // settings subkey
+  std::string_view displayName{};   // shown to the user
+  std::string_view appTitle{};      // application title
+  std::string_view assetDir{};      // folder of its pictures below assets/, e.g. "torvane"
   std::span<const SheetSlot> sheets;                      // slot k = entry k; slot 0 walks
   std::span<const std::int16_t> actionSheet;              // one slot index per action code
   std::span<const SequenceRow> frameSequence;             // rows end with SequenceEnd

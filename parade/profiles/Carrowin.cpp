@@ -32,12 +32,7 @@ constexpr std::array<SequenceRow, 6> kSpecialActions{{
 
 constexpr auto kFrameSequence = FrameSequences(kThreeImageWalking, kSpecialActions);
 
-constexpr CharacterProfile kCarrowin{
-    .number = 12,
-    .registryName = "Carrowin",
-    .displayName = "Carrowin",
-    .appTitle = "Carrowinスクリーンセーバー",
-    .assetDir = "carrowin",
+constexpr CharacterProfile kCarrowin = Identified(identity::Carrowin, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -47,7 +42,7 @@ constexpr CharacterProfile kCarrowin{
     .hasMovingPair = true,
     .movingPair = {8, 9},
     .drawOffsets = {},
-};
+});
 
 static_assert(FirstViolation(kCarrowin).empty());
 

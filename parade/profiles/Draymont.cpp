@@ -40,12 +40,7 @@ constexpr std::array<DrawOffsetRule, 2> kDrawOffsets{{
     {.slot = 4, .fromStep = 0, .before = {}, .after = {.dx = 8, .dy = 0}},
 }};
 
-constexpr CharacterProfile kDraymont{
-    .number = 8,
-    .registryName = "Draymont",
-    .displayName = "Draymont",
-    .appTitle = "Draymontスクリーンセーバー",
-    .assetDir = "draymont",
+constexpr CharacterProfile kDraymont = Identified(identity::Draymont, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -55,7 +50,7 @@ constexpr CharacterProfile kDraymont{
     .hasMovingPair = true,
     .movingPair = {8, 9},
     .drawOffsets = kDrawOffsets,
-};
+});
 
 static_assert(FirstViolation(kDraymont).empty());
 

@@ -45,12 +45,7 @@ constexpr std::array<SequenceStep, 1> kImagelessSteps{{
     {.action = 9, .step = 0},
 }};
 
-constexpr CharacterProfile kEsmerod{
-    .number = 2,
-    .registryName = "Esmerod",
-    .displayName = "Esmerod",
-    .appTitle = "Esmerodスクリーンセーバー",
-    .assetDir = "esmerod",
+constexpr CharacterProfile kEsmerod = Identified(identity::Esmerod, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -61,7 +56,7 @@ constexpr CharacterProfile kEsmerod{
     .movingPair = {8, 9},
     .drawOffsets = kDrawOffsets,
     .imagelessSteps = kImagelessSteps,
-};
+});
 
 static_assert(FirstViolation(kEsmerod).empty());
 

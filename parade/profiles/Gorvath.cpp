@@ -34,12 +34,7 @@ constexpr std::array<SequenceRow, 6> kSpecialActions{{
 
 constexpr auto kFrameSequence = FrameSequences(kThreeImageWalking, kSpecialActions);
 
-constexpr CharacterProfile kGorvath{
-    .number = 10,
-    .registryName = "Gorvath",
-    .displayName = "Gorvath",
-    .appTitle = "Gorvathクリーンセーバー",
-    .assetDir = "gorvath",
+constexpr CharacterProfile kGorvath = Identified(identity::Gorvath, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -49,7 +44,7 @@ constexpr CharacterProfile kGorvath{
     .hasMovingPair = true,
     .movingPair = {8, 9},
     .drawOffsets = {},
-};
+});
 
 static_assert(FirstViolation(kGorvath).empty());
 

@@ -39,12 +39,7 @@ constexpr std::array<DrawOffsetRule, 2> kDrawOffsets{{
     {.slot = 4, .fromStep = 0, .before = {}, .after = {.dx = 0, .dy = 8}},
 }};
 
-constexpr CharacterProfile kKestrow{
-    .number = 6,
-    .registryName = "Kestrow",
-    .displayName = "Kestrow",
-    .appTitle = "Kestrowクリーンセーバー",
-    .assetDir = "kestrow",
+constexpr CharacterProfile kKestrow = Identified(identity::Kestrow, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -54,7 +49,7 @@ constexpr CharacterProfile kKestrow{
     .hasMovingPair = true,
     .movingPair = {8, 9},
     .drawOffsets = kDrawOffsets,
-};
+});
 
 static_assert(FirstViolation(kKestrow).empty());
 

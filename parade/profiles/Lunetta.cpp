@@ -33,12 +33,7 @@ constexpr std::array<SequenceRow, 6> kSpecialActions{{
 
 constexpr auto kFrameSequence = FrameSequences(kThreeImageWalking, kSpecialActions);
 
-constexpr CharacterProfile kLunetta{
-    .number = 11,
-    .registryName = "Lunetta",
-    .displayName = "Lunetta",
-    .appTitle = "Lunettaクリーンセーバー",
-    .assetDir = "lunetta",
+constexpr CharacterProfile kLunetta = Identified(identity::Lunetta, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -48,7 +43,7 @@ constexpr CharacterProfile kLunetta{
     .hasMovingPair = true,
     .movingPair = {8, 9},
     .drawOffsets = {},
-};
+});
 
 static_assert(FirstViolation(kLunetta).empty());
 

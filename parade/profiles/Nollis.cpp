@@ -45,12 +45,7 @@ constexpr std::array<SequenceStep, 1> kImagelessSteps{{
     {.action = 9, .step = 0},
 }};
 
-constexpr CharacterProfile kNollis{
-    .number = 4,
-    .registryName = "Nollis",
-    .displayName = "Nollis",
-    .appTitle = "Nollisスクリーンセーバー",
-    .assetDir = "nollis",
+constexpr CharacterProfile kNollis = Identified(identity::Nollis, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -61,7 +56,7 @@ constexpr CharacterProfile kNollis{
     .movingPair = {8, 9},
     .drawOffsets = kDrawOffsets,
     .imagelessSteps = kImagelessSteps,
-};
+});
 
 static_assert(FirstViolation(kNollis).empty());
 

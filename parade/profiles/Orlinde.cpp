@@ -40,12 +40,7 @@ constexpr std::array<SequenceRow, 10> kSpecialActions{{
 
 constexpr auto kFrameSequence = FrameSequences(kFiveImageWalking, kSpecialActions);
 
-constexpr CharacterProfile kOrlinde{
-    .number = 5,
-    .registryName = "Orlinde",
-    .displayName = "Orlinde",
-    .appTitle = "Orlindeスクリーンセーバー",
-    .assetDir = "orlinde",
+constexpr CharacterProfile kOrlinde = Identified(identity::Orlinde, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -55,7 +50,7 @@ constexpr CharacterProfile kOrlinde{
     .hasMovingPair = true,
     .movingPair = {4, 5},
     .drawOffsets = {},
-};
+});
 
 static_assert(FirstViolation(kOrlinde).empty());
 

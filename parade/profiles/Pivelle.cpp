@@ -36,12 +36,7 @@ constexpr std::array<DrawOffsetRule, 1> kDrawOffsets{{
     {.slot = 3, .fromStep = 0, .before = {}, .after = {.dx = 8, .dy = 16}},
 }};
 
-constexpr CharacterProfile kPivelle{
-    .number = 3,
-    .registryName = "Pivelle",
-    .displayName = "Pivelle",
-    .appTitle = "Pivelleスクリーンセーバー",
-    .assetDir = "pivelle",
+constexpr CharacterProfile kPivelle = Identified(identity::Pivelle, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -51,7 +46,7 @@ constexpr CharacterProfile kPivelle{
     .hasMovingPair = false,
     .movingPair = {},
     .drawOffsets = kDrawOffsets,
-};
+});
 
 static_assert(FirstViolation(kPivelle).empty());
 

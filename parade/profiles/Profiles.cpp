@@ -5,20 +5,10 @@
 namespace parade::profiles {
 
 std::span<const CharacterProfile* const> AllProfiles() {
-  static const std::array<const CharacterProfile*, 12> kAll{{
-      &Torvane(),
-      &Esmerod(),
-      &Pivelle(),
-      &Nollis(),
-      &Orlinde(),
-      &Kestrow(),
-      &Sallowe(),
-      &Draymont(),
-      &Wendrick(),
-      &Gorvath(),
-      &Lunetta(),
-      &Carrowin(),
-  }};
+#define SAVER_PROFILE_ADDRESS(Name, folder, number, title) &Name(),
+  static const std::array<const CharacterProfile*, SAVER_CHARACTER_COUNT> kAll{{
+      SAVER_FOR_EACH_CHARACTER(SAVER_PROFILE_ADDRESS)}};
+#undef SAVER_PROFILE_ADDRESS
   return kAll;
 }
 

@@ -1,31 +1,54 @@
 // The character profiles, one per character saver. Each deliverable binds
 // exactly one of them; the list serves tests and tools that look at all.
 //
-// Adding a profile: one data file next to Torvane.cpp (its tables and a
-// constexpr CharacterProfile with a static_assert on FirstViolation), its
-// accessor declared below, and one entry in AllProfiles() (Profiles.cpp).
+// The characters are listed once, in parade/profiles/Characters.cmake; the
+// build turns the list into SAVER_FOR_EACH_CHARACTER (CharacterList.h), from
+// which this header declares one accessor per character and its identity.
+// A profile file (Torvane.cpp) holds the character's tables only:
+//
+//   constexpr CharacterProfile kTorvane = Identified(identity::Torvane, {.sheets = ..., ...});
+//   const CharacterProfile& Torvane() { return kTorvane; }
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "parade/Profile.h"
+#include "parade/profiles/CharacterList.h"
 
 namespace parade::profiles {
 
-const CharacterProfile& Torvane();   // profile 1
-const CharacterProfile& Esmerod();   // profile 2
-const CharacterProfile& Pivelle();   // profile 3
-const CharacterProfile& Nollis();    // profile 4
-const CharacterProfile& Orlinde();   // profile 5
-const CharacterProfile& Kestrow();   // profile 6
-const CharacterProfile& Sallowe();   // profile 7
-const CharacterProfile& Draymont();  // profile 8
-const CharacterProfile& Wendrick();  // profile 9
-const CharacterProfile& Gorvath();   // profile 10
-const CharacterProfile& Lunetta();   // profile 11
-const CharacterProfile& Carrowin();  // profile 12
+#define SAVER_DECLARE_PROFILE(Name, folder, number, title) const CharacterProfile& Name();
+SAVER_FOR_EACH_CHARACTER(SAVER_DECLARE_PROFILE)
+#undef SAVER_DECLARE_PROFILE
 
-// Every profile, in profile-number order.
+// What the character list says of a character.
+struct CharacterIdentity {
+  int number;               // profile number
+  std::string_view name;    // settings key and display name
+  std::string_view folder;  // program name and picture folder
+  std::string_view title;   // application title
+};
+
+namespace identity {
+#define SAVER_DEFINE_IDENTITY(Name, folder, number, title) \
+  inline constexpr CharacterIdentity Name{number, #Name, #folder, title};
+SAVER_FOR_EACH_CHARACTER(SAVER_DEFINE_IDENTITY)
+#undef SAVER_DEFINE_IDENTITY
+}  // namespace identity
+
+// A profile's tables with the number, names, title and folder of its
+// character.
+constexpr CharacterProfile Identified(const CharacterIdentity& id, CharacterProfile tables) {
+  tables.number = id.number;
+  tables.registryName = id.name;
+  tables.displayName = id.name;
+  tables.appTitle = id.title;
+  tables.assetDir = id.folder;
+  return tables;
+}
+
+// Every profile, in list order.
 std::span<const CharacterProfile* const> AllProfiles();
 
 }  // namespace parade::profiles

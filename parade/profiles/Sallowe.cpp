@@ -36,12 +36,7 @@ constexpr auto kFrameSequence = FrameSequences(kThreeImageWalking, kSpecialActio
 
 constexpr std::array<std::int16_t, 2> kNoPauseActions{6, 7};
 
-constexpr CharacterProfile kSallowe{
-    .number = 7,
-    .registryName = "Sallowe",
-    .displayName = "Sallowe",
-    .appTitle = "Salloweクリーンセーバー",
-    .assetDir = "sallowe",
+constexpr CharacterProfile kSallowe = Identified(identity::Sallowe, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -51,7 +46,7 @@ constexpr CharacterProfile kSallowe{
     .hasMovingPair = true,
     .movingPair = {4, 5},
     .drawOffsets = {},
-};
+});
 
 static_assert(FirstViolation(kSallowe).empty());
 

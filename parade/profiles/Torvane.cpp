@@ -40,12 +40,7 @@ constexpr std::array<DrawOffsetRule, 2> kDrawOffsets{{
     {.slot = 3, .fromStep = 5, .before = {.dx = 0, .dy = 0}, .after = {.dx = 32, .dy = 0}},
 }};
 
-constexpr CharacterProfile kTorvane{
-    .number = 1,
-    .registryName = "Torvane",
-    .displayName = "Torvane",
-    .appTitle = "Torvaneスクリーンセーバー",
-    .assetDir = "torvane",
+constexpr CharacterProfile kTorvane = Identified(identity::Torvane, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -55,7 +50,7 @@ constexpr CharacterProfile kTorvane{
     .hasMovingPair = true,
     .movingPair = {8, 9},
     .drawOffsets = kDrawOffsets,
-};
+});
 
 static_assert(FirstViolation(kTorvane).empty());
 

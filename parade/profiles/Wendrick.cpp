@@ -42,12 +42,7 @@ constexpr std::array<DrawOffsetRule, 3> kDrawOffsets{{
     {.slot = 4, .fromStep = 0, .before = {}, .after = {.dx = 40, .dy = 0}},
 }};
 
-constexpr CharacterProfile kWendrick{
-    .number = 9,
-    .registryName = "Wendrick",
-    .displayName = "Wendrick",
-    .appTitle = "Wendrickスクリーンセーバー",
-    .assetDir = "wendrick",
+constexpr CharacterProfile kWendrick = Identified(identity::Wendrick, {
     .sheets = kSheets,
     .actionSheet = kActionSheet,
     .frameSequence = kFrameSequence,
@@ -57,7 +52,7 @@ constexpr CharacterProfile kWendrick{
     .hasMovingPair = true,
     .movingPair = {8, 9},
     .drawOffsets = kDrawOffsets,
-};
+});
 
 static_assert(FirstViolation(kWendrick).empty());
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <functional>
 #include <set>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "parade/Parade.h"
+#include "parade/profiles/ProfileCheck.h"
 #include "parade/profiles/Profiles.h"
 #include "parade/tests/Fakes.h"
 #include "parade/tests/TestArt.h"
@@ -25,9 +27,9 @@ using testing::Harness;
 
 constexpr int kNone = -1;
 
-// What the lookups must answer for each profile.
+// What the lookups must answer for each of the twelve characters; a
+// character added to the list later is held to the invariants alone.
 struct Expected {
-  const CharacterProfile& (*profile)();
   int number;
   std::string_view name;   // registryName and displayName
   std::string_view title;  // appTitle
@@ -42,20 +44,38 @@ struct Expected {
 
 const std::vector<Expected>& Table() {
   static const std::vector<Expected> kTable{
-      {.profile = profiles::Torvane, .number = 1, .name = "Torvane", .title = "Torvaneスクリーンセーバー", .assetDir = "torvane", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
-      {.profile = profiles::Esmerod, .number = 2, .name = "Esmerod", .title = "Esmerodスクリーンセーバー", .assetDir = "esmerod", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {{9, 0}}},
-      {.profile = profiles::Pivelle, .number = 3, .name = "Pivelle", .title = "Pivelleスクリーンセーバー", .assetDir = "pivelle", .actionCount = 8, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {kNone, kNone}, .imageless = {}},
-      {.profile = profiles::Nollis, .number = 4, .name = "Nollis", .title = "Nollisスクリーンセーバー", .assetDir = "nollis", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {{9, 0}}},
-      {.profile = profiles::Orlinde, .number = 5, .name = "Orlinde", .title = "Orlindeスクリーンセーバー", .assetDir = "orlinde", .actionCount = 14, .sequenceCapacity = 15, .noPause = {}, .movingPair = {4, 5}, .imageless = {}},
-      {.profile = profiles::Kestrow, .number = 6, .name = "Kestrow", .title = "Kestrowクリーンセーバー", .assetDir = "kestrow", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
-      {.profile = profiles::Sallowe, .number = 7, .name = "Sallowe", .title = "Salloweクリーンセーバー", .assetDir = "sallowe", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {4, 5}, .imageless = {}},
-      {.profile = profiles::Draymont, .number = 8, .name = "Draymont", .title = "Draymontスクリーンセーバー", .assetDir = "draymont", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
-      {.profile = profiles::Wendrick, .number = 9, .name = "Wendrick", .title = "Wendrickスクリーンセーバー", .assetDir = "wendrick", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
-      {.profile = profiles::Gorvath, .number = 10, .name = "Gorvath", .title = "Gorvathクリーンセーバー", .assetDir = "gorvath", .actionCount = 10, .sequenceCapacity = 15, .noPause = {}, .movingPair = {8, 9}, .imageless = {}},
-      {.profile = profiles::Lunetta, .number = 11, .name = "Lunetta", .title = "Lunettaクリーンセーバー", .assetDir = "lunetta", .actionCount = 10, .sequenceCapacity = 15, .noPause = {}, .movingPair = {8, 9}, .imageless = {}},
-      {.profile = profiles::Carrowin, .number = 12, .name = "Carrowin", .title = "Carrowinスクリーンセーバー", .assetDir = "carrowin", .actionCount = 10, .sequenceCapacity = 15, .noPause = {}, .movingPair = {8, 9}, .imageless = {}},
+      {.number = 1, .name = "Torvane", .title = "Torvaneスクリーンセーバー", .assetDir = "torvane", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
+      {.number = 2, .name = "Esmerod", .title = "Esmerodスクリーンセーバー", .assetDir = "esmerod", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {{9, 0}}},
+      {.number = 3, .name = "Pivelle", .title = "Pivelleスクリーンセーバー", .assetDir = "pivelle", .actionCount = 8, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {kNone, kNone}, .imageless = {}},
+      {.number = 4, .name = "Nollis", .title = "Nollisスクリーンセーバー", .assetDir = "nollis", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {{9, 0}}},
+      {.number = 5, .name = "Orlinde", .title = "Orlindeスクリーンセーバー", .assetDir = "orlinde", .actionCount = 14, .sequenceCapacity = 15, .noPause = {}, .movingPair = {4, 5}, .imageless = {}},
+      {.number = 6, .name = "Kestrow", .title = "Kestrowクリーンセーバー", .assetDir = "kestrow", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
+      {.number = 7, .name = "Sallowe", .title = "Salloweクリーンセーバー", .assetDir = "sallowe", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {4, 5}, .imageless = {}},
+      {.number = 8, .name = "Draymont", .title = "Draymontスクリーンセーバー", .assetDir = "draymont", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
+      {.number = 9, .name = "Wendrick", .title = "Wendrickスクリーンセーバー", .assetDir = "wendrick", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
+      {.number = 10, .name = "Gorvath", .title = "Gorvathクリーンセーバー", .assetDir = "gorvath", .actionCount = 10, .sequenceCapacity = 15, .noPause = {}, .movingPair = {8, 9}, .imageless = {}},
+      {.number = 11, .name = "Lunetta", .title = "Lunettaクリーンセーバー", .assetDir = "lunetta", .actionCount = 10, .sequenceCapacity = 15, .noPause = {}, .movingPair = {8, 9}, .imageless = {}},
+      {.number = 12, .name = "Carrowin", .title = "Carrowinスクリーンセーバー", .assetDir = "carrowin", .actionCount = 10, .sequenceCapacity = 15, .noPause = {}, .movingPair = {8, 9}, .imageless = {}},
   };
   return kTable;
+}
+
+// The profile of a row, found in the list by its name.
+const CharacterProfile& ProfileOf(const Expected& e) {
+  for (const CharacterProfile* p : profiles::AllProfiles()) {
+    if (p->registryName == e.name) return *p;
+  }
+  ADD_FAILURE() << e.name << " is not in the character list";
+  return *profiles::AllProfiles()[0];
+}
+
+// The profile of a profile number.
+const CharacterProfile& ProfileNumbered(int number) {
+  for (const Expected& e : Table()) {
+    if (e.number == number) return ProfileOf(e);
+  }
+  ADD_FAILURE() << "no profile " << number;
+  return *profiles::AllProfiles()[0];
 }
 
 // Number of images a sequence shows: steps 0 .. n − 1, the last one being
@@ -70,7 +90,7 @@ int ShownSteps(const CharacterProfile& p, int action) {
 
 TEST(AllProfiles, NamesTitlesAndSettingsKey) {
   for (const Expected& e : Table()) {
-    const CharacterProfile& p = e.profile();
+    const CharacterProfile& p = ProfileOf(e);
     SCOPED_TRACE(e.name);
     EXPECT_EQ(p.number, e.number);
     EXPECT_EQ(p.registryName, e.name);
@@ -83,8 +103,25 @@ TEST(AllProfiles, NamesTitlesAndSettingsKey) {
 
 TEST(AllProfiles, TheListHoldsTheTwelveInProfileOrder) {
   const auto all = profiles::AllProfiles();
-  ASSERT_EQ(all.size(), Table().size());
-  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], &Table()[i].profile()) << i;
+  ASSERT_GE(all.size(), Table().size());
+  for (std::size_t i = 0; i < Table().size(); ++i) EXPECT_EQ(all[i], &ProfileOf(Table()[i])) << i;
+}
+
+// Every character of the list, the twelve and any added later: names derived
+// from the one name, numbers unique, the invariants every profile keeps.
+TEST(AllProfiles, EveryListedCharacterIsNamedFromItsOneName) {
+  std::set<int> numbers;
+  for (const CharacterProfile* p : profiles::AllProfiles()) {
+    SCOPED_TRACE(p->registryName);
+    EXPECT_TRUE(numbers.insert(p->number).second) << "profile number " << p->number << " twice";
+    EXPECT_EQ(p->displayName, p->registryName);
+    std::string folder(p->registryName);
+    for (char& c : folder) c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(p->assetDir, folder);
+    EXPECT_TRUE(p->appTitle.starts_with(p->registryName));
+    EXPECT_TRUE(p->appTitle.ends_with("クリーンセーバー"));
+    EXPECT_EQ(FirstViolation(*p), "");
+  }
 }
 
 // ---- Sequences -------------------------------------------------------------------
@@ -93,7 +130,7 @@ TEST(AllProfiles, EverySequenceKeepsTheInvariants) {
   int longest = 0;
   std::vector<std::string> longestAt;
   for (const Expected& e : Table()) {
-    const CharacterProfile& p = e.profile();
+    const CharacterProfile& p = ProfileOf(e);
     SCOPED_TRACE(e.name);
     ASSERT_EQ(p.ActionCount(), e.actionCount);
     ASSERT_EQ(p.actionSheet.size(), std::size_t(e.actionCount));
@@ -153,7 +190,7 @@ TEST(AllProfiles, EverySequenceKeepsTheInvariants) {
 
 TEST(AllProfiles, ChooseActionTakesThePairByFacing) {
   for (const Expected& e : Table()) {
-    const CharacterProfile& p = e.profile();
+    const CharacterProfile& p = ProfileOf(e);
     SCOPED_TRACE(e.name);
     std::vector<int> up;
     std::vector<int> down;
@@ -170,7 +207,7 @@ TEST(AllProfiles, ChooseActionTakesThePairByFacing) {
 
 TEST(AllProfiles, OnlyTheNoPauseActionsGoStraightOn) {
   for (const Expected& e : Table()) {
-    const CharacterProfile& p = e.profile();
+    const CharacterProfile& p = ProfileOf(e);
     SCOPED_TRACE(e.name);
     for (int a = kFirstSpecialAction; a < e.actionCount; ++a) {
       const bool straightOn = std::find(e.noPause.begin(), e.noPause.end(), a) != e.noPause.end();
@@ -181,7 +218,7 @@ TEST(AllProfiles, OnlyTheNoPauseActionsGoStraightOn) {
 
 TEST(AllProfiles, TheMovingPairCarriesTheWalker45AcrossAnd30Down) {
   for (const Expected& e : Table()) {
-    const CharacterProfile& p = e.profile();
+    const CharacterProfile& p = ProfileOf(e);
     SCOPED_TRACE(e.name);
     for (int a = 0; a < e.actionCount; ++a) {
       const int sign = a == e.movingPair[0] ? 1 : a == e.movingPair[1] ? -1 : 0;
@@ -222,11 +259,11 @@ TEST(AllProfiles, DrawOffsets) {
       {9, 3, 0, {0, 0}},  {9, 3, 3, {0, 0}},   {9, 3, 4, {40, 16}}, {9, 3, 8, {40, 16}},
   };
   for (const Case& c : cases) {
-    const CharacterProfile& p = Table()[std::size_t(c.profile - 1)].profile();
+    const CharacterProfile& p = ProfileNumbered(c.profile);
     EXPECT_EQ(p.DrawOffset(c.slot, c.step), c.offset) << p.displayName << " slot " << c.slot << " step " << c.step;
   }
   for (const Expected& e : Table()) {
-    const CharacterProfile& p = e.profile();
+    const CharacterProfile& p = ProfileOf(e);
     for (int slot = 0; slot < int(p.sheets.size()); ++slot) {
       const bool named = std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) {
         return c.profile == e.number && c.slot == slot;
@@ -373,7 +410,7 @@ TEST(AllProfilesDrawn, EachImageLandsInItsBoxAndLeavesNoTrace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CharacterProfile& p = Table()[std::size_t(c.profile - 1)].profile();
+    const CharacterProfile& p = ProfileNumbered(c.profile);
     DrawnAndBlank run(p, 5, kOneWalker);
     run.Both([&](Harness& h) { SetActing(h.walker(0), 200, 150, c.action, c.step); });
     run.Both([](Harness& h) { h.Frame(10); });  // idle: drawn where it stands
@@ -410,7 +447,7 @@ TEST(AllProfilesDrawn, LongRunsLeaveNoTrace) {
   constexpr SaverSettings kBusy{.Color = 0, .Delay = 1, .Member = 20, .Speed = 5, .SolidMode = 1};
   for (const Expected& e : Table()) {
     SCOPED_TRACE(e.name);
-    DrawnAndBlank run(e.profile(), 1000 + std::uint32_t(e.number), kBusy);
+    DrawnAndBlank run(ProfileOf(e), 1000 + std::uint32_t(e.number), kBusy);
     std::set<int> seen;
     for (int frame = 0; frame < 1500; ++frame) {
       run.Both([](Harness& h) { h.Frame(5); });

@@ -7,44 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/CharacterFiles.h"
 #include "assets_torvane.h"
-#include "assets_esmerod.h"
-#include "assets_pivelle.h"
-#include "assets_nollis.h"
-#include "assets_orlinde.h"
-#include "assets_kestrow.h"
-#include "assets_sallowe.h"
-#include "assets_draymont.h"
-#include "assets_wendrick.h"
-#include "assets_gorvath.h"
-#include "assets_lunetta.h"
-#include "assets_carrowin.h"
 #include "parade/ParadeArt.h"
 #include "parade/profiles/Profiles.h"
 
 namespace parade {
 namespace {
-
-// Each deliverable: its profile and the pictures built into it.
-struct Deliverable {
-  const CharacterProfile& (*profile)();
-  std::span<const assets::EmbeddedFile> (*files)();
-};
-
-constexpr Deliverable kDeliverables[] = {
-    {.profile = profiles::Torvane, .files = assets::torvane::Files},
-    {.profile = profiles::Esmerod, .files = assets::esmerod::Files},
-    {.profile = profiles::Pivelle, .files = assets::pivelle::Files},
-    {.profile = profiles::Nollis, .files = assets::nollis::Files},
-    {.profile = profiles::Orlinde, .files = assets::orlinde::Files},
-    {.profile = profiles::Kestrow, .files = assets::kestrow::Files},
-    {.profile = profiles::Sallowe, .files = assets::sallowe::Files},
-    {.profile = profiles::Draymont, .files = assets::draymont::Files},
-    {.profile = profiles::Wendrick, .files = assets::wendrick::Files},
-    {.profile = profiles::Gorvath, .files = assets::gorvath::Files},
-    {.profile = profiles::Lunetta, .files = assets::lunetta::Files},
-    {.profile = profiles::Carrowin, .files = assets::carrowin::Files},
-};
 
 std::vector<assets::EmbeddedFile> FilesWithout(std::string_view name) {
   std::vector<assets::EmbeddedFile> files;
@@ -59,12 +28,11 @@ std::vector<assets::EmbeddedFile> FilesWithout(std::string_view name) {
 // something.
 TEST(ParadeArt, EveryDeliverableDecodesWithItsProfile) {
   const auto all = profiles::AllProfiles();
-  ASSERT_EQ(std::size(kDeliverables), all.size()) << "one row per profile";
-  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(&kDeliverables[i].profile(), all[i]) << i;
-  for (const Deliverable& d : kDeliverables) {
-    const CharacterProfile& p = d.profile();
+  ASSERT_EQ(assets::AllCharacterFiles().size(), all.size()) << "one picture table per profile";
+  for (const CharacterProfile* profile : all) {
+    const CharacterProfile& p = *profile;
     SCOPED_TRACE(p.displayName);
-    const std::optional<ParadeArt> art = LoadParadeArt(p, d.files());
+    const std::optional<ParadeArt> art = LoadParadeArt(p, assets::CharacterFilesOf(p.assetDir));
     ASSERT_TRUE(art.has_value());
     EXPECT_EQ(art->image1.GetSize(), (gfx::Size{640, 480}));
     EXPECT_EQ(art->image2.GetSize(), (gfx::Size{640, 480}));

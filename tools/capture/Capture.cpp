@@ -76,7 +76,7 @@ std::unique_ptr<Capture> Capture::Create(const Options& options, Failure& failur
   std::unique_ptr<Capture> capture(new Capture(options, *deliverable));
   std::string error;
   capture->session_ = deliverable->make(
-      shell::ContentEnv{capture->host_, capture->random_, capture->running_, capture->preview_},
+      *deliverable, shell::ContentEnv{capture->host_, capture->random_, capture->running_, capture->preview_},
       error);
   if (!capture->session_) return fail(kExitFailed, error);
 

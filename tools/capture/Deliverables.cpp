@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
+#include "assets/CharacterFiles.h"
 #include "assets/Embedded.h"
-#include "assets_torvane.h"
-#include "assets_esmerod.h"
-#include "assets_pivelle.h"
-#include "assets_nollis.h"
-#include "assets_orlinde.h"
-#include "assets_kestrow.h"
-#include "assets_sallowe.h"
-#include "assets_draymont.h"
-#include "assets_wendrick.h"
-#include "assets_gorvath.h"
-#include "assets_lunetta.h"
-#include "assets_carrowin.h"
 #include "parade/Parade.h"
 #include "parade/ParadeArt.h"
 #include "parade/profiles/Profiles.h"
@@ -112,29 +102,35 @@ std::unique_ptr<Session> MakeCharacterSession(const parade::CharacterProfile& pr
   return std::make_unique<CharacterSession>(profile, std::move(*art), env);
 }
 
-template <const parade::CharacterProfile& (*Profile)(),
-          std::span<const assets::EmbeddedFile> (*Files)()>
-std::unique_ptr<Session> MakeCharacter(shell::ContentEnv env, std::string& error) {
-  return MakeCharacterSession(Profile(), Files(), env, error);
+std::unique_ptr<Session> MakeCharacter(const Deliverable& deliverable, shell::ContentEnv env,
+                                       std::string& error) {
+  const parade::CharacterProfile& profile = *deliverable.profile;
+  return MakeCharacterSession(profile, assets::CharacterFilesOf(profile.assetDir), env, error);
 }
 
-// Registry names as the store spells them. A row with a null factory is a
-// deliverable whose content is not built yet.
-constexpr std::array kDeliverables{
-    Deliverable{.name = "Torvane", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Torvane, assets::torvane::Files>},
-    Deliverable{.name = "Esmerod", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Esmerod, assets::esmerod::Files>},
-    Deliverable{.name = "Pivelle", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Pivelle, assets::pivelle::Files>},
-    Deliverable{.name = "Nollis", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Nollis, assets::nollis::Files>},
-    Deliverable{.name = "Orlinde", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Orlinde, assets::orlinde::Files>},
-    Deliverable{.name = "Kestrow", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Kestrow, assets::kestrow::Files>},
-    Deliverable{.name = "Sallowe", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Sallowe, assets::sallowe::Files>},
-    Deliverable{.name = "Draymont", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Draymont, assets::draymont::Files>},
-    Deliverable{.name = "Wendrick", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Wendrick, assets::wendrick::Files>},
-    Deliverable{.name = "Gorvath", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Gorvath, assets::gorvath::Files>},
-    Deliverable{.name = "Lunetta", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Lunetta, assets::lunetta::Files>},
-    Deliverable{.name = "Carrowin", .kind = Kind::Character, .make = &MakeCharacter<parade::profiles::Carrowin, assets::carrowin::Files>},
-    Deliverable{.name = "SlideShow", .kind = Kind::SlideShow, .make = &MakeSlideShowSession},
-};
+std::unique_ptr<Session> MakeSlideShow(const Deliverable&, shell::ContentEnv env,
+                                       std::string& error) {
+  return MakeSlideShowSession(env, error);
+}
+
+// Registry names as the store spells them: every character of the list, then
+// the slide show.
+std::vector<Deliverable> MakeDeliverables() {
+  std::vector<Deliverable> rows;
+  for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles()) {
+    rows.push_back({.name = profile->registryName,
+                    .kind = Kind::Character,
+                    .make = &MakeCharacter,
+                    .profile = profile});
+  }
+  rows.push_back({.name = "SlideShow", .kind = Kind::SlideShow, .make = &MakeSlideShow});
+  return rows;
+}
+
+const std::vector<Deliverable>& AllDeliverables() {
+  static const std::vector<Deliverable> kDeliverables = MakeDeliverables();
+  return kDeliverables;
+}
 
 constexpr std::array<std::string_view, 5> kCharacterSettings{"Color", "Delay", "Member", "Speed",
                                                               "SolidMode"};
@@ -142,10 +138,10 @@ constexpr std::array<std::string_view, 1> kSlideSettings{"Delay"};
 
 }  // namespace
 
-std::span<const Deliverable> Deliverables() { return kDeliverables; }
+std::span<const Deliverable> Deliverables() { return AllDeliverables(); }
 
 const Deliverable* FindDeliverable(std::string_view name) {
-  for (const Deliverable& d : kDeliverables) {
+  for (const Deliverable& d : AllDeliverables()) {
     if (EqualNoCase(d.name, name)) return &d;
   }
   return nullptr;

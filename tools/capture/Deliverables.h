@@ -1,10 +1,7 @@
 // The deliverables the capture tool can run: one row per program, naming it
-// by its registry name and saying how to make its content.
-//
-// A new character saver is one more row of the table in Deliverables.cpp:
-//   {.name = "Esmerod", .kind = Kind::Character,
-//    .make = &MakeCharacter<parade::profiles::Esmerod, assets::esmerod::Files>},
-// (plus its asset table in the link list of tools/capture/CMakeLists.txt).
+// by its registry name and saying how to make its content. The character
+// savers' rows come from the character list (one per profile, with the
+// pictures of its folder); the slide show has a row of its own.
 #pragma once
 
 #include <memory>
@@ -13,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "parade/Profile.h"
 #include "shell/Content.h"
 #include "tools/capture/Session.h"
 
@@ -20,14 +18,18 @@ namespace capture {
 
 enum class Kind { Character, SlideShow };
 
+struct Deliverable;
+
 // Makes the content of a deliverable over the given environment; nullptr and
 // a one-line error when its built-in pictures do not decode.
-using SessionFactory = std::unique_ptr<Session> (*)(shell::ContentEnv env, std::string& error);
+using SessionFactory = std::unique_ptr<Session> (*)(const Deliverable& deliverable,
+                                                    shell::ContentEnv env, std::string& error);
 
 struct Deliverable {
   std::string_view name;  // registry name, e.g. "Torvane"; matched without regard to case
   Kind kind;
   SessionFactory make;    // nullptr: the deliverable is not built yet
+  const parade::CharacterProfile* profile = nullptr;  // a character saver's profile
 };
 
 std::span<const Deliverable> Deliverables();
