@@ -371,8 +371,10 @@ void KelpWreck(cairo_t* cr, Rng& rng) {
   });
 }
 
+constexpr CharacterArt kCarrowin{kCenter, Draw, Plan, {CoralReef, KelpWreck}};
+
 }  // namespace
 
-const CharacterArt kCarrowin{"carrowin", kCenter, Draw, Plan, {CoralReef, KelpWreck}};
+const CharacterArt& Carrowin() { return kCarrowin; }
 
 }  // namespace artgen

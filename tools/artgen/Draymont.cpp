@@ -456,8 +456,10 @@ void Tournament(cairo_t* cr, Rng& rng) {
   }
 }
 
+constexpr CharacterArt kDraymont{kCenter, Draw, Plan, {CastleHill, Tournament}};
+
 }  // namespace
 
-const CharacterArt kDraymont{"draymont", kCenter, Draw, Plan, {CastleHill, Tournament}};
+const CharacterArt& Draymont() { return kDraymont; }
 
 }  // namespace artgen

@@ -365,8 +365,10 @@ void AutumnVillage(cairo_t* cr, Rng& rng) {
   }
 }
 
+constexpr CharacterArt kEsmerod{kCenter, Draw, Plan, {AutumnForest, AutumnVillage}};
+
 }  // namespace
 
-const CharacterArt kEsmerod{"esmerod", kCenter, Draw, Plan, {AutumnForest, AutumnVillage}};
+const CharacterArt& Esmerod() { return kEsmerod; }
 
 }  // namespace artgen

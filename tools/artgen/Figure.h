@@ -18,7 +18,6 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "Paint.h"
@@ -110,7 +109,6 @@ struct Shot {
 
 // One character's artwork.
 struct CharacterArt {
-  std::string_view folder;
   double center;  // height of the body centre above the feet, for rolls
   void (*draw)(cairo_t*, const Pose&);
   Shot (*plan)(int slot, int image, const SlotGeometry& geometry);

@@ -389,8 +389,10 @@ void IslandSunset(cairo_t* cr, Rng& rng) {
   }
 }
 
+constexpr CharacterArt kGorvath{kCenter, Draw, Plan, {SunnyBeach, IslandSunset}};
+
 }  // namespace
 
-const CharacterArt kGorvath{"gorvath", kCenter, Draw, Plan, {SunnyBeach, IslandSunset}};
+const CharacterArt& Gorvath() { return kGorvath; }
 
 }  // namespace artgen

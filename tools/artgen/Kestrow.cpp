@@ -338,8 +338,10 @@ void Underground(cairo_t* cr, Rng& rng) {
   });
 }
 
+constexpr CharacterArt kKestrow{kCenter, Draw, Plan, {VegetablePatch, Underground}};
+
 }  // namespace
 
-const CharacterArt kKestrow{"kestrow", kCenter, Draw, Plan, {VegetablePatch, Underground}};
+const CharacterArt& Kestrow() { return kKestrow; }
 
 }  // namespace artgen

@@ -317,8 +317,10 @@ void StarLake(cairo_t* cr, Rng& rng) {
   for (int f = 0; f < 50; ++f) Glow(cr, rng.Range(0, 640), rng.Range(250, 470), rng.Range(4, 9), Hex(0xfff07a), 0.6);
 }
 
+constexpr CharacterArt kLunetta{kCenter, Draw, Plan, {MoonForest, StarLake}};
+
 }  // namespace
 
-const CharacterArt kLunetta{"lunetta", kCenter, Draw, Plan, {MoonForest, StarLake}};
+const CharacterArt& Lunetta() { return kLunetta; }
 
 }  // namespace artgen

@@ -438,8 +438,10 @@ void SpaceStation(cairo_t* cr, Rng& rng) {
   }
 }
 
+constexpr CharacterArt kNollis{kCenter, Draw, Plan, {FutureCity, SpaceStation}};
+
 }  // namespace
 
-const CharacterArt kNollis{"nollis", kCenter, Draw, Plan, {FutureCity, SpaceStation}};
+const CharacterArt& Nollis() { return kNollis; }
 
 }  // namespace artgen

@@ -392,8 +392,10 @@ void CottageGarden(cairo_t* cr, Rng& rng) {
   for (int i = 0; i < 10; ++i) Butterfly(cr, rng.Range(10, 630), rng.Range(120, 470), 1.8, rng.Chance(0.5) ? Hex(0xffb347) : Hex(0xc8a8ff));
 }
 
+constexpr CharacterArt kOrlinde{kCenter, Draw, Plan, {Rooftops, CottageGarden}};
+
 }  // namespace
 
-const CharacterArt kOrlinde{"orlinde", kCenter, Draw, Plan, {Rooftops, CottageGarden}};
+const CharacterArt& Orlinde() { return kOrlinde; }
 
 }  // namespace artgen

@@ -269,8 +269,10 @@ void WinterVillageNight(cairo_t* cr, Rng& rng) {
   });
 }
 
+constexpr CharacterArt kPivelle{kCenter, Draw, Plan, {Snowfield, WinterVillageNight}};
+
 }  // namespace
 
-const CharacterArt kPivelle{"pivelle", kCenter, Draw, Plan, {Snowfield, WinterVillageNight}};
+const CharacterArt& Pivelle() { return kPivelle; }
 
 }  // namespace artgen

@@ -336,8 +336,10 @@ void FireflyMarsh(cairo_t* cr, Rng& rng) {
   }
 }
 
+constexpr CharacterArt kSallowe{kCenter, Draw, Plan, {Pond, FireflyMarsh}};
+
 }  // namespace
 
-const CharacterArt kSallowe{"sallowe", kCenter, Draw, Plan, {Pond, FireflyMarsh}};
+const CharacterArt& Sallowe() { return kSallowe; }
 
 }  // namespace artgen

@@ -364,8 +364,10 @@ void SunsetTreetops(cairo_t* cr, Rng& rng) {
   Stars(cr, rng, 60, 300, 480, Hex(0xfff2a0));  // fireflies
 }
 
+constexpr CharacterArt kTorvane{kCenter, Draw, Plan, {SpringMeadow, SunsetTreetops}};
+
 }  // namespace
 
-const CharacterArt kTorvane{"torvane", kCenter, Draw, Plan, {SpringMeadow, SunsetTreetops}};
+const CharacterArt& Torvane() { return kTorvane; }
 
 }  // namespace artgen

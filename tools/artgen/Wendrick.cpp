@@ -325,8 +325,10 @@ void Aurora(cairo_t* cr, Rng& rng) {
   });
 }
 
+constexpr CharacterArt kWendrick{kCenter, Draw, Plan, {MoonlitManor, Aurora}};
+
 }  // namespace
 
-const CharacterArt kWendrick{"wendrick", kCenter, Draw, Plan, {MoonlitManor, Aurora}};
+const CharacterArt& Wendrick() { return kWendrick; }
 
 }  // namespace artgen

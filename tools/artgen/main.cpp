@@ -29,7 +29,6 @@
 #include "Preview.h"
 #include "Scenes.h"
 #include "SheetTable.h"
-#include "parade/profiles/Profiles.h"
 
 namespace artgen {
 namespace {
@@ -77,15 +76,14 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (wanted("shared")) WriteShadow(assets / "shared" / "Image3.png");
-  const CharacterArt* const* arts = AllCharacters();
-  const auto profiles = parade::profiles::AllProfiles();
-  for (std::size_t c = 0; c < profiles.size(); ++c) {
-    const CharacterSheets sheets = SheetsOf(*profiles[c]);
+  for (const Character& character : AllCharacters()) {
+    const CharacterSheets sheets = SheetsOf(*character.profile);
     if (!wanted(sheets.folder)) continue;
     const std::filesystem::path folder = assets / std::string(sheets.folder);
-    RenderSheets(folder, *arts[c], sheets);
+    RenderSheets(folder, *character.art, sheets);
     for (int k = 0; k < 2; ++k) {
-      const Surface surface = DrawBackground(arts[c]->backgrounds[std::size_t(k)], profiles[c]->number, k);
+      const Surface surface =
+          DrawBackground(character.art->backgrounds[std::size_t(k)], character.profile->number, k);
       WriteQuantizedPng(folder / ("Image" + std::to_string(k + 1) + ".png"), surface.get());
     }
   }

@@ -159,7 +159,7 @@ TEST_P(CharacterArtwork, WalkersStandAtTheBottomOfTheCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCharacters, CharacterArtwork, ::testing::ValuesIn(kCharacters),
-                         [](const auto& info) { return std::string(info.param.folder); });
+                         [](const auto& test) { return std::string(test.param.folder); });
 
 // The characters are different creatures: their front views differ in shape,
 // not only in colour.
