@@ -8,8 +8,15 @@ jobs="$(nproc)"
 
 "$here/scripts/install-deps.sh"
 
-# Normal build: every test but the soak run.
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The core alone, as on a machine with nothing but a C++20 compiler and stb:
+# no Qt, no GoogleTest, no tools.
+cmake -S "$here" -B "$here/build-core" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAVER_PLATFORM=none \
+  -DBUILD_TESTING=OFF -DSAVER_BUILD_TOOLS=OFF -DSAVER_BUILD_BENCHMARKS=OFF -DSAVER_WERROR=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >/dev/null
+cmake --build "$here/build-core" -j"$jobs"
+
+# Normal build, warnings as errors: every test but the soak run.
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAVER_WERROR=ON >/dev/null
 cmake --build "$here/build" -j"$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -LE soak
 
