@@ -31,7 +31,8 @@ CharacterSheets SheetsOf(const parade::CharacterProfile& profile) {
 
 std::vector<CharacterSheets> AllCharacterSheets() {
   std::vector<CharacterSheets> all;
-  for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles()) all.push_back(SheetsOf(*profile));
+  for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles())
+    all.push_back(SheetsOf(*profile));
   return all;
 }
 
