@@ -1,7 +1,9 @@
 // Carrowin: a coral octopus with a round head, big eyes, a little sailor cap
 // and six curling tentacles that it walks on. Actions: a tentacle dance,
 // juggling shells, blowing a big bubble, and jetting away.
+// Backgrounds: a coral reef, and a wreck in a kelp forest.
 #include "Characters.h"
+#include "SceneKit.h"
 
 #include <algorithm>
 #include <iterator>
@@ -172,30 +174,27 @@ Shot BigBubble(int i) {  // slot 3: 0 1 2 3 4 3 2 3 4 5 5 5 5
   return s;
 }
 
-Shot Jet(int i, int count) {  // slot 4, the moving pair: jetting off with a puff of bubbles
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.crouch = 0.5;
-    p.extra2 = 1;
-  } else if (j < 5) {
-    p.tuck = true;
-    p.tilt = 0.85 + 0.08 * j;
-    p.lift = 2 + j % 2 * 2;
-    p.mouth = Mouth::O;
-    p.stretch = 0.3;
-    for (int b = 0; b < 3; ++b)
-      s.props.push_back({PropKind::Bubble, 8.0 - b * 4 + j % 2 * 2, 36.0 + b * 8, 0.7 + 0.2 * b, 0, kBubble, true});
-  } else {
-    p.extra = 0.6;
-    p.arm = {1.7, 1.7};
-    p.eyes = Eyes::Happy;
-    p.mouth = Mouth::Grin;
-  }
-  return s;
+// Slot 4, the moving pair: jetting off with a puff of bubbles.
+void JetSetOff(Shot&, Pose& p) {
+  p.crouch = 0.5;
+  p.extra2 = 1;
+}
+
+void JetTravel(Shot& s, Pose& p, int j) {
+  p.tuck = true;
+  p.tilt = 0.85 + 0.08 * j;
+  p.lift = 2 + j % 2 * 2;
+  p.mouth = Mouth::O;
+  p.stretch = 0.3;
+  for (int b = 0; b < 3; ++b)
+    s.props.push_back({PropKind::Bubble, 8.0 - b * 4 + j % 2 * 2, 36.0 + b * 8, 0.7 + 0.2 * b, 0, kBubble, true});
+}
+
+void JetArrive(Shot&, Pose& p) {
+  p.extra = 0.6;
+  p.arm = {1.7, 1.7};
+  p.eyes = Eyes::Happy;
+  p.mouth = Mouth::Grin;
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -204,12 +203,178 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 1: return Dance(i);
     case 2: return Juggle(i);
     case 3: return BigBubble(i);
-    default: return Jet(i, g.count);
+    default: return TravelShot(i, g.count, {JetSetOff, JetTravel, JetArrive});
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void Fish(cairo_t* cr, double x, double y, double s, Rgb c, bool left) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  if (left) cairo_scale(cr, -1, 1);
+  EllipsePath(cr, 0, 0, 9 * s, 5 * s);
+  Fill(cr, c);
+  cairo_move_to(cr, -8 * s, 0);
+  cairo_line_to(cr, -15 * s, -5 * s);
+  cairo_line_to(cr, -15 * s, 5 * s);
+  Fill(cr, Shade(c, 0.85));
+  Line(cr, -2 * s, -4 * s, -2 * s, 4 * s, Hex(0xffffff), 1.2 * s);
+  cairo_arc(cr, 5 * s, -1 * s, 1.3 * s, 0, 2 * kPi);
+  Fill(cr, Hex(0x1a1a2a));
+  cairo_restore(cr);
+}
+
+void Seaweed(cairo_t* cr, Rng& rng, double x, double ground, double h, Rgb c) {
+  double px = x, py = ground;
+  cairo_move_to(cr, px, py);
+  for (int k = 0; k < 8; ++k) {
+    const double nx = x + std::sin(k * 0.9 + rng.Range(0, 0.4)) * 8, ny = ground - h * (k + 1) / 8;
+    cairo_curve_to(cr, px, (py + ny) / 2, nx, (py + ny) / 2, nx, ny);
+    px = nx;
+    py = ny;
+  }
+  Stroke(cr, c, 5);
+}
+
+void CoralReef(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x5ad0f0)}, {0.5, Hex(0x2a90c8)}, {1, Hex(0x1a5a9a)}});
+  // Light rays from the surface.
+  for (int r = 0; r < 9; ++r) {
+    const double x = rng.Range(0, 640);
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x + 40, 0);
+    cairo_line_to(cr, x + 140, 480);
+    cairo_line_to(cr, x + 60, 480);
+    Fill(cr, Hex(0xffffff), 0.08);
+  }
+  for (int w = 0; w < 30; ++w) Line(cr, rng.Range(0, 640), rng.Range(2, 20), rng.Range(0, 640), rng.Range(2, 20), Hex(0xd8f8ff), 0.8);
+  // Sandy floor with ripples.
+  VerticalGradient(cr, {{0, Hex(0xe8d8a0)}, {1, Hex(0xc8b078)}}, 330, 480);
+  for (int rp = 0; rp < 60; ++rp) {
+    const double x = rng.Range(0, 640), y = rng.Range(335, 480);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 8, y - 3, x + 16, y + 3, x + 24, y);
+    Stroke(cr, Hex(0xb89a60), 1);
+  }
+  // Corals: branching ones, brain corals and fans.
+  const Rgb corals[5] = {Hex(0xff6a8a), Hex(0xffa04a), Hex(0xb87aff), Hex(0xff5a5a), Hex(0xffd84a)};
+  for (int c = 0; c < 26; ++c) {
+    const double x = rng.Range(0, 640), g = rng.Range(320, 470);
+    const Rgb col = corals[rng.Int(5)];
+    switch (rng.Int(3)) {
+      case 0:
+        for (int b = 0; b < 6; ++b) {
+          const double a = -kPi / 2 + rng.Range(-0.8, 0.8), len = rng.Range(20, 44);
+          Line(cr, x, g, x + std::cos(a) * len, g + std::sin(a) * len, col, 5);
+          cairo_arc(cr, x + std::cos(a) * len, g + std::sin(a) * len, 3.5, 0, 2 * kPi);
+          Fill(cr, Shade(col, 1.2));
+        }
+        break;
+      case 1:
+        cairo_arc(cr, x, g, rng.Range(14, 24), kPi, 2 * kPi);
+        Fill(cr, col);
+        for (int l = 0; l < 4; ++l) {
+          cairo_arc(cr, x, g, 4 + l * 4, kPi + 0.3, 2 * kPi - 0.3);
+          Stroke(cr, Shade(col, 0.8), 1.2);
+        }
+        break;
+      default:
+        for (int f = 0; f < 9; ++f) {
+          const double a = -kPi + 0.3 + f * (kPi - 0.6) / 8;
+          Line(cr, x, g, x + std::cos(a) * 34, g + std::sin(a) * 30, col, 1.6);
+        }
+        break;
+    }
+  }
+  for (int s2 = 0; s2 < 16; ++s2) Seaweed(cr, rng, rng.Range(0, 640), rng.Range(340, 480), rng.Range(60, 130), Hex(0x3ab06a));
+  // Fish of many colours everywhere, bubbles, a turtle-shaped rock, shells.
+  const Rgb fish[5] = {Hex(0xffd84a), Hex(0xff7a3a), Hex(0x5ae0ff), Hex(0xff6ad0), Hex(0x7aff8a)};
+  for (int f = 0; f < 30; ++f) Fish(cr, rng.Range(0, 640), rng.Range(30, 320), rng.Range(0.8, 1.6), fish[rng.Int(5)], rng.Chance(0.5));
+  Scatter(cr, rng, 90, 0, 0, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    cairo_arc(c, x, y, r.Range(1.5, 4), 0, 2 * kPi);
+    Stroke(c, Hex(0xe8fcff), 1, 0.8);
+  });
+  for (int sh = 0; sh < 16; ++sh) Starfish(cr, rng.Range(0, 640), rng.Range(350, 475), rng.Range(1, 1.8), rng.Chance(0.5) ? Hex(0xff7a4a) : Hex(0xffd0a0));
+}
+
+void KelpWreck(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x2a8ab8)}, {0.6, Hex(0x14507a)}, {1, Hex(0x0a2a48)}});
+  for (int r = 0; r < 7; ++r) {
+    const double x = rng.Range(0, 640);
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x + 50, 0);
+    cairo_line_to(cr, x + 110, 480);
+    cairo_line_to(cr, x + 30, 480);
+    Fill(cr, Hex(0xc8f0ff), 0.07);
+  }
+  // Far kelp forest in blue haze.
+  for (int k = 0; k < 40; ++k) Seaweed(cr, rng, rng.Range(0, 640), 480, rng.Range(200, 420), Hex(0x1a5a6a));
+  VerticalGradient(cr, {{0, Hex(0x8a7a5a)}, {1, Hex(0x5a4a3a)}}, 380, 480);
+  // The wreck of a little sailing ship, tilted in the sand.
+  cairo_save(cr);
+  cairo_translate(cr, 380, 380);
+  cairo_rotate(cr, -0.15);
+  cairo_move_to(cr, -150, -40);
+  cairo_line_to(cr, 150, -60);
+  cairo_line_to(cr, 120, 20);
+  cairo_line_to(cr, -120, 30);
+  cairo_close_path(cr);
+  Fill(cr, Hex(0x6a4a30));
+  for (int p = 0; p < 6; ++p) Line(cr, -140 + p * 4, -30 + p * 10, 140 - p * 5, -50 + p * 11, Hex(0x4a3020), 1.5);
+  for (int w = 0; w < 4; ++w) {
+    cairo_arc(cr, -80 + w * 50, -20, 7, 0, 2 * kPi);
+    Fill(cr, Hex(0x2a1a14));
+  }
+  Line(cr, 0, -50, -10, -220, Hex(0x5a3a24), 7);
+  cairo_move_to(cr, -8, -200);
+  cairo_line_to(cr, 70, -150);
+  cairo_line_to(cr, -4, -90);
+  cairo_close_path(cr);
+  Fill(cr, Hex(0xd8d0b8), 0.7);
+  cairo_restore(cr);
+  // A treasure chest spilling coins.
+  cairo_rectangle(cr, 110, 420, 60, 34);
+  Fill(cr, Hex(0x8a5a2a));
+  cairo_move_to(cr, 108, 420);
+  cairo_curve_to(cr, 110, 396, 170, 396, 172, 420);
+  Fill(cr, Hex(0x7a4a22));
+  for (int c = 0; c < 30; ++c) {
+    cairo_arc(cr, 100 + rng.Range(0, 100), 440 + rng.Range(0, 35), 3, 0, 2 * kPi);
+    Fill(cr, Hex(0xffd84a));
+  }
+  Glow(cr, 140, 420, 50, Hex(0xffe07a), 0.4);
+  // Near kelp, jellyfish, fish and bubbles.
+  for (int k = 0; k < 12; ++k) Seaweed(cr, rng, rng.Range(0, 640), 480, rng.Range(150, 300), Hex(0x3a9a5a));
+  for (int j = 0; j < 7; ++j) {
+    const double x = rng.Range(20, 620), y = rng.Range(40, 300);
+    Glow(cr, x, y, 28, Hex(0xff9ae0), 0.35);
+    cairo_arc(cr, x, y, 12, kPi, 2 * kPi);
+    Fill(cr, Hex(0xffb8f0));
+    for (int t = 0; t < 5; ++t) {
+      cairo_move_to(cr, x - 9 + t * 4.5, y);
+      cairo_curve_to(cr, x - 12 + t * 4.5, y + 10, x - 6 + t * 4.5, y + 18, x - 9 + t * 4.5, y + 26);
+      Stroke(cr, Hex(0xffd0f4), 1.2);
+    }
+  }
+  const Rgb fish[4] = {Hex(0xffd84a), Hex(0x5ae0ff), Hex(0xff9a5a), Hex(0xc8c8ff)};
+  for (int f = 0; f < 24; ++f) Fish(cr, rng.Range(0, 640), rng.Range(30, 380), rng.Range(0.7, 1.4), fish[rng.Int(4)], rng.Chance(0.5));
+  Scatter(cr, rng, 120, 0, 0, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    cairo_arc(c, x, y, r.Range(1.2, 3.5), 0, 2 * kPi);
+    Stroke(c, Hex(0xd8f8ff), 0.9, 0.7);
+  });
+  Scatter(cr, rng, 200, 0, 380, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    EllipsePath(c, x, y, r.Range(1, 3), r.Range(0.6, 2));
+    Fill(c, r.Chance(0.5) ? Hex(0xa89a7a) : Hex(0x4a3a2a));
+  });
+}
+
+constexpr CharacterArt kCarrowin{kCenter, Draw, Plan, {CoralReef, KelpWreck}};
+
 }  // namespace
 
-const CharacterArt kCarrowin{"carrowin", kCenter, Draw, Plan};
+const CharacterArt& Carrowin() { return kCarrowin; }
 
 }  // namespace artgen

@@ -1,11 +1,16 @@
 #include "Characters.h"
 
+#include <array>
+
+#include "parade/profiles/Profiles.h"
+
 namespace artgen {
 
-const CharacterArt* const* AllCharacters() {
-  static const CharacterArt* const kAll[12] = {&kTorvane, &kEsmerod, &kPivelle, &kNollis,
-                                               &kOrlinde, &kKestrow, &kSallowe, &kDraymont,
-                                               &kWendrick, &kGorvath, &kLunetta, &kCarrowin};
+std::span<const Character> AllCharacters() {
+#define SAVER_CHARACTER_ENTRY(Name, folder, number, title) Character{&parade::profiles::Name(), &Name()},
+  static const std::array<Character, SAVER_CHARACTER_COUNT> kAll{
+      {SAVER_FOR_EACH_CHARACTER(SAVER_CHARACTER_ENTRY)}};
+#undef SAVER_CHARACTER_ENTRY
   return kAll;
 }
 

@@ -1,24 +1,28 @@
-// The twelve characters, one file each, in profile order.
+// The characters' art, one file each, named after the character list
+// (parade/profiles/Characters.cmake): the art file of a character Name,
+// Name.cpp, defines artgen::Name() with its figure, its sheets' shots and its
+// two backgrounds.
 #pragma once
 
+#include <span>
+
 #include "Figure.h"
+#include "parade/Profile.h"
+#include "parade/profiles/CharacterList.h"
 
 namespace artgen {
 
-extern const CharacterArt kTorvane;   // 1: a round blue bird with a curly crest
-extern const CharacterArt kEsmerod;   // 2: a fox
-extern const CharacterArt kPivelle;   // 3: a snowman
-extern const CharacterArt kNollis;    // 4: a little robot
-extern const CharacterArt kOrlinde;   // 5: a cat
-extern const CharacterArt kKestrow;   // 6: a mole
-extern const CharacterArt kSallowe;   // 7: a frog
-extern const CharacterArt kDraymont;  // 8: a knight
-extern const CharacterArt kWendrick;  // 9: a ghost
-extern const CharacterArt kGorvath;   // 10: a turtle
-extern const CharacterArt kLunetta;   // 11: a bear in a nightcap
-extern const CharacterArt kCarrowin;  // 12: an octopus
+#define SAVER_DECLARE_ART(Name, folder, number, title) const CharacterArt& Name();
+SAVER_FOR_EACH_CHARACTER(SAVER_DECLARE_ART)
+#undef SAVER_DECLARE_ART
 
-// In profile order, 1 to 12.
-const CharacterArt* const* AllCharacters();
+// A character of the list: the engine's profile and the generator's art.
+struct Character {
+  const parade::CharacterProfile* profile;
+  const CharacterArt* art;
+};
+
+// Every character, in list order.
+std::span<const Character> AllCharacters();
 
 }  // namespace artgen

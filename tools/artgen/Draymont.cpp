@@ -2,7 +2,9 @@
 // tabard with a golden star and a little sword. Actions: raising the sword,
 // kneeling to plant a banner, sword practice, marching and saluting, and
 // galloping off on a hobby horse.
+// Backgrounds: a castle on its hill, and a tournament.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -292,8 +294,172 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void Pennant(cairo_t* cr, double x, double y, double len, Rgb c) {
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x + len * 0.4, y + 2, x + len * 0.7, y + 6, x + len, y + 4);
+  cairo_line_to(cr, x, y + 9);
+  cairo_close_path(cr);
+  Fill(cr, c);
+}
+
+void CastleBlock(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, Rgb stone) {
+  cairo_rectangle(cr, x, ground - h, w, h);
+  Fill(cr, stone);
+  for (double y = ground - h + 4; y < ground; y += 7)
+    for (double bx = x + (int((y - ground) / 7) % 2) * 5; bx < x + w - 2; bx += 11) {
+      cairo_rectangle(cr, bx + 0.5, y, 10, 6);
+      Stroke(cr, Shade(stone, 0.8), 0.7);
+    }
+  for (double bx = x; bx < x + w - 4; bx += 10) {
+    cairo_rectangle(cr, bx, ground - h - 7, 6, 7);
+    Fill(cr, stone);
+  }
+  (void)rng;
+}
+
+void CastleHill(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x6aa8e8)}, {1, Hex(0xd0e8fa)}}, 0, 260);
+  for (int i = 0; i < 8; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 160), rng.Range(80, 170), Hex(0xffffff), Hex(0xd0e0f0));
+  for (int i = 0; i < 8; ++i) FlyingBird(cr, rng.Range(0, 640), rng.Range(20, 180), 1.0, Hex(0x3a4a6a));
+  const Ridge far(rng, 18, 240);
+  Land(cr, far, 240, Hex(0x9ac0a0), Hex(0x88b090));
+  // The castle on its hill.
+  cairo_move_to(cr, 170, 300);
+  cairo_curve_to(cr, 230, 200, 420, 200, 480, 300);
+  cairo_close_path(cr);
+  Fill(cr, Hex(0x7ab860));
+  const Rgb stone = Hex(0xc8c0b8);
+  CastleBlock(cr, rng, 250, 232, 150, 60, stone);
+  for (int t = 0; t < 4; ++t) {
+    const double tx = 232 + t * 50, th = t == 1 || t == 2 ? 110 : 90;
+    CastleBlock(cr, rng, tx, 232, 28, th, Shade(stone, 1.05));
+    cairo_move_to(cr, tx - 4, 232 - th - 6);
+    cairo_line_to(cr, tx + 14, 232 - th - 36);
+    cairo_line_to(cr, tx + 32, 232 - th - 6);
+    cairo_close_path(cr);
+    Fill(cr, Hex(0x3a5ad0));
+    Line(cr, tx + 14, 232 - th - 36, tx + 14, 232 - th - 52, Hex(0x5a4a3a), 1.5);
+    Pennant(cr, tx + 14, 232 - th - 52, 16, t % 2 ? Hex(0xe2474b) : Hex(0xf6c945));
+    for (int w = 0; w < 2; ++w) {
+      RoundRectPath(cr, tx + 10, 232 - th + 20 + w * 30, 8, 12, 4);
+      Fill(cr, Hex(0x2a2a4a));
+    }
+  }
+  RoundRectPath(cr, 310, 200, 30, 32, 15);
+  Fill(cr, Hex(0x5a3a2a));
+  // The road up, fields, a village and trees.
+  cairo_move_to(cr, 325, 232);
+  cairo_curve_to(cr, 300, 300, 420, 360, 360, 480);
+  Stroke(cr, Hex(0xe0c890), 22);
+  const Ridge fields(rng, 10, 200);
+  Land(cr, fields, 300, Hex(0x8ad068), Hex(0x5aa048));
+  cairo_move_to(cr, 325, 290);
+  cairo_curve_to(cr, 300, 340, 440, 380, 380, 490);
+  Stroke(cr, Hex(0xe8d4a0), 30);
+  for (int f = 0; f < 14; ++f) {
+    const double x = rng.Range(0, 640), y = rng.Range(300, 360);
+    for (int r = 0; r < 6; ++r) Line(cr, x, y + r * 4, x + 70, y + r * 4 + 6, Hex(0xd8c060), 1.5);
+  }
+  for (int i = 0; i < 7; ++i)
+    House(cr, rng, 20 + i * 40 + rng.Range(-5, 5), 330 + (i % 2) * 6, 30, 22, Hex(0xf4e8d0), Hex(0xb84a30), Hex(0x5a4a6a), rng.Chance(0.5));
+  for (int i = 0; i < 18; ++i) RoundTree(cr, rng, rng.Range(0, 640), rng.Range(350, 470), rng.Range(20, 40), Hex(0x4e9e48), Hex(0x6a4a30));
+  Grass(cr, rng, 340, 480, Hex(0x3e8a30), Hex(0x9ee070), 2500, 7);
+  Flowers(cr, rng, 360, 480, 160, {Hex(0xffffff), Hex(0xfff07a), Hex(0xff7a7a)}, 1.1);
+  for (int s2 = 0; s2 < 10; ++s2) {
+    const double x = rng.Range(0, 640), y = rng.Range(360, 470);
+    EllipsePath(cr, x, y, 10, 6);
+    Fill(cr, Hex(0xf8f8f8));
+    cairo_arc(cr, x + 9, y - 3, 4, 0, 2 * kPi);
+    Fill(cr, Hex(0x3a3a3a));
+  }
+}
+
+void Tournament(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x7ab8f0)}, {1, Hex(0xd8ecfa)}}, 0, 200);
+  for (int i = 0; i < 7; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(80, 150), Hex(0xffffff), Hex(0xd0e0f0));
+  const Ridge hills(rng, 14, 200);
+  Land(cr, hills, 190, Hex(0x9ac890), Hex(0x80b878));
+  // A row of striped tents with flags.
+  const Rgb colors[4] = {Hex(0xe2474b), Hex(0x3c68d4), Hex(0xf6c945), Hex(0x4fb06a)};
+  for (int t = 0; t < 7; ++t) {
+    const double x = 10 + t * 92, g = 250, w = 70, h = 50;
+    const Rgb c = colors[t % 4];
+    for (int st = 0; st < 6; ++st) {
+      cairo_rectangle(cr, x + st * w / 6, g - h * 0.6, w / 6, h * 0.6);
+      Fill(cr, st % 2 ? Hex(0xfff8ec) : c);
+    }
+    cairo_move_to(cr, x - 6, g - h * 0.6);
+    cairo_line_to(cr, x + w / 2, g - h * 1.3);
+    cairo_line_to(cr, x + w + 6, g - h * 0.6);
+    cairo_close_path(cr);
+    Fill(cr, c);
+    for (int sc = 0; sc < 7; ++sc) {
+      cairo_arc(cr, x - 3 + sc * 12, g - h * 0.6, 6, 0, kPi);
+      Fill(cr, Shade(c, 0.85));
+    }
+    Line(cr, x + w / 2, g - h * 1.3, x + w / 2, g - h * 1.7, Hex(0x5a4a3a), 1.5);
+    Pennant(cr, x + w / 2, g - h * 1.7, 18, colors[(t + 1) % 4]);
+    cairo_move_to(cr, x + w / 2 - 8, g);
+    cairo_line_to(cr, x + w / 2, g - 22);
+    cairo_line_to(cr, x + w / 2 + 8, g);
+    Fill(cr, Hex(0x3a2a2a));
+  }
+  // The lists: a sandy field with a wooden barrier and banners on poles.
+  VerticalGradient(cr, {{0, Hex(0xe8d098)}, {1, Hex(0xd0b070)}}, 250, 480);
+  Scatter(cr, rng, 700, 0, 250, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
+    EllipsePath(c, x, y, 1 + d * 2, 0.6 + d);
+    Fill(c, r.Chance(0.5) ? Hex(0xc8a868) : Hex(0xf4e0b0));
+  });
+  for (int b = 0; b < 2; ++b) {
+    const double y = 310 + b * 110;
+    cairo_rectangle(cr, 0, y, 640, 8);
+    Fill(cr, Hex(0xa8703a));
+    for (double x = 10; x < 640; x += 60) {
+      cairo_rectangle(cr, x, y - 6, 7, 34);
+      Fill(cr, Hex(0x8a5a2a));
+    }
+    for (double x = 0; x < 640; x += 24) {
+      cairo_move_to(cr, x, y + 8);
+      cairo_line_to(cr, x + 24, y + 8);
+      cairo_line_to(cr, x + 12, y + 22);
+      cairo_close_path(cr);
+      Fill(cr, colors[int(x / 24) % 4]);
+    }
+  }
+  for (int p = 0; p < 5; ++p) {
+    const double x = 60 + p * 130;
+    Line(cr, x, 470, x, 340, Hex(0x6a4a2a), 3);
+    cairo_rectangle(cr, x + 2, 344, 26, 36);
+    Fill(cr, colors[p % 4]);
+    cairo_arc(cr, x + 15, 362, 7, 0, 2 * kPi);
+    Fill(cr, Hex(0xf6c945));
+  }
+  // Shields and lances along the barrier, hay bales.
+  for (int k = 0; k < 9; ++k) {
+    const double x = 30 + k * 70, y = 300;
+    cairo_move_to(cr, x - 8, y - 12);
+    cairo_line_to(cr, x + 8, y - 12);
+    cairo_curve_to(cr, x + 8, y, x + 4, y + 6, x, y + 8);
+    cairo_curve_to(cr, x - 4, y + 6, x - 8, y, x - 8, y - 12);
+    Fill(cr, colors[k % 4]);
+    Line(cr, x, y - 12, x, y + 6, Hex(0xfff8ec), 2);
+  }
+  for (int h = 0; h < 6; ++h) {
+    const double x = rng.Range(20, 600), y = rng.Range(360, 470);
+    RoundRectPath(cr, x, y - 18, 40, 20, 4);
+    Fill(cr, Hex(0xf0c860));
+    for (int l = 0; l < 5; ++l) Line(cr, x + 3, y - 15 + l * 4, x + 37, y - 15 + l * 4, Hex(0xc89a40), 1);
+  }
+}
+
+constexpr CharacterArt kDraymont{kCenter, Draw, Plan, {CastleHill, Tournament}};
+
 }  // namespace
 
-const CharacterArt kDraymont{"draymont", kCenter, Draw, Plan};
+const CharacterArt& Draymont() { return kDraymont; }
 
 }  // namespace artgen

@@ -1,7 +1,10 @@
 // Esmerod: a slim orange fox with a cream muzzle, dark socks and a big white-
 // tipped tail. Actions: a pounce into leaves, curling up for a nap, sniffing a
 // flower until it sneezes, chasing its own tail and bounding away.
+// Backgrounds: an autumn forest, and an autumn village with pumpkins by the
+// doors.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -251,8 +254,121 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void AutumnForest(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x9ac0e0)}, {0.5, Hex(0xf6d8a0)}, {1, Hex(0xf0b070)}}, 0, 330);
+  Glow(cr, 200, 120, 220, Hex(0xfff0c0), 0.7);
+  for (int i = 0; i < 6; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 110), rng.Range(70, 140), Hex(0xfff4e4), Hex(0xf0d0b0));
+  for (int i = 0; i < 10; ++i) FlyingBird(cr, rng.Range(20, 620), rng.Range(20, 150), rng.Range(0.7, 1.2), Hex(0x6a4a40));
+  const Rgb leaves[5] = {Hex(0xe85a2a), Hex(0xf0902a), Hex(0xf6c040), Hex(0xc0402a), Hex(0x9a7a30)};
+  // A hazy far wood, then the forest floor, then rows of trees from far to near.
+  for (int i = 0; i < 50; ++i) {
+    cairo_arc(cr, rng.Range(-10, 650), 190 + rng.Range(-8, 8), rng.Range(12, 24), 0, 2 * kPi);
+    Fill(cr, Mix(leaves[rng.Int(5)], Hex(0xf6d8a0), 0.6));
+  }
+  const Ridge floor(rng, 6, 200);
+  Land(cr, floor, 200, Hex(0xd8a060), Hex(0xa86a34));
+  for (int row = 0; row < 3; ++row) {
+    const double ground = 215 + row * 45;
+    for (int i = 0; i < 22 - row * 5; ++i) {
+      const double x = rng.Range(-20, 660);
+      RoundTree(cr, rng, x, ground + rng.Range(-6, 6), 34 + row * 16, Mix(leaves[rng.Int(5)], Hex(0xf6d8a0), 0.35 - row * 0.15),
+                Mix(Hex(0x5a3a28), Hex(0xf6d8a0), 0.3 - row * 0.1));
+    }
+    for (int i = 0; i < 10; ++i) Bush(cr, rng, rng.Range(0, 640), ground + 6, 12 + row * 6, Mix(leaves[rng.Int(5)], Hex(0x8a6030), 0.3));
+  }
+  VerticalGradient(cr, {{0, Hex(0xc08040)}, {1, Hex(0x8a5028)}}, 320, 480);
+  // A path winding through.
+  cairo_move_to(cr, 260, 320);
+  cairo_curve_to(cr, 300, 380, 160, 420, 220, 480);
+  cairo_line_to(cr, 420, 480);
+  cairo_curve_to(cr, 340, 420, 420, 380, 330, 320);
+  cairo_close_path(cr);
+  Fill(cr, Hex(0xd8b080));
+  Grass(cr, rng, 320, 480, Hex(0x7a6028), Hex(0xc8a050), 2000, 6);
+  // Fallen leaves everywhere.
+  for (int i = 0; i < 1400; ++i) {
+    const double y = rng.Range(315, 480), d = (y - 315) / 165;
+    EllipsePath(cr, rng.Range(0, 640), y, 2 + d * 4, 1 + d * 2, rng.Range(0, kPi));
+    Fill(cr, leaves[rng.Int(5)]);
+  }
+  // Mushrooms.
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.Range(10, 630), y = rng.Range(340, 470), s = 0.6 + (y - 340) / 130;
+    cairo_rectangle(cr, x - 2 * s, y - 8 * s, 4 * s, 8 * s);
+    Fill(cr, Hex(0xf8ecd8));
+    cairo_arc(cr, x, y - 8 * s, 7 * s, kPi, 2 * kPi);
+    Fill(cr, Hex(0xd83a2a));
+    for (int d = 0; d < 3; ++d) {
+      cairo_arc(cr, x - 4 * s + d * 4 * s, y - 11 * s + (d % 2) * 2 * s, 1.2 * s, 0, 2 * kPi);
+      Fill(cr, Hex(0xffffff));
+    }
+  }
+  // Leaves drifting in the air.
+  for (int i = 0; i < 60; ++i) {
+    EllipsePath(cr, rng.Range(0, 640), rng.Range(0, 320), 4, 2, rng.Range(0, kPi));
+    Fill(cr, leaves[rng.Int(5)]);
+  }
+}
+
+void AutumnVillage(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x7aa8d8)}, {1, Hex(0xe8d8c0)}}, 0, 230);
+  for (int i = 0; i < 7; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 140), rng.Range(80, 160), Hex(0xfff6ec), Hex(0xd8c8c0));
+  const Ridge hills(rng, 20, 220);
+  Land(cr, hills, 220, Hex(0xc8a860), Hex(0xb08a48));
+  // Patchwork fields on the hill.
+  for (int i = 0; i < 30; ++i) {
+    const double x = rng.Range(0, 640), y = 230 - hills(x) + rng.Range(0, 40);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + 50, y + 4);
+    cairo_line_to(cr, x + 40, y + 18);
+    cairo_line_to(cr, x - 12, y + 14);
+    cairo_close_path(cr);
+    Fill(cr, Mix(Hex(0xe0a040), Hex(0x8aa048), rng.Unit()), 0.7);
+  }
+  // A row of cottages.
+  const Rgb walls[4] = {Hex(0xf4e0c0), Hex(0xe8c8a0), Hex(0xf0d8d0), Hex(0xe0e0c8)};
+  const Rgb roofs[3] = {Hex(0xb84a30), Hex(0x7a4a38), Hex(0x8a5a2a)};
+  for (int i = 0; i < 8; ++i) {
+    const double x = -20 + i * 84 + rng.Range(-8, 8);
+    House(cr, rng, x, 300, rng.Range(56, 72), rng.Range(38, 52), walls[rng.Int(4)], roofs[rng.Int(3)],
+          Hex(0xfff0a0), rng.Chance(0.6));
+  }
+  for (int i = 0; i < 9; ++i) RoundTree(cr, rng, rng.Range(0, 640), 304, rng.Range(26, 40), rng.Chance(0.5) ? Hex(0xe8802a) : Hex(0xd04a2a), Hex(0x5a3a28));
+  // Cobbled lane in front.
+  VerticalGradient(cr, {{0, Hex(0xa89078)}, {1, Hex(0x8a7058)}}, 300, 480);
+  for (int row = 0; row < 24; ++row) {
+    const double y = 302 + row * row * 0.32 + row * 1.5, h = 3 + row * 0.7;
+    for (double x = (row % 2) * h; x < 640; x += h * 2.1) {
+      EllipsePath(cr, x + rng.Range(-1, 1), y, h * 0.95, h * 0.55);
+      Fill(cr, Mix(Hex(0xc8b8a0), Hex(0x9a8870), rng.Unit()));
+    }
+  }
+  for (int i = 0; i < 500; ++i) {
+    const double y = rng.Range(300, 480), d = (y - 300) / 180;
+    EllipsePath(cr, rng.Range(0, 640), y, 2 + d * 4, 1 + d * 2, rng.Range(0, kPi));
+    Fill(cr, rng.Chance(0.5) ? Hex(0xe8702a) : Hex(0xf4b030));
+  }
+  // Pumpkins by the doors.
+  for (int i = 0; i < 10; ++i) {
+    const double x = rng.Range(10, 630), y = rng.Range(310, 470), s = 0.7 + (y - 310) / 100;
+    for (int l = -1; l <= 1; ++l) {
+      EllipsePath(cr, x + l * 4 * s, y, 5 * s, 6 * s);
+      Fill(cr, l == 0 ? Hex(0xf08a2a) : Hex(0xd8701a));
+    }
+    Line(cr, x, y - 6 * s, x + 2 * s, y - 9 * s, Hex(0x4a7a2a), 1.5 * s);
+  }
+}
+
+constexpr CharacterArt kEsmerod{kCenter, Draw, Plan, {AutumnForest, AutumnVillage}};
+
 }  // namespace
 
-const CharacterArt kEsmerod{"esmerod", kCenter, Draw, Plan};
+const CharacterArt& Esmerod() { return kEsmerod; }
 
 }  // namespace artgen

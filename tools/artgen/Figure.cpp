@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Handles.h"
 #include "PngOut.h"
 
 namespace artgen {
@@ -345,6 +346,21 @@ Pose WalkPose(int image, int perDirection) {
   return p;
 }
 
+Shot TravelShot(int image, int count, const TravelPhases& phases) {
+  Shot s;
+  s.mirror = TravelMirrored(image, count);
+  const int j = TravelIndex(image, count);
+  Pose& p = s.pose;
+  p.yaw = 0.9;
+  if (j == 0)
+    phases.setOff(s, p);
+  else if (j < 5)
+    phases.travel(s, p, j);
+  else
+    phases.arrive(s, p);
+  return s;
+}
+
 void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, int strip_width, int left, int top) {
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
@@ -374,20 +390,18 @@ void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, i
 }
 
 void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art, const CharacterSheets& sheets) {
-  for (int slot = 0; slot < sheets.slotCount; ++slot) {
-    const SlotGeometry& g = sheets.slots[std::size_t(slot)];
+  for (std::size_t slot = 0; slot < sheets.slots.size(); ++slot) {
+    const SlotGeometry& g = sheets.slots[slot];
     const int columns = std::min(g.count, 4), rows = (g.count + 3) / 4;
     const int strip_w = columns * g.frameWidth, strip_h = rows * g.frameHeight;
     std::vector<std::uint8_t> strip(std::size_t(strip_w) * strip_h * 4, 0);
     for (int i = 0; i < g.count; ++i) {
-      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, g.frameWidth, g.frameHeight);
-      cairo_t* cr = cairo_create(surface);
-      cairo_translate(cr, g.CellLeft(i), g.CellTop(i));
-      const Shot shot = art.plan(slot, i, g);
-      DrawShot(cr, art, shot);
-      cairo_destroy(cr);
-      ThresholdInto(surface, strip, strip_w, (i % 4) * g.frameWidth, (i / 4) * g.frameHeight);
-      cairo_surface_destroy(surface);
+      Canvas canvas = NewCanvas(CAIRO_FORMAT_ARGB32, g.frameWidth, g.frameHeight);
+      cairo_translate(canvas.cr.get(), g.CellLeft(i), g.CellTop(i));
+      const Shot shot = art.plan(int(slot), i, g);
+      DrawShot(canvas.cr.get(), art, shot);
+      canvas.cr.reset();
+      ThresholdInto(canvas.surface.get(), strip, strip_w, (i % 4) * g.frameWidth, (i / 4) * g.frameHeight);
     }
     WriteRgbaPng(folder / ("ImageList" + std::to_string(slot + 1) + ".png"), strip_w, strip_h, strip);
   }

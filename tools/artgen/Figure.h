@@ -18,10 +18,10 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "Paint.h"
+#include "Scenes.h"
 #include "SheetTable.h"
 
 namespace artgen {
@@ -109,10 +109,10 @@ struct Shot {
 
 // One character's artwork.
 struct CharacterArt {
-  std::string_view folder;
   double center;  // height of the body centre above the feet, for rolls
   void (*draw)(cairo_t*, const Pose&);
   Shot (*plan)(int slot, int image, const SlotGeometry& geometry);
+  std::array<ScenePainter, 2> backgrounds;  // Image1.png and Image2.png
 };
 
 // Draws the character in the pose, in cell coordinates.
@@ -134,6 +134,18 @@ inline Shot WalkShot(int image, const SlotGeometry& walking) {
 // in reverse order, so image count-1-j mirrors image j.
 inline bool TravelMirrored(int image, int count) { return image >= count / 2; }
 inline int TravelIndex(int image, int count) { return image < count / 2 ? image : count - 1 - image; }
+
+// A travelling action in three phases, each filling in the shot (pose is
+// shot.pose) of the way down and to the right: setting off at image 0,
+// travelling at images 1 to 4 (j), arriving at the last.
+struct TravelPhases {
+  void (*setOff)(Shot& shot, Pose& pose);
+  void (*travel)(Shot& shot, Pose& pose, int j);
+  void (*arrive)(Shot& shot, Pose& pose);
+};
+// Image `image` of a travelling action of `count` images, the figure turned
+// towards the way down and to the right (yaw 0.9) before a phase fills it in.
+Shot TravelShot(int image, int count, const TravelPhases& phases);
 
 // Renders every sheet of a character into folder/ImageList<k>.png.
 void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art, const CharacterSheets& sheets);

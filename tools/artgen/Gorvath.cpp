@@ -2,7 +2,9 @@
 // in plates, a cream belly plate and a straw sun hat. Actions: hiding in the
 // shell, sunbathing in dark glasses, building a sandcastle, playing with a
 // beach ball, and sliding away on the shell.
+// Backgrounds: a sunny beach, and islands at sunset.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -223,31 +225,28 @@ Shot BeachBall(int i) {  // slot 4 (84 wide, box 96): shown 6 .. 0, image 0 held
   return s;
 }
 
-Shot Slide(int i, int count) {  // slot 5, the moving pair: spinning away on the shell
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.crouch = 0.4;
-    p.extra = 0.5;
-    p.eyes = Eyes::Happy;
-  } else if (j < 5) {
-    p.tuck = true;
-    p.extra = 1;
-    p.yaw = kPi + j * 1.3;
-    p.crouch = 0.45;
-    s.props.push_back({PropKind::Dust, 12, 60, 0.9, double(j), Hex(0xf0e0b0), true});
-    s.props.push_back({PropKind::Swirl, 32, 46, 2.3, j * 1.4, Hex(0xffffff), true});
-  } else {
-    p.sit = true;
-    p.eyes = Eyes::Dizzy;
-    p.mouth = Mouth::O;
-    s.props.push_back({PropKind::Star, 20, 12, 0.8, 0.2, Hex(0xffe14d)});
-    s.props.push_back({PropKind::Star, 46, 10, 0.7, 0.9, Hex(0xffe14d)});
-  }
-  return s;
+// Slot 5, the moving pair: spinning away on the shell.
+void SlideSetOff(Shot&, Pose& p) {
+  p.crouch = 0.4;
+  p.extra = 0.5;
+  p.eyes = Eyes::Happy;
+}
+
+void SlideTravel(Shot& s, Pose& p, int j) {
+  p.tuck = true;
+  p.extra = 1;
+  p.yaw = kPi + j * 1.3;
+  p.crouch = 0.45;
+  s.props.push_back({PropKind::Dust, 12, 60, 0.9, double(j), Hex(0xf0e0b0), true});
+  s.props.push_back({PropKind::Swirl, 32, 46, 2.3, j * 1.4, Hex(0xffffff), true});
+}
+
+void SlideArrive(Shot& s, Pose& p) {
+  p.sit = true;
+  p.eyes = Eyes::Dizzy;
+  p.mouth = Mouth::O;
+  s.props.push_back({PropKind::Star, 20, 12, 0.8, 0.2, Hex(0xffe14d)});
+  s.props.push_back({PropKind::Star, 46, 10, 0.7, 0.9, Hex(0xffe14d)});
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -257,12 +256,143 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 2: return Sunbathe(i);
     case 3: return Sandcastle(i);
     case 4: return BeachBall(i);
-    default: return Slide(i, g.count);
+    default: return TravelShot(i, g.count, {SlideSetOff, SlideTravel, SlideArrive});
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void SunnyBeach(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x3aa0f0)}, {1, Hex(0xb8e8ff)}}, 0, 200);
+  Glow(cr, 90, 60, 120, Hex(0xfffbe0), 0.9);
+  cairo_arc(cr, 90, 60, 28, 0, 2 * kPi);
+  Fill(cr, Hex(0xfffce8));
+  for (int i = 0; i < 7; ++i) Cloud(cr, rng, rng.Range(100, 640), rng.Range(20, 140), rng.Range(70, 140), Hex(0xffffff), Hex(0xcfe6f6));
+  for (int i = 0; i < 10; ++i) FlyingBird(cr, rng.Range(0, 640), rng.Range(30, 170), 1.0, Hex(0xffffff));
+  Water(cr, rng, 190, 300, Hex(0x2a90c8), Hex(0x4ac8d8), Hex(0xe0ffff), 300);
+  // Sailing boats and an island.
+  cairo_move_to(cr, 470, 200);
+  cairo_curve_to(cr, 500, 170, 560, 170, 600, 200);
+  Fill(cr, Hex(0x5aa048));
+  for (int b = 0; b < 3; ++b) {
+    const double x = 120 + b * 140, y = 215 + b * 12;
+    cairo_move_to(cr, x - 14, y);
+    cairo_line_to(cr, x + 14, y);
+    cairo_line_to(cr, x + 9, y + 5);
+    cairo_line_to(cr, x - 9, y + 5);
+    Fill(cr, Hex(0xffffff));
+    cairo_move_to(cr, x, y - 2);
+    cairo_line_to(cr, x, y - 26);
+    cairo_line_to(cr, x + 12, y - 4);
+    Fill(cr, b % 2 ? Hex(0xff6a5a) : Hex(0xfff4e0));
+  }
+  // Surf line and wet sand, then dry sand with its treasures.
+  VerticalGradient(cr, {{0, Hex(0xe8c888)}, {1, Hex(0xf8e0a8)}}, 290, 480);
+  cairo_move_to(cr, 0, 300);
+  for (double x = 0; x <= 640; x += 10) cairo_line_to(cr, x, 300 + 5 * std::sin(x * 0.05));
+  cairo_line_to(cr, 640, 290);
+  cairo_line_to(cr, 0, 290);
+  Fill(cr, Hex(0xffffff));
+  Scatter(cr, rng, 1500, 0, 300, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
+    cairo_arc(c, x, y, 0.6 + d * 0.8, 0, 2 * kPi);
+    Fill(c, r.Chance(0.5) ? Hex(0xd8b070) : Hex(0xfff0c8));
+  });
+  PalmTree(cr, 40, 470, 230, 40);
+  PalmTree(cr, 600, 440, 200, -50);
+  // Umbrella, towel, sandcastle, shells, starfish, a bucket.
+  Line(cr, 250, 420, 270, 330, Hex(0x8a6a4a), 3);
+  cairo_move_to(cr, 210, 346);
+  cairo_curve_to(cr, 230, 300, 310, 300, 330, 324);
+  cairo_close_path(cr);
+  Fill(cr, Hex(0xff5a6a));
+  for (int st = 0; st < 3; ++st) {
+    cairo_move_to(cr, 270, 318);
+    cairo_line_to(cr, 222 + st * 40, 344 - st * 8);
+    cairo_line_to(cr, 238 + st * 40, 340 - st * 8);
+    Fill(cr, Hex(0xffffff));
+  }
+  RoundRectPath(cr, 300, 400, 110, 40, 4);
+  Fill(cr, Hex(0x4ab0f0));
+  for (int st = 0; st < 4; ++st) Line(cr, 304, 406 + st * 9, 406, 406 + st * 9, Hex(0xffffff), 2);
+  Scatter(cr, rng, 40, 0, 310, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
+    if (r.Chance(0.3)) {
+      Starfish(c, x, y, 1 + d, r.Chance(0.5) ? Hex(0xff7a4a) : Hex(0xffb0a0));
+    } else {
+      const double s = 2 + d * 4;
+      cairo_move_to(c, x - s, y + s * 0.6);
+      cairo_curve_to(c, x - s, y - s, x + s, y - s, x + s, y + s * 0.6);
+      cairo_close_path(c);
+      Fill(c, r.Chance(0.5) ? Hex(0xfff0f0) : Hex(0xffd0c0));
+      for (int k = -1; k <= 1; ++k) Line(c, x, y + s * 0.5, x + k * s * 0.6, y - s * 0.5, Hex(0xd8a090), 0.8);
+    }
+  });
+  for (int t = 0; t < 3; ++t) {
+    const double x = 450 + t * 22;
+    cairo_rectangle(cr, x, 440 - 20 - t % 2 * 10, 16, 20 + t % 2 * 10);
+    Fill(cr, Hex(0xe0b870));
+  }
+}
+
+void IslandSunset(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x2a1a5a)}, {0.4, Hex(0xd84a6a)}, {0.75, Hex(0xff9a4a)}, {1, Hex(0xffe08a)}}, 0, 250);
+  Glow(cr, 320, 250, 240, Hex(0xffd080), 0.8);
+  cairo_arc(cr, 320, 250, 50, kPi, 2 * kPi);
+  Fill(cr, Hex(0xfff0b0));
+  for (int i = 0; i < 9; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 200), rng.Range(80, 170), Hex(0xffb08a), Hex(0xb8507a));
+  Stars(cr, rng, 50, 0, 80, Hex(0xfff0e0));
+  Water(cr, rng, 250, 480, Hex(0xe0706a), Hex(0x3a2a6a), Hex(0xffd8a0), 700);
+  for (int i = 0; i < 60; ++i) {
+    const double y = 255 + i * 3.5, w = 20 + i * 2;
+    Line(cr, 320 - w * rng.Range(0.3, 1), y, 320 + w * rng.Range(0.3, 1), y, Hex(0xfff0b0), 1.5);
+  }
+  // Islands with palms in silhouette.
+  for (int isl = 0; isl < 3; ++isl) {
+    const double x = isl == 0 ? 90 : isl == 1 ? 520 : 300, y = isl == 2 ? 300 : 330, w = isl == 2 ? 70 : 140;
+    EllipsePath(cr, x, y, w, 18);
+    Fill(cr, Hex(0x2a1430));
+    for (int p = 0; p < (isl == 2 ? 1 : 3); ++p) {
+      const double px = x - w * 0.5 + p * w * 0.5 + 10, ph = rng.Range(70, 120);
+      cairo_move_to(cr, px, y - 6);
+      cairo_curve_to(cr, px + 6, y - ph * 0.5, px + 14, y - ph * 0.8, px + 18, y - ph);
+      Stroke(cr, Hex(0x2a1430), 5);
+      for (int f = 0; f < 6; ++f) {
+        const double a = -kPi + f * kPi / 5;
+        cairo_move_to(cr, px + 18, y - ph);
+        cairo_curve_to(cr, px + 18 + std::cos(a) * 14, y - ph - 10, px + 18 + std::cos(a) * 30, y - ph + 4,
+                       px + 18 + std::cos(a) * 36, y - ph + 14);
+        Stroke(cr, Hex(0x2a1430), 4);
+      }
+    }
+  }
+  // A hut on stilts, canoes and lanterns.
+  for (int st = 0; st < 4; ++st) Line(cr, 560 + st * 14, 420, 560 + st * 14, 380, Hex(0x2a1430), 3);
+  cairo_rectangle(cr, 552, 356, 56, 26);
+  Fill(cr, Hex(0x3a1a38));
+  cairo_move_to(cr, 544, 358);
+  cairo_line_to(cr, 580, 330);
+  cairo_line_to(cr, 616, 358);
+  Fill(cr, Hex(0x2a1430));
+  cairo_rectangle(cr, 572, 364, 12, 10);
+  Fill(cr, Hex(0xffd070));
+  Glow(cr, 578, 369, 30, Hex(0xffc040), 0.4);
+  for (int c = 0; c < 2; ++c) {
+    const double x = 160 + c * 200, y = 410 + c * 30;
+    cairo_move_to(cr, x - 40, y);
+    cairo_curve_to(cr, x - 20, y + 10, x + 20, y + 10, x + 40, y);
+    Fill(cr, Hex(0x2a1430));
+  }
+  for (int l = 0; l < 12; ++l) {
+    const double x = rng.Range(0, 640), y = rng.Range(280, 470);
+    Glow(cr, x, y, 10, Hex(0xffd8a0), 0.5);
+  }
+}
+
+constexpr CharacterArt kGorvath{kCenter, Draw, Plan, {SunnyBeach, IslandSunset}};
+
 }  // namespace
 
-const CharacterArt kGorvath{"gorvath", kCenter, Draw, Plan};
+const CharacterArt& Gorvath() { return kGorvath; }
 
 }  // namespace artgen

@@ -1,7 +1,9 @@
 // Kestrow: a plump brown mole with round spectacles, a pink snout and big pink
 // digging hands. Actions: scratching at the ground, digging up a carrot,
 // burrowing into its molehill, and tunnelling away under a moving mound.
+// Backgrounds: a vegetable patch, and the tunnels underground.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -152,33 +154,30 @@ Shot Burrow(int i) {  // slot 3, shown 3 2 1 0: dig in until only the head shows
   return s;
 }
 
-Shot Tunnel(int i, int count) {  // slot 4, the moving pair: a mound travels along
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.sink = 14;
-    p.arm = {1.6, 1.6};
-    p.eyes = Eyes::Closed;
-    s.props.push_back({PropKind::Hole, 32, 61, 1.1, 0, {}, true});
-    s.props.push_back({PropKind::Mound, 32, 68, 1.6, 0, kEarth});
-    Dirt(s, 34, 44, 1, 4);
-  } else if (j < 5) {
-    s.figure = false;
-    s.props.push_back({PropKind::Mound, 34, 64, 1.3 + 0.1 * (j % 2), 0, kEarth});
-    Dirt(s, 26 - j % 2 * 3, 54, j, 3);
-    for (int t = 0; t < 3; ++t) s.props.push_back({PropKind::Stone, 6.0 - t * 6, 62.0 - t * 2, 0.7, 0, kEarth, true});
-  } else {
-    p.sink = 0;
-    p.arm = {1.7, 1.7};
-    p.eyes = Eyes::Happy;
-    p.mouth = Mouth::Grin;
-    s.props.push_back({PropKind::Mound, 32, 66, 1.5, 0, kEarth, true});
-    Dirt(s, 30, 26, 5, 4);
-  }
-  return s;
+// Slot 4, the moving pair: a mound travels along.
+void TunnelSetOff(Shot& s, Pose& p) {
+  p.sink = 14;
+  p.arm = {1.6, 1.6};
+  p.eyes = Eyes::Closed;
+  s.props.push_back({PropKind::Hole, 32, 61, 1.1, 0, {}, true});
+  s.props.push_back({PropKind::Mound, 32, 68, 1.6, 0, kEarth});
+  Dirt(s, 34, 44, 1, 4);
+}
+
+void TunnelTravel(Shot& s, Pose&, int j) {
+  s.figure = false;
+  s.props.push_back({PropKind::Mound, 34, 64, 1.3 + 0.1 * (j % 2), 0, kEarth});
+  Dirt(s, 26 - j % 2 * 3, 54, j, 3);
+  for (int t = 0; t < 3; ++t) s.props.push_back({PropKind::Stone, 6.0 - t * 6, 62.0 - t * 2, 0.7, 0, kEarth, true});
+}
+
+void TunnelArrive(Shot& s, Pose& p) {
+  p.sink = 0;
+  p.arm = {1.7, 1.7};
+  p.eyes = Eyes::Happy;
+  p.mouth = Mouth::Grin;
+  s.props.push_back({PropKind::Mound, 32, 66, 1.5, 0, kEarth, true});
+  Dirt(s, 30, 26, 5, 4);
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -187,12 +186,162 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 1: return Scratch(i);
     case 2: return Carrot(i);
     case 3: return Burrow(i);
-    default: return Tunnel(i, g.count);
+    default: return TravelShot(i, g.count, {TunnelSetOff, TunnelTravel, TunnelArrive});
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void VegetablePatch(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x9ad0f4)}, {1, Hex(0xe8f6ff)}}, 0, 150);
+  for (int i = 0; i < 6; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 100), rng.Range(60, 130), Hex(0xffffff), Hex(0xd0e4f4));
+  const Ridge hills(rng, 10, 240);
+  Land(cr, hills, 140, Hex(0x9ad070), Hex(0x7ab850));
+  for (int i = 0; i < 8; ++i) RoundTree(cr, rng, rng.Range(0, 640), 150, rng.Range(18, 28), Hex(0x4e9e48), Hex(0x6a4a30));
+  // A shed and a scarecrow at the back.
+  House(cr, rng, 500, 175, 70, 40, Hex(0xa8784a), Hex(0x6a4a3a), Hex(0x3a3a4a), false);
+  Line(cr, 120, 190, 120, 130, Hex(0x7a5230), 3);
+  Line(cr, 96, 150, 144, 150, Hex(0x7a5230), 3);
+  cairo_arc(cr, 120, 124, 9, 0, 2 * kPi);
+  Fill(cr, Hex(0xf0d8a0));
+  cairo_rectangle(cr, 108, 140, 24, 26);
+  Fill(cr, Hex(0x5a7ad8));
+  cairo_move_to(cr, 106, 118);
+  cairo_line_to(cr, 134, 118);
+  cairo_line_to(cr, 120, 106);
+  Fill(cr, Hex(0xd8b040));
+  // Furrows of soil in perspective, each row with its crop.
+  VerticalGradient(cr, {{0, Hex(0x8a5a34)}, {1, Hex(0x6a4028)}}, 175, 480);
+  for (int row = 0; row < 11; ++row) {
+    const double y = 180 + row * row * 2.4 + row * 4, s = 0.5 + row * 0.16;
+    cairo_rectangle(cr, 0, y + 8 * s, 640, 5 * s);
+    Fill(cr, Hex(0x5a3820));
+    const int crop = row % 4;
+    for (double x = rng.Range(0, 20); x < 650; x += 26 * s) {
+      switch (crop) {
+        case 0:  // cabbages
+          cairo_arc(cr, x, y, 9 * s, 0, 2 * kPi);
+          Fill(cr, Hex(0x6ab85a));
+          cairo_arc(cr, x, y - 1 * s, 5.5 * s, 0, 2 * kPi);
+          Fill(cr, Hex(0xa8e08a));
+          break;
+        case 1:  // carrot tops
+          for (int l = -1; l <= 1; ++l) Line(cr, x, y + 6 * s, x + l * 5 * s, y - 8 * s, Hex(0x4f9a3a), 2 * s);
+          EllipsePath(cr, x, y + 7 * s, 3 * s, 2 * s);
+          Fill(cr, Hex(0xff8a1f));
+          break;
+        case 2:  // tomatoes on stakes
+          Line(cr, x, y + 8 * s, x, y - 16 * s, Hex(0x9a7a50), 1.5 * s);
+          cairo_arc(cr, x, y - 6 * s, 7 * s, 0, 2 * kPi);
+          Fill(cr, Hex(0x4f9a3a));
+          for (int t = 0; t < 3; ++t) {
+            cairo_arc(cr, x - 4 * s + t * 4 * s, y - 4 * s + (t % 2) * 4 * s, 2.4 * s, 0, 2 * kPi);
+            Fill(cr, Hex(0xe83a3a));
+          }
+          break;
+        default:  // pumpkins and leaves
+          EllipsePath(cr, x, y + 2 * s, 8 * s, 6 * s);
+          Fill(cr, rng.Chance(0.4) ? Hex(0xf08a2a) : Hex(0x4f9a3a));
+          break;
+      }
+    }
+  }
+  Scatter(cr, rng, 300, 0, 175, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
+    EllipsePath(c, x, y, 1 + d * 2.5, 0.7 + d * 1.5);
+    Fill(c, r.Chance(0.5) ? Hex(0xa87850) : Hex(0x4a2a18));
+  });
+  // A few molehills and a watering can.
+  for (int m = 0; m < 5; ++m) {
+    const double x = rng.Range(20, 620), y = rng.Range(260, 470), s = 0.6 + (y - 260) / 200;
+    EllipsePath(cr, x, y, 16 * s, 7 * s);
+    Fill(cr, Hex(0x5a3820));
+    cairo_arc(cr, x, y, 10 * s, kPi, 2 * kPi);
+    Fill(cr, Hex(0x7a4a2a));
+  }
+}
+
+void Underground(cairo_t* cr, Rng& rng) {
+  // A strip of garden on top, then layers of earth with tunnels and treasures.
+  VerticalGradient(cr, {{0, Hex(0x9ad0f4)}, {1, Hex(0xd8f0ff)}}, 0, 70);
+  Grass(cr, rng, 60, 80, Hex(0x3e8a30), Hex(0x9ee070), 900, 10);
+  for (int f = 0; f < 30; ++f) Flower(cr, rng.Range(0, 640), rng.Range(50, 72), 2.5, rng.Chance(0.5) ? Hex(0xffffff) : Hex(0xffd84a), Hex(0xffa030));
+  VerticalGradient(cr, {{0, Hex(0x8a5a34)}, {0.4, Hex(0x6a4028)}, {0.7, Hex(0x5a3a2a)}, {1, Hex(0x3a2a24)}}, 78, 480);
+  for (int band = 0; band < 5; ++band) {
+    const Ridge r(rng, 6, 160);
+    const double y = 140 + band * 70;
+    cairo_move_to(cr, 0, y);
+    for (double x = 0; x <= 640; x += 8) cairo_line_to(cr, x, y - r(x));
+    Stroke(cr, Hex(0x2a1a14), 1.5, 0.4);
+  }
+  // Roots reaching down.
+  for (int root = 0; root < 16; ++root) {
+    double x = rng.Range(0, 640), y = 78;
+    cairo_move_to(cr, x, y);
+    for (int k = 0; k < 8; ++k) {
+      x += rng.Range(-14, 14);
+      y += rng.Range(8, 20);
+      cairo_line_to(cr, x, y);
+    }
+    Stroke(cr, Hex(0xc8a070), rng.Range(1, 3));
+  }
+  // Tunnels with little rooms.
+  for (int t = 0; t < 4; ++t) {
+    const double y = 150 + t * 80;
+    cairo_move_to(cr, -20, y);
+    cairo_curve_to(cr, 160, y + rng.Range(-40, 40), 460, y + rng.Range(-40, 40), 660, y + rng.Range(-20, 20));
+    Stroke(cr, Hex(0x2a1810), 26);
+    cairo_move_to(cr, -20, y);
+    cairo_curve_to(cr, 160, y + rng.Range(-40, 40), 460, y + rng.Range(-40, 40), 660, y + rng.Range(-20, 20));
+    Stroke(cr, Hex(0x4a2e1c), 20);
+  }
+  for (int room = 0; room < 3; ++room) {
+    const double x = 110 + room * 210, y = 200 + room * 70;
+    EllipsePath(cr, x, y, 54, 30);
+    Fill(cr, Hex(0x4a2e1c));
+    Glow(cr, x, y - 10, 50, Hex(0xffc860), 0.4);
+    cairo_rectangle(cr, x - 30, y + 4, 24, 14);
+    Fill(cr, Hex(0xa86a3a));
+    cairo_arc(cr, x + 20, y + 6, 8, 0, 2 * kPi);
+    Fill(cr, Hex(0xe8d0a0));
+    Line(cr, x + 10, y - 22, x + 10, y - 10, Hex(0x2a1810), 1);
+    cairo_arc(cr, x + 10, y - 8, 3, 0, 2 * kPi);
+    Fill(cr, Hex(0xfff0a0));
+  }
+  // Stones, gems, fossils and worms.
+  Scatter(cr, rng, 240, 0, 90, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    EllipsePath(c, x, y, r.Range(3, 9), r.Range(2, 6), r.Range(0, kPi));
+    Fill(c, Mix(Hex(0x9a8a7a), Hex(0x6a5a50), r.Unit()));
+  });
+  Scatter(cr, rng, 26, 0, 120, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    const Rgb gems[4] = {Hex(0x5ad8ff), Hex(0xff5a9a), Hex(0x8aff6a), Hex(0xffd84a)};
+    const Rgb g = gems[r.Int(4)];
+    cairo_move_to(c, x, y - 6);
+    cairo_line_to(c, x + 5, y);
+    cairo_line_to(c, x, y + 6);
+    cairo_line_to(c, x - 5, y);
+    cairo_close_path(c);
+    Fill(c, g);
+    Line(c, x - 2, y - 2, x, y - 4, Hex(0xffffff), 1);
+  });
+  Scatter(cr, rng, 18, 0, 100, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    cairo_move_to(c, x, y);
+    cairo_curve_to(c, x + 5, y - 5, x + 9, y + 5, x + 15, y + r.Range(-3, 3));
+    Stroke(c, Hex(0xf0909a), 3);
+  });
+  Scatter(cr, rng, 8, 0, 300, 640, 480, [](cairo_t* c, Rng&, double x, double y, double) {
+    for (int k = 0; k < 4; ++k) {
+      cairo_arc(c, x, y, 3 + k * 3, 0, kPi * 1.5);
+      Stroke(c, Hex(0xd8c8a8), 1.2);
+    }
+  });
+}
+
+constexpr CharacterArt kKestrow{kCenter, Draw, Plan, {VegetablePatch, Underground}};
+
 }  // namespace
 
-const CharacterArt kKestrow{"kestrow", kCenter, Draw, Plan};
+const CharacterArt& Kestrow() { return kKestrow; }
 
 }  // namespace artgen

@@ -1,7 +1,9 @@
 // Lunetta: a honey-gold moon bear in a navy nightcap with a star on its tip,
 // a navy crescent on her chest, a cream muzzle and round ears. Actions: waving at the sky, hugging a moon pillow,
 // catching a falling star, curling up to sleep, and a rolling somersault.
+// Backgrounds: a forest under a crescent moon, and a lake under the Milky Way.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -175,29 +177,26 @@ Shot Sleep(int i) {  // slot 4, shown 4 .. 0, image 0 held: lies down to the lef
   return s;
 }
 
-Shot Roll(int i, int count) {  // slot 5, the moving pair: a somersault roll
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.crouch = 0.5;
-    p.arm = {1.2, 1.2};
-  } else if (j < 5) {
-    p.tuck = true;
-    p.tilt = j * kPi / 2;
-    p.crouch = 0.2;
-    p.eyes = Eyes::Closed;
-    s.props.push_back({PropKind::Dust, 10, 59, 0.8, double(j), Hex(0xe8e0f0), true});
-  } else {
-    p.sit = true;
-    p.arm = {1.9, 1.9};
-    p.eyes = Eyes::Happy;
-    p.mouth = Mouth::Grin;
-    s.props.push_back({PropKind::Sparkle, 52, 16, 0.9, 0, Hex(0xfff6b0)});
-  }
-  return s;
+// Slot 5, the moving pair: a somersault roll.
+void RollSetOff(Shot&, Pose& p) {
+  p.crouch = 0.5;
+  p.arm = {1.2, 1.2};
+}
+
+void RollTravel(Shot& s, Pose& p, int j) {
+  p.tuck = true;
+  p.tilt = j * kPi / 2;
+  p.crouch = 0.2;
+  p.eyes = Eyes::Closed;
+  s.props.push_back({PropKind::Dust, 10, 59, 0.8, double(j), Hex(0xe8e0f0), true});
+}
+
+void RollArrive(Shot& s, Pose& p) {
+  p.sit = true;
+  p.arm = {1.9, 1.9};
+  p.eyes = Eyes::Happy;
+  p.mouth = Mouth::Grin;
+  s.props.push_back({PropKind::Sparkle, 52, 16, 0.9, 0, Hex(0xfff6b0)});
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -207,12 +206,121 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 2: return Pillow(i);
     case 3: return StarCatch(i);
     case 4: return Sleep(i);
-    default: return Roll(i, g.count);
+    default: return TravelShot(i, g.count, {RollSetOff, RollTravel, RollArrive});
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void MoonForest(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x0a0e30)}, {0.7, Hex(0x2a3a80)}, {1, Hex(0x4a5aa0)}}, 0, 330);
+  Stars(cr, rng, 450, 0, 320, Hex(0xfff8e0));
+  // Constellation lines.
+  for (int c = 0; c < 4; ++c) {
+    double x = rng.Range(40, 600), y = rng.Range(30, 200);
+    cairo_move_to(cr, x, y);
+    for (int k = 0; k < 4; ++k) {
+      x += rng.Range(-40, 40);
+      y += rng.Range(-25, 25);
+      cairo_line_to(cr, x, y);
+    }
+    Stroke(cr, Hex(0xc8d8ff), 0.8, 0.6);
+  }
+  Glow(cr, 320, 150, 200, Hex(0xfff4c8), 0.4);
+  // A big crescent moon.
+  cairo_arc(cr, 320, 150, 80, 0, 2 * kPi);
+  cairo_arc_negative(cr, 350, 130, 70, 2 * kPi, 0);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  Fill(cr, Hex(0xfff2c0));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  for (int sh = 0; sh < 4; ++sh) {
+    const double x = rng.Range(0, 640), y = rng.Range(20, 250);
+    Line(cr, x, y, x - 50, y + 20, Hex(0xffffff), 1.2);
+  }
+  // Layers of forest getting darker toward the front.
+  for (int layer = 0; layer < 4; ++layer) {
+    const Rgb c = Mix(Hex(0x4a5a9a), Hex(0x0e1430), layer / 3.0);
+    const double ground = 300 + layer * 50;
+    for (double x = -20 + rng.Range(0, 20); x < 660; x += rng.Range(18, 34) + layer * 4) {
+      PineTree(cr, x, ground + rng.Range(-8, 8), rng.Range(50, 90) + layer * 20, c, Hex(0xffffff), false);
+    }
+    cairo_rectangle(cr, 0, ground, 640, 60);
+    Fill(cr, c);
+  }
+  // Fireflies, glowing mushrooms and lanterns in the trees.
+  for (int f = 0; f < 120; ++f) {
+    const double x = rng.Range(0, 640), y = rng.Range(260, 480);
+    Glow(cr, x, y, rng.Range(5, 10), Hex(0xfff07a), 0.7);
+  }
+  for (int m = 0; m < 24; ++m) {
+    const double x = rng.Range(0, 640), y = rng.Range(400, 478), s = rng.Range(0.8, 1.6);
+    Glow(cr, x, y - 6 * s, 16 * s, Hex(0x7ad8ff), 0.4);
+    cairo_rectangle(cr, x - 1.5 * s, y - 6 * s, 3 * s, 6 * s);
+    Fill(cr, Hex(0xd8f0ff));
+    cairo_arc(cr, x, y - 6 * s, 6 * s, kPi, 2 * kPi);
+    Fill(cr, Hex(0x7ad8ff));
+  }
+}
+
+void StarLake(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x10103a)}, {0.6, Hex(0x3a2a7a)}, {1, Hex(0x8a5aa8)}}, 0, 250);
+  // The Milky Way: a diagonal band of dense stars.
+  for (int i = 0; i < 40; ++i) {
+    const double t = rng.Unit();
+    Glow(cr, t * 640, 220 - t * 200 + rng.Range(-30, 30), rng.Range(30, 70), Hex(0xc8b8ff), 0.12);
+  }
+  for (int i = 0; i < 900; ++i) {
+    const double t = rng.Unit();
+    const double x = t * 640, y = 220 - t * 200 + rng.Range(-45, 45) * rng.Unit();
+    cairo_arc(cr, x, y, rng.Range(0.3, 1.0), 0, 2 * kPi);
+    Fill(cr, Hex(0xffffff), rng.Range(0.3, 0.9));
+  }
+  Stars(cr, rng, 200, 0, 240, Hex(0xfff8e0));
+  Mountains(cr, rng, 250, 120, Hex(0x3a3a7a), Hex(0x1a1a4a), Hex(0xe8e8ff), 180);
+  // Their mirror image in the still lake.
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 250, 640, 230);
+  cairo_clip(cr);
+  VerticalGradient(cr, {{0, Hex(0x4a3a8a)}, {1, Hex(0x10103a)}}, 250, 480);
+  for (int i = 0; i < 500; ++i) {
+    cairo_arc(cr, rng.Range(0, 640), rng.Range(260, 480), rng.Range(0.3, 1.2), 0, 2 * kPi);
+    Fill(cr, Hex(0xffffff), rng.Range(0.2, 0.6));
+  }
+  for (int i = 0; i < 160; ++i) {
+    const double y = rng.Range(255, 480), x = rng.Range(0, 640);
+    Line(cr, x, y, x + rng.Range(10, 40), y, Hex(0xc8c8ff), 0.8);
+  }
+  cairo_restore(cr);
+  // The shore with reeds, a jetty and a little boat with a lantern.
+  cairo_move_to(cr, 0, 480);
+  cairo_curve_to(cr, 80, 400, 160, 430, 220, 480);
+  Fill(cr, Hex(0x1a1438));
+  for (int r = 0; r < 40; ++r) {
+    const double x = rng.Range(0, 200), y = rng.Range(420, 480);
+    Line(cr, x, y, x + rng.Range(-4, 4), y - rng.Range(20, 50), Hex(0x2a2450), 2);
+  }
+  cairo_rectangle(cr, 380, 400, 260, 8);
+  Fill(cr, Hex(0x3a2a40));
+  for (double x = 390; x < 640; x += 40) {
+    cairo_rectangle(cr, x, 408, 5, 40);
+    Fill(cr, Hex(0x2a1a30));
+  }
+  cairo_move_to(cr, 300, 380);
+  cairo_curve_to(cr, 320, 396, 370, 396, 390, 380);
+  Fill(cr, Hex(0x5a3a3a));
+  Line(cr, 345, 380, 345, 350, Hex(0x2a1a20), 2);
+  Glow(cr, 345, 348, 40, Hex(0xffd070), 0.6);
+  cairo_arc(cr, 345, 348, 4, 0, 2 * kPi);
+  Fill(cr, Hex(0xfff0b0));
+  for (int f = 0; f < 50; ++f) Glow(cr, rng.Range(0, 640), rng.Range(250, 470), rng.Range(4, 9), Hex(0xfff07a), 0.6);
+}
+
+constexpr CharacterArt kLunetta{kCenter, Draw, Plan, {MoonForest, StarLake}};
+
 }  // namespace
 
-const CharacterArt kLunetta{"lunetta", kCenter, Draw, Plan};
+const CharacterArt& Lunetta() { return kLunetta; }
 
 }  // namespace artgen

@@ -1,7 +1,9 @@
 // Nollis: a little tin robot, mint with orange trim, a screen for a face, an
 // antenna with a red light and a wind-up key on its back. Actions: sending a
 // signal, a recharging nap, a jet hop, a robot dance and roller-skating.
+// Backgrounds: a future city, and a space station over a banded planet.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -266,8 +268,180 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void Tower(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, Rgb body, Rgb lit) {
+  RoundRectPath(cr, x, ground - h, w, h + 4, 3);
+  Fill(cr, body);
+  cairo_rectangle(cr, x + w * 0.7, ground - h, w * 0.3, h);
+  Fill(cr, Shade(body, 0.8));
+  for (double y = ground - h + 6; y < ground - 6; y += 8)
+    for (double wx = x + 3; wx < x + w - 5; wx += 7) {
+      cairo_rectangle(cr, wx, y, 4, 4);
+      Fill(cr, rng.Chance(0.6) ? lit : Shade(body, 0.7));
+    }
+  Line(cr, x + w / 2, ground - h, x + w / 2, ground - h - 14, Shade(body, 0.6), 1.5);
+  cairo_arc(cr, x + w / 2, ground - h - 14, 2, 0, 2 * kPi);
+  Fill(cr, Hex(0xff5a6a));
+}
+
+void FutureCity(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x2a2a6a)}, {0.4, Hex(0x8a4a9a)}, {0.65, Hex(0xff8a7a)}, {0.8, Hex(0xffc890)}, {1, Hex(0x6a3a6a)}}, 0, 380);
+  Stars(cr, rng, 90, 0, 140, Hex(0xfff0ff));
+  Glow(cr, 460, 250, 160, Hex(0xffd0a0), 0.7);
+  cairo_arc(cr, 460, 250, 36, 0, 2 * kPi);
+  Fill(cr, Hex(0xffe8c0));
+  // A ringed planet and airships.
+  cairo_arc(cr, 110, 80, 28, 0, 2 * kPi);
+  Fill(cr, Hex(0xb8a0e8));
+  EllipsePath(cr, 110, 80, 50, 9, -0.3);
+  Stroke(cr, Hex(0xe8d8ff), 2.5);
+  for (int i = 0; i < 5; ++i) {
+    const double x = rng.Range(40, 600), y = rng.Range(60, 200);
+    EllipsePath(cr, x, y, 22, 7);
+    Fill(cr, Hex(0xd8d8e8));
+    cairo_rectangle(cr, x - 6, y + 6, 12, 4);
+    Fill(cr, Hex(0x6a6a8a));
+    for (int w = 0; w < 3; ++w) {
+      cairo_arc(cr, x - 10 + w * 10, y, 1.5, 0, 2 * kPi);
+      Fill(cr, Hex(0xfff0a0));
+    }
+  }
+  for (int layer = 0; layer < 3; ++layer) {
+    const Rgb body = Mix(Hex(0x6a5a9a), Hex(0x2a2a4a), layer * 0.45);
+    for (double x = -20 + layer * 15; x < 660; x += rng.Range(34, 60) - layer * 4) {
+      const double h = rng.Range(80, 190) - layer * 30;
+      Tower(cr, rng, x, 300 + layer * 40, rng.Range(26, 44), h, body, Mix(Hex(0xfff0a0), Hex(0x7ff3ff), rng.Unit()));
+    }
+    if (layer == 1) {
+      // A monorail with a train.
+      cairo_rectangle(cr, 0, 300, 640, 6);
+      Fill(cr, Hex(0x3a3a5a));
+      for (double x = 20; x < 640; x += 80) {
+        cairo_rectangle(cr, x, 306, 5, 40);
+        Fill(cr, Hex(0x3a3a5a));
+      }
+      RoundRectPath(cr, 300, 286, 160, 14, 7);
+      Fill(cr, Hex(0xeaf0ff));
+      for (int w = 0; w < 12; ++w) {
+        cairo_rectangle(cr, 308 + w * 12.5, 289, 8, 5);
+        Fill(cr, Hex(0x7ff3ff));
+      }
+    }
+  }
+  VerticalGradient(cr, {{0, Hex(0x2a2a48)}, {1, Hex(0x14142a)}}, 380, 480);
+  // A street with glowing lines and lamps.
+  for (int l = 0; l < 14; ++l) {
+    const double y = 390 + l * l * 0.5;
+    Line(cr, 0, y, 640, y, Hex(0x4a4a7a), 1);
+  }
+  for (int l = 0; l < 24; ++l) {
+    const double x = -300 + l * 55;
+    Line(cr, 320 + (x - 320) * 0.25, 380, x, 480, Hex(0x4a4a7a), 1);
+  }
+  for (int i = 0; i < 8; ++i) {
+    const double x = 30 + i * 82;
+    Glow(cr, x, 392, 26, Hex(0x7ff3ff), 0.5);
+    cairo_rectangle(cr, x - 1.5, 392, 3, 60);
+    Fill(cr, Hex(0x8a8aa8));
+  }
+  Scatter(cr, rng, 90, 0, 400, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    RoundRectPath(c, x, y, r.Range(10, 30), 3, 1.5);
+    Fill(c, r.Chance(0.5) ? Hex(0xff6ad0) : Hex(0x7ff3ff), 0.7);
+  });
+}
+
+void SpaceStation(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x05051a)}, {1, Hex(0x1a1040)}});
+  // Nebula clouds.
+  for (int i = 0; i < 26; ++i)
+    Glow(cr, rng.Range(0, 640), rng.Range(0, 480), rng.Range(60, 160), rng.Chance(0.5) ? Hex(0x8a4ad8) : Hex(0x2a8ad8), 0.25);
+  Stars(cr, rng, 700, 0, 480, Hex(0xffffff));
+  // A big planet in the lower left with bands.
+  cairo_save(cr);
+  cairo_arc(cr, 90, 470, 210, 0, 2 * kPi);
+  cairo_clip(cr);
+  VerticalGradient(cr, {{0, Hex(0xf0b070)}, {0.3, Hex(0xd8785a)}, {0.5, Hex(0xf0c890)}, {0.7, Hex(0xc86a4a)}, {1, Hex(0x8a4a3a)}}, 260, 680);
+  for (int b = 0; b < 16; ++b) Line(cr, -200, 280 + b * 14, 400, 290 + b * 14, Hex(0xffe0b0), 1.2);
+  Glow(cr, 190, 330, 220, Hex(0x000000), 0.0);
+  cairo_restore(cr);
+  cairo_arc(cr, 90, 470, 210, 0, 2 * kPi);
+  Stroke(cr, Hex(0xffd8a0), 2);
+  // Small moons.
+  for (int m = 0; m < 4; ++m) {
+    const double x = rng.Range(300, 620), y = rng.Range(30, 440), r = rng.Range(8, 22);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    Fill(cr, Mix(Hex(0xa8a8c8), Hex(0xe8c8a8), rng.Unit()));
+    cairo_arc(cr, x + r * 0.3, y + r * 0.2, r * 0.8, 0, 2 * kPi);
+    Fill(cr, Hex(0x000000), 0.25);
+  }
+  // The station: a ring with spokes and solar panels.
+  const double sx = 420, sy = 200;
+  EllipsePath(cr, sx, sy, 120, 44, -0.2);
+  Stroke(cr, Hex(0x8a98b8), 12);
+  EllipsePath(cr, sx, sy, 120, 44, -0.2);
+  Stroke(cr, Hex(0xd8e0f0), 6);
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * kPi / 4;
+    Line(cr, sx, sy, sx + std::cos(a) * 118 * std::cos(0.2) - std::sin(a) * 44 * std::sin(0.2) * 0,
+         sy + std::sin(a) * 44 - std::cos(a) * 118 * std::sin(0.2), Hex(0xa8b0c8), 3);
+  }
+  cairo_arc(cr, sx, sy, 20, 0, 2 * kPi);
+  Fill(cr, Hex(0xe8ecf8));
+  for (int w = 0; w < 6; ++w) {
+    cairo_arc(cr, sx - 10 + (w % 3) * 10, sy - 4 + (w / 3) * 8, 2, 0, 2 * kPi);
+    Fill(cr, Hex(0x7ff3ff));
+  }
+  for (int p = 0; p < 2; ++p) {
+    const double px = p ? sx + 150 : sx - 210;
+    for (int c = 0; c < 4; ++c) {
+      cairo_rectangle(cr, px + c * 15, sy - 22, 13, 44);
+      Fill(cr, Hex(0x2a4a9a));
+      for (int g = 0; g < 4; ++g) Line(cr, px + c * 15, sy - 22 + g * 11, px + c * 15 + 13, sy - 22 + g * 11, Hex(0x6a8ad8), 0.8);
+    }
+    Line(cr, p ? sx + 20 : sx - 20, sy, px + (p ? 0 : 60), sy, Hex(0xa8b0c8), 3);
+  }
+  // Shooting stars and a little rocket.
+  for (int s2 = 0; s2 < 6; ++s2) {
+    const double x = rng.Range(0, 640), y = rng.Range(0, 300);
+    Line(cr, x, y, x - 40, y + 18, Hex(0xffffff), 1.2);
+  }
+  // A little rocket climbing away, and a belt of tumbling rocks.
+  cairo_save(cr);
+  cairo_translate(cr, 560, 370);
+  cairo_rotate(cr, 0.7);
+  Glow(cr, 0, 30, 26, Hex(0xffb040), 0.8);
+  cairo_move_to(cr, -5, 20);
+  cairo_line_to(cr, 0, 40);
+  cairo_line_to(cr, 5, 20);
+  Fill(cr, Hex(0xffe070));
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, side * 7, 8);
+    cairo_line_to(cr, side * 14, 22);
+    cairo_line_to(cr, side * 5, 18);
+    Fill(cr, Hex(0xd83a3a));
+  }
+  EllipsePath(cr, 0, 0, 8, 22);
+  Fill(cr, Hex(0xf0f0f8));
+  cairo_move_to(cr, -6.5, -12);
+  cairo_curve_to(cr, -4, -24, 4, -24, 6.5, -12);
+  Fill(cr, Hex(0xd83a3a));
+  cairo_arc(cr, 0, -3, 3.5, 0, 2 * kPi);
+  Fill(cr, Hex(0x7ff3ff));
+  cairo_restore(cr);
+  for (int a = 0; a < 40; ++a) {
+    const double t = rng.Unit(), x = 260 + t * 380, y = 470 - t * 150 + rng.Range(-14, 14);
+    EllipsePath(cr, x, y, rng.Range(2, 6), rng.Range(1.5, 4), rng.Range(0, kPi));
+    Fill(cr, Mix(Hex(0x8a7a8a), Hex(0xc8b8a8), rng.Unit()));
+  }
+}
+
+constexpr CharacterArt kNollis{kCenter, Draw, Plan, {FutureCity, SpaceStation}};
+
 }  // namespace
 
-const CharacterArt kNollis{"nollis", kCenter, Draw, Plan};
+const CharacterArt& Nollis() { return kNollis; }
 
 }  // namespace artgen

@@ -2,7 +2,9 @@
 // a long curling tail. Five poses to a walking step. Actions: zoomies, watching
 // with a swishing tail, washing, batting at a butterfly, playing with yarn, a
 // leap at a bird, a loaf and nap, rearing up, and a great yawn.
+// Backgrounds: rooftops with chimneys and bunting, and a cottage garden.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -249,8 +251,151 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void Rooftops(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x1c2a5a)}, {0.55, Hex(0x6a5aa0)}, {1, Hex(0xf0a090)}}, 0, 260);
+  Stars(cr, rng, 150, 0, 160, Hex(0xfff6e0));
+  cairo_arc(cr, 500, 90, 34, 0, 2 * kPi);
+  Fill(cr, Hex(0xfff4d0));
+  Glow(cr, 500, 90, 120, Hex(0xfff0c0), 0.4);
+  for (int i = 0; i < 5; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(120, 220), rng.Range(90, 160), Hex(0xd8a0b0), Hex(0x9a78a8));
+  // Far skyline.
+  for (double x = -10; x < 650; x += rng.Range(20, 40)) {
+    const double h = rng.Range(30, 90);
+    cairo_rectangle(cr, x, 260 - h, rng.Range(18, 36), h + 10);
+    Fill(cr, Hex(0x4a3a6a));
+    if (rng.Chance(0.5)) {
+      cairo_rectangle(cr, x + 5, 260 - h + 8, 4, 5);
+      Fill(cr, Hex(0xffd890));
+    }
+  }
+  // House fronts behind the roofs, then tiled roofs in rows with chimneys,
+  // antennas and windows.
+  VerticalGradient(cr, {{0, Hex(0xc89a80)}, {1, Hex(0x7a5a58)}}, 250, 480);
+  for (double y = 262; y < 480; y += 24)
+    for (double x = rng.Range(0, 12); x < 640; x += 26) {
+      cairo_rectangle(cr, x, y, 9, 12);
+      Fill(cr, rng.Chance(0.55) ? Hex(0xffd890) : Hex(0x4a3a5a));
+    }
+  for (int row = 0; row < 4; ++row) {
+    const double top = 250 + row * 64;
+    for (double x = -60 + row * 40; x < 680; x += 128) {
+      const Rgb roof = row % 2 ? Hex(0xb8503a) : Hex(0x8a3a3a);
+      cairo_move_to(cr, x, top + 70);
+      cairo_line_to(cr, x + 40, top);
+      cairo_line_to(cr, x + 130, top);
+      cairo_line_to(cr, x + 170, top + 70);
+      cairo_close_path(cr);
+      Fill(cr, roof);
+      for (int t = 0; t < 7; ++t)
+        for (int k = 0; k < 12; ++k) {
+          const double ty = top + 6 + t * 9.5, tx = x + 40 - t * 5.7 + k * (90 + t * 11.4) / 12;
+          cairo_arc(cr, tx + (t % 2) * 4, ty, 4.2, 0, kPi);
+          Stroke(cr, Shade(roof, 0.75), 1.1);
+        }
+      cairo_rectangle(cr, x + 100, top - 26, 14, 30);
+      Fill(cr, Hex(0x9a6a5a));
+      cairo_rectangle(cr, x + 97, top - 30, 20, 5);
+      Fill(cr, Hex(0x7a4a3a));
+      for (int p = 0; p < 4; ++p) {
+        cairo_arc(cr, x + 106 + p * 4, top - 40 - p * 10, 4 + p * 1.5, 0, 2 * kPi);
+        Fill(cr, Hex(0xc8c0e0), 0.3);
+      }
+      // A dormer window with warm light.
+      cairo_rectangle(cr, x + 60, top + 20, 20, 18);
+      Fill(cr, Hex(0xf4e0c0));
+      cairo_rectangle(cr, x + 63, top + 23, 14, 12);
+      Fill(cr, rng.Chance(0.7) ? Hex(0xffd070) : Hex(0x3a3a6a));
+      Line(cr, x + 70, top + 23, x + 70, top + 35, Hex(0xf4e0c0), 1.2);
+      Glow(cr, x + 70, top + 29, 24, Hex(0xffc860), 0.25);
+      if (rng.Chance(0.6)) {
+        Line(cr, x + 50, top, x + 50, top - 30, Hex(0x3a3a5a), 1.5);
+        Line(cr, x + 42, top - 24, x + 58, top - 24, Hex(0x3a3a5a), 1.5);
+        Line(cr, x + 44, top - 16, x + 56, top - 16, Hex(0x3a3a5a), 1.5);
+      }
+    }
+  }
+  // Bunting strung across and a few birds on the lines.
+  for (int l = 0; l < 2; ++l) {
+    const double y0 = 200 + l * 150;
+    cairo_move_to(cr, 0, y0);
+    cairo_curve_to(cr, 200, y0 + 40, 440, y0 + 40, 640, y0);
+    Stroke(cr, Hex(0x2a2a3a), 1);
+    for (int f = 0; f < 16; ++f) {
+      const double t = (f + 0.5) / 16, x = t * 640, y = y0 + 40 * 4 * t * (1 - t) * 0.75;
+      cairo_move_to(cr, x - 6, y);
+      cairo_line_to(cr, x + 6, y);
+      cairo_line_to(cr, x, y + 11);
+      cairo_close_path(cr);
+      Fill(cr, f % 3 == 0 ? Hex(0xffd84a) : f % 3 == 1 ? Hex(0x7ad0ff) : Hex(0xff7aa8));
+    }
+  }
+}
+
+void CottageGarden(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x8ac8f0)}, {1, Hex(0xd8f0ff)}}, 0, 200);
+  for (int i = 0; i < 6; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(70, 140), Hex(0xffffff), Hex(0xd0e4f4));
+  // A brick wall with climbing roses across the back.
+  cairo_rectangle(cr, 0, 150, 640, 110);
+  Fill(cr, Hex(0xc8745a));
+  for (int r = 0; r < 11; ++r)
+    for (int b = 0; b < 24; ++b) {
+      cairo_rectangle(cr, b * 28 + (r % 2) * 14 - 14, 152 + r * 10, 26, 8);
+      Fill(cr, Mix(Hex(0xd88a6a), Hex(0xb0604a), rng.Unit()));
+    }
+  for (int v = 0; v < 18; ++v) {
+    const double x = rng.Range(0, 640);
+    cairo_move_to(cr, x, 260);
+    for (int k = 0; k < 6; ++k) cairo_line_to(cr, x + rng.Range(-20, 20), 260 - k * 20);
+    Stroke(cr, Hex(0x3f7a2c), 2);
+  }
+  for (int i = 0; i < 140; ++i) {
+    const double x = rng.Range(0, 640), y = rng.Range(150, 260);
+    EllipsePath(cr, x, y, 5, 3, rng.Range(0, kPi));
+    Fill(cr, Hex(0x4f9a3a));
+    if (rng.Chance(0.3)) Flower(cr, x + 3, y - 2, 2.5, rng.Chance(0.5) ? Hex(0xff5a7a) : Hex(0xffb0c8), Hex(0xffe07a));
+  }
+  // Lawn, a stepping-stone path, flower beds and pots.
+  VerticalGradient(cr, {{0, Hex(0x8ad060)}, {1, Hex(0x4f9a3a)}}, 260, 480);
+  Grass(cr, rng, 260, 480, Hex(0x3e8a30), Hex(0xa8e070), 3600, 6);
+  for (int s2 = 0; s2 < 9; ++s2) {
+    const double t = s2 / 8.0;
+    EllipsePath(cr, 320 + std::sin(t * 4) * 60, 270 + t * 200, 14 + t * 20, 5 + t * 8);
+    Fill(cr, Hex(0xc8c0b0));
+  }
+  for (int bed = 0; bed < 4; ++bed) {
+    const double bx = bed < 2 ? 20 + bed * 130 : 400 + (bed - 2) * 130, by = 300 + (bed % 2) * 90;
+    EllipsePath(cr, bx + 55, by, 60, 18);
+    Fill(cr, Hex(0x7a5030));
+    for (int f = 0; f < 26; ++f) {
+      const double fx = bx + 10 + rng.Range(0, 90), fy = by - 8 + rng.Range(0, 14);
+      Line(cr, fx, fy, fx, fy + 10, Hex(0x3f7a2c), 1.2);
+      const Rgb petals[4] = {Hex(0xff7aa8), Hex(0xffd84a), Hex(0xb08aff), Hex(0xffffff)};
+      Flower(cr, fx, fy - 4, 3.5, petals[rng.Int(4)], Hex(0xffe07a));
+    }
+  }
+  for (int p = 0; p < 6; ++p) {
+    const double x = 30 + p * 110 + rng.Range(-10, 10), y = 450 + rng.Range(-20, 10);
+    cairo_move_to(cr, x - 14, y - 22);
+    cairo_line_to(cr, x + 14, y - 22);
+    cairo_line_to(cr, x + 10, y);
+    cairo_line_to(cr, x - 10, y);
+    cairo_close_path(cr);
+    Fill(cr, Hex(0xd8704a));
+    Bush(cr, rng, x, y - 22, 16, Hex(0x4f9a3a));
+    for (int f = 0; f < 4; ++f) Flower(cr, x + rng.Range(-10, 10), y - 32 + rng.Range(-6, 6), 3, Hex(0xff5a5a), Hex(0xffe07a));
+  }
+  Flowers(cr, rng, 270, 480, 160, {Hex(0xffffff), Hex(0xfff07a)}, 0.9);
+  for (int i = 0; i < 10; ++i) Butterfly(cr, rng.Range(10, 630), rng.Range(120, 470), 1.8, rng.Chance(0.5) ? Hex(0xffb347) : Hex(0xc8a8ff));
+}
+
+constexpr CharacterArt kOrlinde{kCenter, Draw, Plan, {Rooftops, CottageGarden}};
+
 }  // namespace
 
-const CharacterArt kOrlinde{"orlinde", kCenter, Draw, Plan};
+const CharacterArt& Orlinde() { return kOrlinde; }
 
 }  // namespace artgen

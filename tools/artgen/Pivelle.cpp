@@ -1,7 +1,10 @@
 // Pivelle: a snowman of two snowballs with a red bucket hat, a striped scarf,
 // a carrot nose and twig arms; it waddles without feet. Actions: tipping its
 // hat, turning its head right round, and skating on a patch of ice.
+// Backgrounds: a snowfield with snowmen and a frozen pond, and a winter village
+// at night.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -159,8 +162,117 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void Snowman(cairo_t* cr, double x, double g, double s) {
+  cairo_arc(cr, x, g - 10 * s, 10 * s, 0, 2 * kPi);
+  Fill(cr, Hex(0xf8fbff));
+  cairo_arc(cr, x, g - 25 * s, 7 * s, 0, 2 * kPi);
+  Fill(cr, Hex(0xf8fbff));
+  cairo_arc(cr, x + 2 * s, g - 9 * s, 8 * s, -0.5, 1.5);
+  Stroke(cr, Hex(0xc8d8f0), 2 * s);
+  cairo_rectangle(cr, x - 5 * s, g - 37 * s, 10 * s, 6 * s);
+  Fill(cr, Hex(0x2a2a3a));
+  cairo_move_to(cr, x, g - 25 * s);
+  cairo_line_to(cr, x + 7 * s, g - 24 * s);
+  cairo_line_to(cr, x, g - 23 * s);
+  Fill(cr, Hex(0xff8a1f));
+}
+
+void Snowfield(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x5a8ad8)}, {0.7, Hex(0xa8c8f0)}, {1, Hex(0xe0ecfa)}}, 0, 250);
+  Glow(cr, 120, 70, 120, Hex(0xffffff), 0.6);
+  cairo_arc(cr, 120, 70, 20, 0, 2 * kPi);
+  Fill(cr, Hex(0xfffef0));
+  for (int i = 0; i < 7; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 150), rng.Range(80, 170), Hex(0xffffff), Hex(0xc8d8f0));
+  Mountains(cr, rng, 240, 120, Hex(0x8aa0c8), Hex(0x5a6a98), Hex(0xf4f8ff), 200);
+  const Ridge mid(rng, 16, 220), near(rng, 10, 180);
+  Land(cr, mid, 260, Hex(0xe8f0fc), Hex(0xc8d8f0));
+  for (int i = 0; i < 26; ++i) {
+    const double x = rng.Range(-10, 650);
+    PineTree(cr, x, 268 - mid(x) + rng.Range(0, 12), rng.Range(36, 60), Hex(0x2f6a5a), Hex(0xffffff), true);
+  }
+  Land(cr, near, 330, Hex(0xf8fbff), Hex(0xd0def4));
+  // Sledge tracks, footprints, snowmen and a frozen pond.
+  EllipsePath(cr, 470, 380, 110, 26);
+  Fill(cr, Hex(0xb8e0f8));
+  for (int g = 0; g < 8; ++g) Line(cr, 380 + g * 24, 372 + (g % 3) * 5, 396 + g * 24, 368 + (g % 3) * 5, Hex(0xffffff), 1.6);
+  for (int t = 0; t < 2; ++t) {
+    cairo_move_to(cr, -10, 420 + t * 10);
+    cairo_curve_to(cr, 150, 380 + t * 10, 250, 470 + t * 10, 420, 470 + t * 8);
+    Stroke(cr, Hex(0xb8c8e8), 2);
+  }
+  for (int f = 0; f < 40; ++f) {
+    EllipsePath(cr, 40 + f * 15, 450 - f * 3.5 + (f % 2) * 6, 2.5, 1.6, 0.3);
+    Fill(cr, Hex(0xa8b8e0));
+  }
+  Snowman(cr, 110, 360, 1.5);
+  Snowman(cr, 600, 340, 1.1);
+  for (int i = 0; i < 14; ++i) PineTree(cr, rng.Range(0, 640), rng.Range(340, 470), rng.Range(50, 80), Hex(0x2f6a5a), Hex(0xffffff), true);
+  Scatter(cr, rng, 600, 0, 330, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
+    cairo_arc(c, x, y, 0.6 + d * 1.2, 0, 2 * kPi);
+    Fill(c, r.Chance(0.5) ? Hex(0xffffff) : Hex(0xb0c4ec));
+  });
+  // Falling snow everywhere.
+  Scatter(cr, rng, 700, 0, 0, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    cairo_arc(c, x, y, r.Range(0.8, 2.2), 0, 2 * kPi);
+    Fill(c, Hex(0xffffff), r.Range(0.6, 1.0));
+  });
+}
+
+void WinterVillageNight(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x0e1438)}, {0.6, Hex(0x283a78)}, {1, Hex(0x4a5a98)}}, 0, 300);
+  Stars(cr, rng, 260, 0, 260, Hex(0xfff8e0));
+  Glow(cr, 520, 80, 90, Hex(0xf0f0ff), 0.5);
+  cairo_arc(cr, 520, 80, 24, 0, 2 * kPi);
+  Fill(cr, Hex(0xf8f4e0));
+  cairo_arc(cr, 512, 74, 5, 0, 2 * kPi);
+  Fill(cr, Hex(0xe0dccc));
+  const Ridge hills(rng, 14, 240);
+  Land(cr, hills, 250, Hex(0x6a78b0), Hex(0x8a98c8));
+  for (int i = 0; i < 30; ++i) {
+    const double x = rng.Range(0, 640);
+    PineTree(cr, x, 258 - hills(x), rng.Range(24, 40), Hex(0x1e3a48), Hex(0xdde6ff), true);
+  }
+  // Two rows of cottages with lit windows and smoke.
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 9 - row * 2; ++i) {
+      const double x = -30 + i * (80 + row * 20) + rng.Range(-10, 10) + row * 30, g = 300 + row * 50;
+      const double w = rng.Range(54, 70) + row * 12, h = rng.Range(36, 48) + row * 8;
+      House(cr, rng, x, g, w, h, Mix(Hex(0x6a5a78), Hex(0x8a6a5a), rng.Unit()), Hex(0xeef2ff), Hex(0xffd870), true);
+      Glow(cr, x + w * 0.3, g - h * 0.6, 30, Hex(0xffc860), 0.25);
+      for (int p = 0; p < 5; ++p) {
+        cairo_arc(cr, x + w * 0.66 + p * 3, g - h - 30 - p * 9, 4 + p * 1.5, 0, 2 * kPi);
+        Fill(cr, Hex(0xc8cce8), 0.35);
+      }
+    }
+  VerticalGradient(cr, {{0, Hex(0xb8c4ec)}, {1, Hex(0xe8eeff)}}, 352, 480);
+  // Lamp posts with halos, a path, snow heaps.
+  for (int l = 0; l < 5; ++l) {
+    const double x = 40 + l * 140;
+    cairo_rectangle(cr, x - 2, 390, 4, 70);
+    Fill(cr, Hex(0x2a2a3a));
+    Glow(cr, x, 388, 46, Hex(0xffe0a0), 0.6);
+    cairo_arc(cr, x, 388, 5, 0, 2 * kPi);
+    Fill(cr, Hex(0xfff0c0));
+  }
+  Scatter(cr, rng, 160, 0, 360, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
+    EllipsePath(c, x, y, 6 + d * 14, 2 + d * 4);
+    Fill(c, r.Chance(0.5) ? Hex(0xf4f6ff) : Hex(0xc8d0f0));
+  });
+  Scatter(cr, rng, 500, 0, 0, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    cairo_arc(c, x, y, r.Range(0.7, 1.9), 0, 2 * kPi);
+    Fill(c, Hex(0xffffff), r.Range(0.5, 0.95));
+  });
+}
+
+constexpr CharacterArt kPivelle{kCenter, Draw, Plan, {Snowfield, WinterVillageNight}};
+
 }  // namespace
 
-const CharacterArt kPivelle{"pivelle", kCenter, Draw, Plan};
+const CharacterArt& Pivelle() { return kPivelle; }
 
 }  // namespace artgen

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Handles.h"
 #include "Paint.h"
 #include "SheetTable.h"
 #include "parade/profiles/Profiles.h"
@@ -16,12 +17,10 @@ namespace {
 
 constexpr int kZoom = 3;
 
-cairo_surface_t* Load(const std::filesystem::path& file) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(file.string().c_str());
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
+// The picture, or none if it cannot be read.
+Surface Load(const std::filesystem::path& file) {
+  Surface s(cairo_image_surface_create_from_png(file.string().c_str()));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   return s;
 }
 
@@ -38,21 +37,21 @@ void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& 
                     int only_slot) {
   int width = 0, height = 8;
   int slot = 0;
-  for (const SlotGeometry& g : c.Slots()) {
+  for (const SlotGeometry& g : c.slots) {
     if (only_slot >= 0 && slot++ != only_slot) continue;
     width = std::max(width, std::min(g.count, 8) * (g.frameWidth * kZoom + 6) + 8);
     height += ((g.count + 7) / 8) * (g.frameHeight * kZoom + 6) + 10;
   }
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(target);
+  Canvas target = NewCanvas(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = target.cr.get();
   SetColor(cr, Hex(0x303038));
   cairo_paint(cr);
   int y = 8;
   slot = 0;
-  for (const SlotGeometry& g : c.Slots()) {
+  for (const SlotGeometry& g : c.slots) {
     ++slot;
     if (only_slot >= 0 && slot - 1 != only_slot) continue;
-    cairo_surface_t* strip = Load(assets / std::string(c.folder) / ("ImageList" + std::to_string(slot) + ".png"));
+    const Surface strip = Load(assets / std::string(c.folder) / ("ImageList" + std::to_string(slot) + ".png"));
     for (int i = 0; i < g.count; ++i) {
       const double x0 = 8 + (i % 8) * (g.frameWidth * kZoom + 6);
       const double y0 = y + (i / 8) * (g.frameHeight * kZoom + 6);
@@ -71,7 +70,7 @@ void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& 
         cairo_clip(cr);
         cairo_translate(cr, x0, y0);
         cairo_scale(cr, kZoom, kZoom);
-        cairo_set_source_surface(cr, strip, -(i % 4) * g.frameWidth, -(i / 4) * g.frameHeight);
+        cairo_set_source_surface(cr, strip.get(), -(i % 4) * g.frameWidth, -(i / 4) * g.frameHeight);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_paint(cr);
         cairo_restore(cr);
@@ -86,18 +85,16 @@ void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& 
       cairo_set_font_size(cr, 10);
       cairo_show_text(cr, std::to_string(i).c_str());
     }
-    if (strip) cairo_surface_destroy(strip);
     y += ((g.count + 7) / 8) * (g.frameHeight * kZoom + 6) + 10;
   }
-  cairo_destroy(cr);
+  target.cr.reset();
   char suffix[32] = "";
   if (only_slot >= 0) std::snprintf(suffix, sizeof suffix, "-%d", only_slot);
   std::string name(c.folder);
   name += "-sheets";
   name += suffix;
   name += ".png";
-  cairo_surface_write_to_png(target, (out / name).string().c_str());
-  cairo_surface_destroy(target);
+  cairo_surface_write_to_png(target.surface.get(), (out / name).string().c_str());
 }
 
 // Pictures reduced to a quarter or a half, in a grid.
@@ -105,22 +102,20 @@ void Pictures(const std::vector<std::filesystem::path>& files, int columns, doub
               const std::filesystem::path& file) {
   const int w = int(640 * scale), h = int(480 * scale);
   const int rows = int((files.size() + columns - 1) / columns);
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * (w + 4), rows * (h + 4));
-  cairo_t* cr = cairo_create(target);
+  Canvas target = NewCanvas(CAIRO_FORMAT_RGB24, columns * (w + 4), rows * (h + 4));
+  cairo_t* cr = target.cr.get();
   for (std::size_t k = 0; k < files.size(); ++k) {
-    cairo_surface_t* s = Load(files[k]);
+    const Surface s = Load(files[k]);
     if (!s) continue;
     cairo_save(cr);
     cairo_translate(cr, (k % columns) * (w + 4), (k / columns) * (h + 4));
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_set_source_surface(cr, s.get(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
-    cairo_surface_destroy(s);
   }
-  cairo_destroy(cr);
-  cairo_surface_write_to_png(target, file.string().c_str());
-  cairo_surface_destroy(target);
+  target.cr.reset();
+  cairo_surface_write_to_png(target.surface.get(), file.string().c_str());
 }
 
 // One special action as the engine shows it, step by step: the walker's last
@@ -147,9 +142,9 @@ void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProf
   }
   frames.push_back({up ? parade::DownRight : parade::DownLeft, 0, x, y});
   const int rows = int((frames.size() + kPerRow - 1) / kPerRow);
-  cairo_surface_t* target =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPerRow * (kTileW * kFilmZoom + 6), rows * (kTileH * kFilmZoom + 6));
-  cairo_t* cr = cairo_create(target);
+  Canvas target =
+      NewCanvas(CAIRO_FORMAT_RGB24, kPerRow * (kTileW * kFilmZoom + 6), rows * (kTileH * kFilmZoom + 6));
+  cairo_t* cr = target.cr.get();
   SetColor(cr, Hex(0x303038));
   cairo_paint(cr);
   for (std::size_t n = 0; n < frames.size(); ++n) {
@@ -170,17 +165,16 @@ void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProf
     const parade::Shift d = profile.DrawOffset(slot, f.step);
     const double left = f.x + 64 - sheet.boxWidth + d.dx, top = f.y + 64 - sheet.boxHeight + d.dy;
     const int image = profile.ImageAt(f.action, f.step);
-    cairo_surface_t* strip = Load(assets / std::string(profile.assetDir) / (std::string(sheet.file) + ".png"));
+    const Surface strip = Load(assets / std::string(profile.assetDir) / (std::string(sheet.file) + ".png"));
     if (strip && image >= 0 && image < sheet.imageCount) {
       cairo_save(cr);
       cairo_rectangle(cr, left, top, std::min(sheet.boxWidth, sheet.frameWidth), std::min(sheet.boxHeight, sheet.frameHeight));
       cairo_clip(cr);
-      cairo_set_source_surface(cr, strip, left - (image % 4) * sheet.frameWidth, top - (image / 4) * sheet.frameHeight);
+      cairo_set_source_surface(cr, strip.get(), left - (image % 4) * sheet.frameWidth, top - (image / 4) * sheet.frameHeight);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
       cairo_paint(cr);
       cairo_restore(cr);
     }
-    if (strip) cairo_surface_destroy(strip);
     cairo_rectangle(cr, left + 0.25, top + 0.25, sheet.boxWidth - 0.5, sheet.boxHeight - 0.5);
     SetColor(cr, Hex(0xff3030), 0.5);
     cairo_set_line_width(cr, 0.5);
@@ -193,11 +187,10 @@ void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProf
     cairo_show_text(cr, label);
     cairo_restore(cr);
   }
-  cairo_destroy(cr);
+  target.cr.reset();
   char name[64];
   std::snprintf(name, sizeof name, "-action%02d.png", action);
-  cairo_surface_write_to_png(target, (out / (std::string(profile.assetDir) + name)).string().c_str());
-  cairo_surface_destroy(target);
+  cairo_surface_write_to_png(target.surface.get(), (out / (std::string(profile.assetDir) + name)).string().c_str());
 }
 
 }  // namespace
@@ -205,14 +198,13 @@ void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProf
 void WritePreviews(const std::filesystem::path& assets, const std::filesystem::path& out, const std::string& only) {
   std::filesystem::create_directories(out);
   std::vector<std::filesystem::path> backgrounds;
-  for (const CharacterSheets& c : kCharacters) {
+  for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles()) {
+    const CharacterSheets c = SheetsOf(*profile);
     if (only.empty() || only == c.folder) {
       CharacterSheet(assets, c, out, -1);
-      for (int slot = 0; slot < c.slotCount; ++slot) CharacterSheet(assets, c, out, slot);
-      for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles())
-        if (profile->assetDir == c.folder)
-          for (int action = parade::kFirstSpecialAction; action < profile->ActionCount(); ++action)
-            ActionFilm(assets, *profile, action, out);
+      for (int slot = 0; slot < int(c.slots.size()); ++slot) CharacterSheet(assets, c, out, slot);
+      for (int action = parade::kFirstSpecialAction; action < profile->ActionCount(); ++action)
+        ActionFilm(assets, *profile, action, out);
     }
     for (int k = 1; k <= 2; ++k)
       backgrounds.push_back(assets / std::string(c.folder) / ("Image" + std::to_string(k) + ".png"));

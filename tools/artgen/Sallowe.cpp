@@ -1,7 +1,10 @@
 // Sallowe: a round green frog with a butter-yellow belly, big eyes on top of
 // its head, pink cheeks and long webbed feet. Actions: leaping, spinning,
 // skipping with a rope, catching a fly, and croaking with a swelling throat.
+// Backgrounds: a lily pond under a willow, and a marsh with fireflies by
+// moonlight.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -230,8 +233,113 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void Pond(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x8ad0f0)}, {1, Hex(0xd8f4e8)}}, 0, 150);
+  for (int i = 0; i < 5; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 90), rng.Range(70, 140), Hex(0xffffff), Hex(0xd0e8f0));
+  const Ridge bank(rng, 10, 180);
+  Land(cr, bank, 150, Hex(0x7ac860), Hex(0x5aa048));
+  for (int i = 0; i < 14; ++i) RoundTree(cr, rng, rng.Range(0, 640), 160 - bank(0), rng.Range(20, 36), Hex(0x4e9e48), Hex(0x6a4a30));
+  // Weeping willow.
+  for (int s2 = 0; s2 < 40; ++s2) {
+    const double x = 520 + rng.Range(-60, 60);
+    cairo_move_to(cr, 520, 70);
+    cairo_curve_to(cr, x, 60, x + rng.Range(-10, 10), 120, x + rng.Range(-8, 8), rng.Range(150, 200));
+    Stroke(cr, Mix(Hex(0x6ab850), Hex(0xa8d870), rng.Unit()), 2.5);
+  }
+  Water(cr, rng, 180, 480, Hex(0x5ab0c8), Hex(0x2a7a9a), Hex(0xc8f0ff), 500);
+  // Reflections of the trees.
+  for (int i = 0; i < 30; ++i) {
+    EllipsePath(cr, rng.Range(0, 640), 190 + rng.Range(0, 20), rng.Range(10, 30), 4);
+    Fill(cr, Hex(0x3a8a6a), 0.4);
+  }
+  // Lily pads with flowers, reeds and cattails, stones at the edges.
+  for (int i = 0; i < 60; ++i) {
+    const double y = rng.Range(200, 470), d = (y - 200) / 270, x = rng.Range(0, 640);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.45);
+    cairo_move_to(cr, 0, 0);
+    cairo_arc(cr, 0, 0, 10 + d * 26, 0.3, 2 * kPi - 0.3);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    Fill(cr, Mix(Hex(0x4fa048), Hex(0x8ad070), rng.Unit()));
+    if (rng.Chance(0.3)) Flower(cr, x + 3, y - 3, 3 + d * 4, Hex(0xffc0d8), Hex(0xffe07a));
+  }
+  for (int i = 0; i < 70; ++i) {
+    const double x = rng.Chance(0.5) ? rng.Range(0, 120) : rng.Range(520, 640), y = rng.Range(200, 480);
+    const double h = 30 + (y - 200) * 0.3;
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x, y - h * 0.5, x + rng.Range(-6, 6), y - h * 0.8, x + rng.Range(-8, 8), y - h);
+    Stroke(cr, Hex(0x4a8a3a), 2);
+    if (rng.Chance(0.25)) {
+      RoundRectPath(cr, x - 2.5, y - h * 0.8, 5, 14, 2.5);
+      Fill(cr, Hex(0x7a4a2a));
+    }
+  }
+  for (int d = 0; d < 16; ++d) {
+    const double x = rng.Range(0, 640), y = rng.Range(190, 470);
+    Line(cr, x, y, x + 14, y - 2, Hex(0x5ad8ff), 1.5);
+    EllipsePath(cr, x + 7, y - 4, 4, 1.5);
+    Fill(cr, Hex(0xd8f8ff), 0.7);
+  }
+}
+
+void FireflyMarsh(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x0a1a2a)}, {0.6, Hex(0x1a3a4a)}, {1, Hex(0x2a5050)}}, 0, 260);
+  Stars(cr, rng, 200, 0, 220, Hex(0xf0fff0));
+  cairo_arc(cr, 140, 80, 30, 0, 2 * kPi);
+  Fill(cr, Hex(0xfffbe0));
+  Glow(cr, 140, 80, 120, Hex(0xe0ffe0), 0.35);
+  const Ridge far(rng, 12, 160);
+  Land(cr, far, 240, Hex(0x1a3a30), Hex(0x143028));
+  for (int i = 0; i < 30; ++i) {
+    const double x = rng.Range(0, 640);
+    cairo_arc(cr, x, 244 - far(x), rng.Range(14, 30), 0, 2 * kPi);
+    Fill(cr, Hex(0x12302a));
+  }
+  Water(cr, rng, 270, 480, Hex(0x1a3a48), Hex(0x0a2030), Hex(0x8ab8c8), 300);
+  // The moon's path on the water.
+  for (int i = 0; i < 40; ++i) {
+    const double y = 280 + i * 5, w = 8 + i * 1.2;
+    Line(cr, 140 - w + rng.Range(-4, 4), y, 140 + w + rng.Range(-4, 4), y, Hex(0xfff8d0), 1.2);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const double y = rng.Range(280, 470), x = rng.Range(0, 640), d = (y - 280) / 190;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.4);
+    cairo_move_to(cr, 0, 0);
+    cairo_arc(cr, 0, 0, 10 + d * 22, 0.3, 2 * kPi - 0.3);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    Fill(cr, Hex(0x2a5a3a));
+  }
+  for (int i = 0; i < 120; ++i) {
+    const double x = rng.Range(0, 640), y = rng.Range(250, 480), h = 30 + (y - 250) * 0.4;
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x, y - h * 0.5, x + rng.Range(-6, 6), y - h * 0.8, x + rng.Range(-10, 10), y - h);
+    Stroke(cr, Mix(Hex(0x1a3a2a), Hex(0x2a5a3a), rng.Unit()), 2);
+    if (rng.Chance(0.2)) {
+      RoundRectPath(cr, x - 2.5, y - h * 0.8, 5, 14, 2.5);
+      Fill(cr, Hex(0x3a2a1a));
+    }
+  }
+  for (int f = 0; f < 160; ++f) {
+    const double x = rng.Range(0, 640), y = rng.Range(120, 480);
+    Glow(cr, x, y, rng.Range(6, 14), Hex(0xd8ff70), 0.8);
+    cairo_arc(cr, x, y, 1.4, 0, 2 * kPi);
+    Fill(cr, Hex(0xffffc0));
+  }
+}
+
+constexpr CharacterArt kSallowe{kCenter, Draw, Plan, {Pond, FireflyMarsh}};
+
 }  // namespace
 
-const CharacterArt kSallowe{"sallowe", kCenter, Draw, Plan};
+const CharacterArt& Sallowe() { return kSallowe; }
 
 }  // namespace artgen

@@ -2,37 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "Scenes.h"
 
 namespace artgen::kit {
 
-cairo_surface_t* NewCanvas(cairo_t** cr) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kW), int(kH));
-  *cr = cairo_create(s);
-  cairo_set_line_cap(*cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(*cr, CAIRO_LINE_JOIN_ROUND);
-  return s;
+Canvas NewSceneCanvas() {
+  Canvas canvas = NewCanvas(CAIRO_FORMAT_RGB24, int(kW), int(kH));
+  cairo_set_line_cap(canvas.cr.get(), CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(canvas.cr.get(), CAIRO_LINE_JOIN_ROUND);
+  return canvas;
 }
 
 void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops, double y0, double y1,
                       double x0, double x1) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-  for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgb(g, t, c.r, c.g, c.b);
+  const Pattern g(cairo_pattern_create_linear(0, y0, 0, y1));
+  for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgb(g.get(), t, c.r, c.g, c.b);
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-  cairo_set_source(cr, g);
+  cairo_set_source(cr, g.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
 }
 
 void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
-  cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(g, 0.4, c.r, c.g, c.b, alpha * 0.45);
-  cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+  const Pattern g(cairo_pattern_create_radial(x, y, 0, x, y, r));
+  cairo_pattern_add_color_stop_rgba(g.get(), 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(g.get(), 0.4, c.r, c.g, c.b, alpha * 0.45);
+  cairo_pattern_add_color_stop_rgba(g.get(), 1, c.r, c.g, c.b, 0);
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  cairo_set_source(cr, g);
+  cairo_set_source(cr, g.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
 }
 
 void Cloud(cairo_t* cr, Rng& rng, double x, double y, double w, Rgb light, Rgb shade) {
@@ -92,12 +93,11 @@ void Land(cairo_t* cr, const Ridge& ridge, double base_y, Rgb top, Rgb bottom) {
   }
   cairo_line_to(cr, kW + 2, kH + 2);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, min_y, 0, kH);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, g);
+  const Pattern g(cairo_pattern_create_linear(0, min_y, 0, kH));
+  cairo_pattern_add_color_stop_rgb(g.get(), 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(g.get(), 1, bottom.r, bottom.g, bottom.b);
+  cairo_set_source(cr, g.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
 }
 
 void Mountains(cairo_t* cr, Rng& rng, double base_y, double height, Rgb rock, Rgb shade, Rgb snow, double snow_line) {
@@ -322,13 +322,12 @@ void Scatter(cairo_t* cr, Rng& rng, int count, double x0, double y0, double x1, 
 }
 
 void Vignette(cairo_t* cr, double strength) {
-  cairo_pattern_t* g = cairo_pattern_create_radial(kW / 2, kH / 2, kH * 0.35, kW / 2, kH / 2, kW * 0.62);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, strength);
+  const Pattern g(cairo_pattern_create_radial(kW / 2, kH / 2, kH * 0.35, kW / 2, kH / 2, kW * 0.62));
+  cairo_pattern_add_color_stop_rgba(g.get(), 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(g.get(), 1, 0, 0, 0, strength);
   cairo_rectangle(cr, 0, 0, kW, kH);
-  cairo_set_source(cr, g);
+  cairo_set_source(cr, g.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
 }
 
 void PalmTree(cairo_t* cr, double x, double ground, double h, double lean) {
@@ -357,6 +356,16 @@ void PalmTree(cairo_t* cr, double x, double ground, double h, double lean) {
   }
 }
 
+void Butterfly(cairo_t* cr, double x, double y, double s, Rgb c) {
+  EllipsePath(cr, x - 2.5 * s, y - 1.5 * s, 2.6 * s, 2 * s, 0.5);
+  EllipsePath(cr, x + 2.5 * s, y - 1.5 * s, 2.6 * s, 2 * s, -0.5);
+  Fill(cr, c);
+  EllipsePath(cr, x - 2 * s, y + 1.5 * s, 1.7 * s, 1.4 * s);
+  EllipsePath(cr, x + 2 * s, y + 1.5 * s, 1.7 * s, 1.4 * s);
+  Fill(cr, Shade(c, 0.8));
+  Line(cr, x, y - 2.5 * s, x, y + 2.5 * s, Hex(0x3a2a30), 0.9 * s);
+}
+
 void Starfish(cairo_t* cr, double x, double y, double s, Rgb c) {
   for (int i = 0; i < 10; ++i) {
     const double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? 2.2 * s : 6 * s;
@@ -377,3 +386,14 @@ void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c) {
 }
 
 }  // namespace artgen::kit
+
+namespace artgen {
+
+Surface DrawBackground(ScenePainter paint, int number, int k) {
+  Canvas canvas = kit::NewSceneCanvas();
+  Rng rng(0x5eed0000u + std::uint64_t(number - 1) * 16 + std::uint64_t(k));
+  paint(canvas.cr.get(), rng);
+  return std::move(canvas.surface);
+}
+
+}  // namespace artgen

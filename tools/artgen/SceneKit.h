@@ -9,14 +9,15 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Handles.h"
 #include "Paint.h"
 
 namespace artgen::kit {
 
 inline constexpr double kW = 640, kH = 480;
 
-// A new opaque canvas; the caller destroys both.
-cairo_surface_t* NewCanvas(cairo_t** cr);
+// A new opaque kW × kH canvas with round line caps and joins.
+Canvas NewSceneCanvas();
 
 // A vertical gradient over [y0, y1], stops at fractions of that band.
 void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops, double y0 = 0,
@@ -53,6 +54,8 @@ void House(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, R
 void Fence(cairo_t* cr, double y, double x0, double x1, Rgb wood);
 // A palm whose crown leans `lean` pixels sideways at height h.
 void PalmTree(cairo_t* cr, double x, double ground, double h, double lean);
+// A butterfly seen from above.
+void Butterfly(cairo_t* cr, double x, double y, double s, Rgb c);
 void Starfish(cairo_t* cr, double x, double y, double s, Rgb c);
 // A bird far away: two curved wing strokes.
 void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c);

@@ -1,17 +1,24 @@
 // The 640 × 480 pictures: two backgrounds per character and the fifteen
-// slides, drawn with Cairo onto new RGB24 surfaces (the caller destroys them).
+// slides, drawn with Cairo onto new RGB24 surfaces.
 #pragma once
 
 #include <cairo.h>
+
+#include "Handles.h"
+#include "Paint.h"
 
 namespace artgen {
 
 inline constexpr int kSlideWidth = 640, kSlideHeight = 480;
 inline constexpr int kSlideCount = 15;
 
-// Background k (0 or 1) of the character with profile index c (0 .. 11).
-cairo_surface_t* DrawBackground(int c, int k);
+// Paints a whole picture, taking every random choice from rng.
+using ScenePainter = void (*)(cairo_t*, Rng&);
+
+// Background k (0 or 1) of the character with profile number `number`, as
+// `paint` paints it; the random choices are seeded from number and k.
+Surface DrawBackground(ScenePainter paint, int number, int k);
 // Slide k, 0 .. 14.
-cairo_surface_t* DrawSlide(int k);
+Surface DrawSlide(int k);
 
 }  // namespace artgen

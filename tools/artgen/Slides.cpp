@@ -2,6 +2,7 @@
 // and seasons, the sea, a city at night, and abstract and fractal pictures.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "SceneKit.h"
@@ -32,20 +33,18 @@ void EachPixel(cairo_surface_t* s, F color_at) {
 void Reflect(cairo_t* cr, cairo_surface_t* s, double horizon, double alpha) {
   // Mirror the picture above the horizon into the water below, fading.
   cairo_surface_flush(s);
-  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kW), int(kH));
-  cairo_t* c2 = cairo_create(copy);
-  cairo_set_source_surface(c2, s, 0, 0);
-  cairo_paint(c2);
-  cairo_destroy(c2);
+  Canvas copy = NewCanvas(CAIRO_FORMAT_RGB24, int(kW), int(kH));
+  cairo_set_source_surface(copy.cr.get(), s, 0, 0);
+  cairo_paint(copy.cr.get());
+  copy.cr.reset();
   cairo_save(cr);
   cairo_rectangle(cr, 0, horizon, kW, kH - horizon);
   cairo_clip(cr);
   cairo_translate(cr, 0, 2 * horizon);
   cairo_scale(cr, 1, -1);
-  cairo_set_source_surface(cr, copy, 0, 0);
+  cairo_set_source_surface(cr, copy.surface.get(), 0, 0);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
-  cairo_surface_destroy(copy);
 }
 
 void DawnLakeSlide(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
@@ -171,12 +170,11 @@ void LighthouseSunset(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   cairo_line_to(cr, 120, 50);
   cairo_line_to(cr, 120, 150);
   cairo_close_path(cr);
-  cairo_pattern_t* beam = cairo_pattern_create_linear(556, 0, 120, 0);
-  cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.95, 0.75, 0.45);
-  cairo_pattern_add_color_stop_rgba(beam, 1, 1, 0.95, 0.75, 0);
-  cairo_set_source(cr, beam);
+  const Pattern beam(cairo_pattern_create_linear(556, 0, 120, 0));
+  cairo_pattern_add_color_stop_rgba(beam.get(), 0, 1, 0.95, 0.75, 0.45);
+  cairo_pattern_add_color_stop_rgba(beam.get(), 1, 1, 0.95, 0.75, 0);
+  cairo_set_source(cr, beam.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(beam);
   Glow(cr, 556, 141, 30, Hex(0xfff0b0), 0.8);
   // Strata and tufts of grass on the cliff.
   for (int k = 0; k < 14; ++k) {
@@ -269,12 +267,11 @@ void Dunes(cairo_t* cr, cairo_surface_t*, Rng& rng) {
     for (double x = -2; x <= 642; x += 4) cairo_line_to(cr, x, base - r(x));
     cairo_line_to(cr, 642, 482);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, base - 30, 0, base + 60);
-    cairo_pattern_add_color_stop_rgb(g, 0, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, g);
+    const Pattern g(cairo_pattern_create_linear(0, base - 30, 0, base + 60));
+    cairo_pattern_add_color_stop_rgb(g.get(), 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(g.get(), 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, g.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_move_to(cr, -2, base - r(-2));
     for (double x = -2; x <= 642; x += 4) cairo_line_to(cr, x, base - r(x));
     Stroke(cr, Shade(lit, 1.25), 1.6);
@@ -312,14 +309,13 @@ void NorthernLights(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
     for (double x = 0; x < 640; x += 2) {
       const double base = 200 + 50 * std::sin(x * 0.008 + band * 1.7) + band * 10;
       const double top = base - 120 - 40 * std::sin(x * 0.03 + band * 0.9);
-      cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, base);
-      cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0);
-      cairo_pattern_add_color_stop_rgba(g, 0.8, c.r, c.g, c.b, 0.2);
-      cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+      const Pattern g(cairo_pattern_create_linear(0, top, 0, base));
+      cairo_pattern_add_color_stop_rgba(g.get(), 0, c.r, c.g, c.b, 0);
+      cairo_pattern_add_color_stop_rgba(g.get(), 0.8, c.r, c.g, c.b, 0.2);
+      cairo_pattern_add_color_stop_rgba(g.get(), 1, c.r, c.g, c.b, 0);
       cairo_rectangle(cr, x, top, 2, base - top);
-      cairo_set_source(cr, g);
+      cairo_set_source(cr, g.get());
       cairo_fill(cr);
-      cairo_pattern_destroy(g);
     }
   }
   cairo_rectangle(cr, 0, 320, 640, 160);
@@ -558,13 +554,11 @@ constexpr SlidePainter kSlides[kSlideCount] = {
 
 }  // namespace
 
-cairo_surface_t* DrawSlide(int k) {
-  cairo_t* cr = nullptr;
-  cairo_surface_t* s = NewCanvas(&cr);
+Surface DrawSlide(int k) {
+  Canvas canvas = NewSceneCanvas();
   Rng rng(0x511de000u + std::uint64_t(k));
-  kSlides[k](cr, s, rng);
-  cairo_destroy(cr);
-  return s;
+  kSlides[k](canvas.cr.get(), canvas.surface.get(), rng);
+  return std::move(canvas.surface);
 }
 
 }  // namespace artgen

@@ -1,7 +1,10 @@
 // Torvane: a round periwinkle bird with a pale belly, orange beak and feet and
 // a curly crest. Actions: a flutter flight, dozing off, a song, pecking seeds
 // and a tumbling roll.
+// Backgrounds: a spring meadow with a kite and birdhouses, and treetops at
+// sunset.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -220,31 +223,28 @@ Shot Peck(int i) {  // slot 4, shown 5 .. 0, image 0 held briefly
   return s;
 }
 
-Shot Roll(int i, int count) {  // slot 5: the moving pair, a tumble down the slope
-  Shot s;
-  s.mirror = TravelMirrored(i, count);
-  const int j = TravelIndex(i, count);
-  Pose& p = s.pose;
-  p.yaw = 0.9;
-  if (j == 0) {
-    p.crouch = 0.6;
-    p.eyes = Eyes::Closed;
-  } else if (j < 5) {
-    p.tuck = true;
-    p.tilt = j * kPi / 2;
-    p.eyes = Eyes::Closed;
-    p.crouch = 0.15;
-    s.props.push_back({PropKind::Dust, 10, 58, 0.8, j * 1.3, Hex(0xf0e6d0), true});
-    if (j % 2) s.props.push_back({PropKind::Swirl, 30, 40, 1.7, 2.2 + j, Hex(0xffffff), true});
-  } else {
-    p.sit = true;
-    p.crouch = 0.3;
-    p.eyes = Eyes::Dizzy;
-    p.mouth = Mouth::O;
-    s.props.push_back({PropKind::Star, 22, 14, 0.8, 0.2, Hex(0xffe14d)});
-    s.props.push_back({PropKind::Star, 44, 12, 0.7, 0.7, Hex(0xffe14d)});
-  }
-  return s;
+// Slot 5: the moving pair, a tumble down the slope.
+void RollSetOff(Shot&, Pose& p) {
+  p.crouch = 0.6;
+  p.eyes = Eyes::Closed;
+}
+
+void RollTravel(Shot& s, Pose& p, int j) {
+  p.tuck = true;
+  p.tilt = j * kPi / 2;
+  p.eyes = Eyes::Closed;
+  p.crouch = 0.15;
+  s.props.push_back({PropKind::Dust, 10, 58, 0.8, j * 1.3, Hex(0xf0e6d0), true});
+  if (j % 2) s.props.push_back({PropKind::Swirl, 30, 40, 1.7, 2.2 + j, Hex(0xffffff), true});
+}
+
+void RollArrive(Shot& s, Pose& p) {
+  p.sit = true;
+  p.crouch = 0.3;
+  p.eyes = Eyes::Dizzy;
+  p.mouth = Mouth::O;
+  s.props.push_back({PropKind::Star, 22, 14, 0.8, 0.2, Hex(0xffe14d)});
+  s.props.push_back({PropKind::Star, 44, 12, 0.7, 0.7, Hex(0xffe14d)});
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
@@ -254,12 +254,120 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
     case 2: return Doze(i);
     case 3: return Song(i);
     case 4: return Peck(i);
-    default: return Roll(i, g.count);
+    default: return TravelShot(i, g.count, {RollSetOff, RollTravel, RollArrive});
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void SpringMeadow(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x6fb8f0)}, {0.6, Hex(0xb8e2fa)}, {1, Hex(0xe8f6ff)}}, 0, 230);
+  Glow(cr, 540, 60, 120, Hex(0xfff8d0), 0.8);
+  cairo_arc(cr, 540, 60, 26, 0, 2 * kPi);
+  Fill(cr, Hex(0xfffbe8));
+  for (int i = 0; i < 9; ++i)
+    Cloud(cr, rng, rng.Range(20, 620), rng.Range(30, 170), rng.Range(70, 150), Hex(0xffffff), Hex(0xd4e6f6));
+  for (int i = 0; i < 14; ++i) FlyingBird(cr, rng.Range(30, 610), rng.Range(30, 190), rng.Range(0.6, 1.3), Hex(0x4a5a7a));
+  // A kite on a string.
+  cairo_move_to(cr, 150, 70);
+  cairo_line_to(cr, 165, 92);
+  cairo_line_to(cr, 150, 120);
+  cairo_line_to(cr, 135, 92);
+  cairo_close_path(cr);
+  Fill(cr, Hex(0xff6a6a));
+  Line(cr, 150, 70, 150, 120, Hex(0xffe07a), 1.5);
+  cairo_move_to(cr, 150, 120);
+  cairo_curve_to(cr, 170, 180, 200, 220, 250, 300);
+  Stroke(cr, Hex(0xffffff), 0.8);
+  const Ridge far(rng, 18, 260), mid(rng, 22, 200), near(rng, 14, 160);
+  Land(cr, far, 215, Hex(0x8fb8d8), Hex(0xa8cce0));
+  Land(cr, mid, 250, Hex(0x8fd070), Hex(0x6bb850));
+  for (int i = 0; i < 12; ++i) {
+    const double x = rng.Range(0, 640);
+    RoundTree(cr, rng, x, 258 - mid(x) + rng.Range(0, 10), rng.Range(22, 34), Hex(0x4e9e48), Hex(0x6a4a30));
+  }
+  Land(cr, near, 300, Hex(0x7cc85a), Hex(0x4f9a3a));
+  // Birdhouses on poles.
+  for (int i = 0; i < 3; ++i) {
+    const double x = 90 + i * 230 + rng.Range(-20, 20), g = 320 - near(x);
+    cairo_rectangle(cr, x - 2, g - 70, 4, 70);
+    Fill(cr, Hex(0x7a5230));
+    cairo_rectangle(cr, x - 12, g - 92, 24, 22);
+    Fill(cr, Hex(0xf2c46a));
+    cairo_move_to(cr, x - 16, g - 90);
+    cairo_line_to(cr, x, g - 104);
+    cairo_line_to(cr, x + 16, g - 90);
+    cairo_close_path(cr);
+    Fill(cr, Hex(0xd0503a));
+    cairo_arc(cr, x, g - 82, 4, 0, 2 * kPi);
+    Fill(cr, Hex(0x3a2418));
+  }
+  Grass(cr, rng, 270, 480, Hex(0x3e8a30), Hex(0x9ee070), 5200, 7);
+  Flowers(cr, rng, 290, 480, 420, {Hex(0xffffff), Hex(0xffd0e0), Hex(0xff8fb0), Hex(0xfff07a), Hex(0xc8a8ff)}, 1.3);
+  for (int i = 0; i < 16; ++i)
+    Butterfly(cr, rng.Range(10, 630), rng.Range(240, 470), rng.Range(1.2, 2.2),
+              rng.Chance(0.5) ? Hex(0xffb347) : Hex(0x8fd0ff));
+}
+
+void SunsetTreetops(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x3a3a8a)}, {0.35, Hex(0xb05a9a)}, {0.65, Hex(0xff9a6a)}, {1, Hex(0xffd890)}}, 0, 330);
+  Glow(cr, 320, 300, 260, Hex(0xffe0a0), 0.9);
+  cairo_arc(cr, 320, 300, 46, 0, 2 * kPi);
+  Fill(cr, Hex(0xfff0c0));
+  for (int i = 0; i < 10; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(40, 250), rng.Range(80, 180), Hex(0xffb8a0), Hex(0xc0708a));
+  Stars(cr, rng, 40, 0, 90, Hex(0xfff0e0));
+  for (int i = 0; i < 18; ++i) FlyingBird(cr, rng.Range(20, 620), rng.Range(60, 260), rng.Range(0.8, 1.6), Hex(0x3a2440));
+  // Far forest silhouette.
+  const Ridge far(rng, 12, 90), near(rng, 16, 140);
+  Land(cr, far, 330, Hex(0x6a3a5a), Hex(0x4a2a48));
+  for (int i = 0; i < 40; ++i) {
+    const double x = rng.Range(0, 640);
+    cairo_arc(cr, x, 330 - far(x) + 4, rng.Range(10, 22), 0, 2 * kPi);
+    Fill(cr, Hex(0x5a3050));
+  }
+  Land(cr, near, 400, Hex(0x3e2440), Hex(0x2a1830));
+  // Big branches across the front with leaves, nests and berries.
+  for (int b = 0; b < 4; ++b) {
+    const double y = 300 + b * 50 + rng.Range(-10, 10);
+    const bool from_left = b % 2 == 0;
+    const double x0 = from_left ? -10 : 650, x1 = from_left ? rng.Range(380, 520) : rng.Range(120, 260);
+    cairo_move_to(cr, x0, y + 14);
+    cairo_curve_to(cr, (x0 + x1) / 2, y - 10, (x0 + x1) / 2, y + 20, x1, y);
+    Stroke(cr, Hex(0x4a2a20), 13 - b);
+    cairo_move_to(cr, x0, y + 12);
+    cairo_curve_to(cr, (x0 + x1) / 2, y - 12, (x0 + x1) / 2, y + 18, x1, y - 2);
+    Stroke(cr, Hex(0x7a4a34), 4);
+    for (int l = 0; l < 60; ++l) {
+      const double t = rng.Unit(), lx = x0 + (x1 - x0) * t, ly = y + rng.Range(-26, 22);
+      EllipsePath(cr, lx, ly, rng.Range(5, 9), rng.Range(2.5, 4), rng.Range(-1, 1));
+      Fill(cr, Mix(Hex(0x3a6a30), Hex(0xa8c860), rng.Unit()));
+    }
+    for (int k = 0; k < 10; ++k) {
+      const double t = rng.Unit();
+      cairo_arc(cr, x0 + (x1 - x0) * t, y + rng.Range(-4, 14), 3, 0, 2 * kPi);
+      Fill(cr, Hex(0xe0304a));
+    }
+    if (b != 1) {
+      const double nx = x0 + (x1 - x0) * rng.Range(0.4, 0.8);
+      EllipsePath(cr, nx, y - 6, 22, 10);
+      Fill(cr, Hex(0x8a6038));
+      for (int s = 0; s < 14; ++s) Line(cr, nx - 22 + s * 3, y - 10 + rng.Range(-3, 3), nx - 16 + s * 3, y - 2, Hex(0xc09058), 1.2);
+      for (int e = 0; e < 3; ++e) {
+        EllipsePath(cr, nx - 8 + e * 8, y - 14, 4.5, 5.5);
+        Fill(cr, Hex(0xa8d8f0));
+      }
+    }
+  }
+  Stars(cr, rng, 60, 300, 480, Hex(0xfff2a0));  // fireflies
+}
+
+constexpr CharacterArt kTorvane{kCenter, Draw, Plan, {SpringMeadow, SunsetTreetops}};
+
 }  // namespace
 
-const CharacterArt kTorvane{"torvane", kCenter, Draw, Plan};
+const CharacterArt& Torvane() { return kTorvane; }
 
 }  // namespace artgen

@@ -2,7 +2,9 @@
 // a wavy hem and rosy cheeks; it floats just above the ground. Actions:
 // swelling up huge, meeting a little wisp friend, a swooping loop, blowing a
 // wisp away, and gliding off.
+// Backgrounds: a moonlit manor, and an aurora over a frozen lake.
 #include "Characters.h"
+#include "SceneKit.h"
 
 namespace artgen {
 namespace {
@@ -193,8 +195,140 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
   }
 }
 
+// ---------------------------------------------------------------- Backgrounds
+
+using namespace kit;
+
+void Pumpkin(cairo_t* cr, double x, double y, double s, bool lit) {
+  for (int l = -1; l <= 1; ++l) {
+    EllipsePath(cr, x + l * 5 * s, y, 6.5 * s, 7.5 * s);
+    Fill(cr, l == 0 ? Hex(0xf08a2a) : Hex(0xd8701a));
+  }
+  Line(cr, x, y - 7 * s, x + 2 * s, y - 11 * s, Hex(0x4a7a2a), 2 * s);
+  if (lit) {
+    Glow(cr, x, y, 24 * s, Hex(0xffc040), 0.45);
+    for (int e = -1; e <= 1; e += 2) {
+      cairo_move_to(cr, x + e * 4 * s, y - 4 * s);
+      cairo_line_to(cr, x + e * 6 * s, y - 1 * s);
+      cairo_line_to(cr, x + e * 2 * s, y - 1 * s);
+      Fill(cr, Hex(0xfff0a0));
+    }
+    cairo_move_to(cr, x - 5 * s, y + 2 * s);
+    cairo_curve_to(cr, x - 2 * s, y + 6 * s, x + 2 * s, y + 6 * s, x + 5 * s, y + 2 * s);
+    Fill(cr, Hex(0xfff0a0));
+  }
+}
+
+void MoonlitManor(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x1a1040)}, {0.6, Hex(0x4a2a7a)}, {1, Hex(0x8a5aa0)}}, 0, 300);
+  Stars(cr, rng, 220, 0, 260, Hex(0xfff8e0));
+  Glow(cr, 470, 120, 170, Hex(0xfff0c0), 0.45);
+  cairo_arc(cr, 470, 120, 62, 0, 2 * kPi);
+  Fill(cr, Hex(0xfff4c8));
+  for (int c = 0; c < 5; ++c) {
+    cairo_arc(cr, 440 + rng.Range(0, 60), 100 + rng.Range(0, 40), rng.Range(5, 11), 0, 2 * kPi);
+    Fill(cr, Hex(0xf0e2a8));
+  }
+  for (int b = 0; b < 8; ++b) {
+    const double x = rng.Range(300, 620), y = rng.Range(40, 220);
+    cairo_move_to(cr, x - 9, y - 3);
+    cairo_curve_to(cr, x - 6, y - 6, x - 3, y, x, y - 2);
+    cairo_curve_to(cr, x + 3, y, x + 6, y - 6, x + 9, y - 3);
+    cairo_curve_to(cr, x + 5, y + 2, x - 5, y + 2, x - 9, y - 3);
+    Fill(cr, Hex(0x1a1030));
+  }
+  const Ridge hill(rng, 16, 240);
+  Land(cr, hill, 280, Hex(0x3a2a5a), Hex(0x2a1a40));
+  // The manor: towers, gables and many lit windows.
+  const Rgb wall = Hex(0x3e2e5e);
+  cairo_rectangle(cr, 90, 150, 230, 130);
+  Fill(cr, wall);
+  for (int t = 0; t < 3; ++t) {
+    const double tx = 70 + t * 110, th = 170 + (t == 1 ? 40 : 0);
+    cairo_rectangle(cr, tx, 280 - th, 50, th);
+    Fill(cr, Shade(wall, 1.1));
+    cairo_move_to(cr, tx - 8, 280 - th);
+    cairo_line_to(cr, tx + 25, 280 - th - 50);
+    cairo_line_to(cr, tx + 58, 280 - th);
+    cairo_close_path(cr);
+    Fill(cr, Hex(0x2a1a3a));
+  }
+  for (double y = 110; y < 270; y += 30)
+    for (double x = 80; x < 330; x += 24) {
+      if (x > 300 && y < 150) continue;
+      RoundRectPath(cr, x, y, 10, 16, 5);
+      const bool lit = rng.Chance(0.6);
+      Fill(cr, lit ? Hex(0xffd060) : Hex(0x1a1030));
+      if (lit) Glow(cr, x + 5, y + 8, 16, Hex(0xffc040), 0.25);
+    }
+  // Bare trees, a picket fence, lanterns, pumpkins and friendly wisps.
+  for (int tr = 0; tr < 5; ++tr) {
+    const double x = tr < 2 ? 20 + tr * 30 : 380 + tr * 50, g = 300;
+    cairo_move_to(cr, x, g);
+    cairo_line_to(cr, x + 2, g - 80);
+    Stroke(cr, Hex(0x1a1028), 6);
+    for (int br = 0; br < 6; ++br) {
+      const double by = g - 30 - br * 9, dir = br % 2 ? 1 : -1;
+      cairo_move_to(cr, x + 1, by);
+      cairo_curve_to(cr, x + dir * 10, by - 6, x + dir * 18, by - 4, x + dir * (24 - br * 2), by - 14);
+      Stroke(cr, Hex(0x1a1028), 2.5);
+    }
+  }
+  VerticalGradient(cr, {{0, Hex(0x2a2048)}, {1, Hex(0x1a1430)}}, 300, 480);
+  Grass(cr, rng, 300, 480, Hex(0x1a2a30), Hex(0x4a5a6a), 2600, 7);
+  Fence(cr, 330, 0, 640, Hex(0xd8d0e8));
+  for (int p = 0; p < 12; ++p) Pumpkin(cr, rng.Range(10, 630), rng.Range(350, 470), rng.Range(1.0, 2.0), rng.Chance(0.6));
+  for (int w = 0; w < 14; ++w) {
+    const double x = rng.Range(0, 640), y = rng.Range(200, 470);
+    Glow(cr, x, y, 18, Hex(0xb0e8ff), 0.5);
+    cairo_arc(cr, x, y, 3, 0, 2 * kPi);
+    Fill(cr, Hex(0xe8f8ff));
+  }
+  Scatter(cr, rng, 40, 0, 340, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
+    cairo_arc(c, x, y, 1.5 + d * 2, 0, 2 * kPi);
+    Fill(c, r.Chance(0.5) ? Hex(0xb08aff) : Hex(0xff8ad0));
+  });
+}
+
+void Aurora(cairo_t* cr, Rng& rng) {
+  VerticalGradient(cr, {{0, Hex(0x040818)}, {0.6, Hex(0x0a2040)}, {1, Hex(0x1a3a5a)}}, 0, 330);
+  Stars(cr, rng, 400, 0, 320, Hex(0xffffff));
+  // Curtains of light.
+  for (int band = 0; band < 3; ++band) {
+    const Rgb c = band == 0 ? Hex(0x5aff9a) : band == 1 ? Hex(0x4ad8ff) : Hex(0xc87aff);
+    const double base = 150 + band * 40;
+    for (double x = 0; x < 640; x += 3) {
+      const double top = base - 60 - 40 * std::sin(x * 0.012 + band * 2) - 20 * std::sin(x * 0.041 + band);
+      const Pattern g(cairo_pattern_create_linear(0, top, 0, base + 20));
+      cairo_pattern_add_color_stop_rgba(g.get(), 0, c.r, c.g, c.b, 0);
+      cairo_pattern_add_color_stop_rgba(g.get(), 0.6, c.r, c.g, c.b, 0.18);
+      cairo_pattern_add_color_stop_rgba(g.get(), 1, c.r, c.g, c.b, 0);
+      cairo_rectangle(cr, x, top, 3, base + 20 - top);
+      cairo_set_source(cr, g.get());
+      cairo_fill(cr);
+    }
+  }
+  Mountains(cr, rng, 320, 110, Hex(0x1a2a4a), Hex(0x0a1428), Hex(0xc8e0ff), 260);
+  const Ridge near(rng, 12, 200);
+  Land(cr, near, 350, Hex(0x2a3a5a), Hex(0x1a2440));
+  for (int i = 0; i < 30; ++i) {
+    const double x = rng.Range(0, 640);
+    PineTree(cr, x, 360 - near(x) + rng.Range(0, 100), rng.Range(40, 90), Hex(0x0e2030), Hex(0xa8c8f0), true);
+  }
+  // A frozen lake reflecting the glow, a cabin with a warm window.
+  Water(cr, rng, 400, 480, Hex(0x2a5a6a), Hex(0x1a3048), Hex(0x8affc8), 200);
+  House(cr, rng, 520, 396, 60, 36, Hex(0x5a3a2a), Hex(0xe0ecff), Hex(0xffd060), true);
+  Glow(cr, 545, 380, 40, Hex(0xffc040), 0.4);
+  Scatter(cr, rng, 300, 0, 330, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
+    cairo_arc(c, x, y, r.Range(0.5, 1.4), 0, 2 * kPi);
+    Fill(c, Hex(0xe0f0ff), r.Range(0.4, 0.9));
+  });
+}
+
+constexpr CharacterArt kWendrick{kCenter, Draw, Plan, {MoonlitManor, Aurora}};
+
 }  // namespace
 
-const CharacterArt kWendrick{"wendrick", kCenter, Draw, Plan};
+const CharacterArt& Wendrick() { return kWendrick; }
 
 }  // namespace artgen

@@ -76,25 +76,23 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (wanted("shared")) WriteShadow(assets / "shared" / "Image3.png");
-  const CharacterArt* const* arts = AllCharacters();
-  for (std::size_t c = 0; c < kCharacters.size(); ++c) {
-    const CharacterSheets& sheets = kCharacters[c];
+  for (const Character& character : AllCharacters()) {
+    const CharacterSheets sheets = SheetsOf(*character.profile);
     if (!wanted(sheets.folder)) continue;
     const std::filesystem::path folder = assets / std::string(sheets.folder);
-    RenderSheets(folder, *arts[c], sheets);
+    RenderSheets(folder, *character.art, sheets);
     for (int k = 0; k < 2; ++k) {
-      cairo_surface_t* surface = DrawBackground(int(c), k);
-      WriteQuantizedPng(folder / ("Image" + std::to_string(k + 1) + ".png"), surface);
-      cairo_surface_destroy(surface);
+      const Surface surface =
+          DrawBackground(character.art->backgrounds[std::size_t(k)], character.profile->number, k);
+      WriteQuantizedPng(folder / ("Image" + std::to_string(k + 1) + ".png"), surface.get());
     }
   }
   if (wanted("slideshow")) {
     for (int k = 0; k < kSlideCount; ++k) {
-      cairo_surface_t* surface = DrawSlide(k);
+      const Surface surface = DrawSlide(k);
       char name[32];
       std::snprintf(name, sizeof name, "Slide%02d.png", k + 1);
-      WriteQuantizedPng(assets / "slideshow" / name, surface);
-      cairo_surface_destroy(surface);
+      WriteQuantizedPng(assets / "slideshow" / name, surface.get());
     }
     WriteBlankSlide(assets / "slideshow" / "BlankSlide.png");
   }

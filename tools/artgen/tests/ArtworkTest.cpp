@@ -1,5 +1,5 @@
-// The committed artwork of the twelve characters and the slide show, decoded
-// with the savers' own decoder and checked against the sheet geometry.
+// The committed artwork of every character and the slide show, decoded with
+// the savers' own decoder and checked against the sheet geometry.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -18,6 +18,7 @@ namespace artgen {
 namespace {
 
 const std::string kAssets = SAVER_ASSETS_DIR;
+const std::vector<CharacterSheets> kCharacters = AllCharacterSheets();
 
 }  // namespace
 
@@ -100,7 +101,7 @@ TEST_P(CharacterArtwork, BackgroundsArePaletteScenesOfTheirOwn) {
 TEST_P(CharacterArtwork, SheetsHaveTheSlotGeometryAndCleanPixels) {
   const CharacterSheets& c = GetParam();
   int slot = 0;
-  for (const SlotGeometry& g : c.Slots()) {
+  for (const SlotGeometry& g : c.slots) {
     const std::string name = std::string(c.folder) + "/ImageList" + std::to_string(++slot) + ".png";
     SCOPED_TRACE(name);
     const auto png = ReadFile(name);
@@ -158,11 +159,11 @@ TEST_P(CharacterArtwork, WalkersStandAtTheBottomOfTheCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCharacters, CharacterArtwork, ::testing::ValuesIn(kCharacters),
-                         [](const auto& info) { return std::string(info.param.folder); });
+                         [](const auto& test) { return std::string(test.param.folder); });
 
-// The twelve characters are different creatures: their front views differ in
-// shape, not only in colour.
-TEST(CharacterArtwork, TwelveDifferentSilhouettes) {
+// The characters are different creatures: their front views differ in shape,
+// not only in colour.
+TEST(CharacterArtwork, DifferentSilhouettes) {
   std::vector<gfx::MaskBitmap> masks;
   for (const CharacterSheets& c : kCharacters) {
     const auto sheet = assets::DecodeSheet(ReadFile(std::string(c.folder) + "/ImageList1.png"), 64, 64,
