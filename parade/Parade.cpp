@@ -32,13 +32,14 @@ constexpr int kCell = 64;  // a walker's reference square
 constexpr int kShadowWidth = 64;
 constexpr int kShadowHeight = 21;
 constexpr int kShadowTop = 43;  // below the cell's top: the ellipse ends on its bottom row
-constexpr gfx::Color kBlack = 0x000000;
-constexpr gfx::Color kWhite = 0xFFFFFF;
+constexpr gfx::ColorRef kBlack = gfx::ColorRef::FromRgb(0, 0, 0);
+constexpr gfx::ColorRef kWhite = gfx::ColorRef::FromRgb(255, 255, 255);
 
 // ---- Random draws ---------------------------------------------------------
 
 constexpr std::uint32_t kColorLevels = 7;
 constexpr std::uint32_t kColorLevelStep = 42;  // levels 0..6 give 0, 42, .., 252
+static_assert((kColorLevels - 1) * kColorLevelStep <= 255, "a level is one byte of a colour");
 constexpr std::uint32_t kRunSpread = 4;        // runs are redrawn as r × 4 / 32767 + base
 constexpr std::int16_t kFirstRunBase = 6;
 constexpr std::int16_t kRunBase = 2;
@@ -203,11 +204,17 @@ void ParadeContent::LoadSettings() {
 
 // ---- Scene setup ------------------------------------------------------------
 
-std::uint32_t ParadeContent::RandomFillColor() {
-  const std::uint32_t red = env_.random.Choose(kColorLevels) * kColorLevelStep;
-  const std::uint32_t green = env_.random.Choose(kColorLevels) * kColorLevelStep;
-  const std::uint32_t blue = env_.random.Choose(kColorLevels) * kColorLevelStep;
-  return red + green * 256 + blue * 65536;
+gfx::ColorRef ParadeContent::RandomFillColor() {
+  // Three draws, red first; each level times the step is at most 252.
+  const auto red = std::uint8_t(env_.random.Choose(kColorLevels) * kColorLevelStep);
+  const auto green = std::uint8_t(env_.random.Choose(kColorLevels) * kColorLevelStep);
+  const auto blue = std::uint8_t(env_.random.Choose(kColorLevels) * kColorLevelStep);
+  return gfx::ColorRef::FromRgb(red, green, blue);
+}
+
+gfx::ColorRef ParadeContent::ChooseFillColor() {
+  if (settings_.SolidMode != 0) return RandomFillColor();
+  return gfx::ColorRef::FromStored(std::uint32_t(settings_.Color));
 }
 
 void ParadeContent::BuildScene() {
@@ -217,7 +224,7 @@ void ParadeContent::BuildScene() {
   s.ScreenHeight = screen.height;
   const gfx::Rect whole{0, 0, s.ScreenWidth, s.ScreenHeight};
 
-  s.FillColor = settings_.SolidMode != 0 ? RandomFillColor() : std::uint32_t(settings_.Color);
+  s.FillColor = ChooseFillColor();
 
   s.PictureBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::StretchNearest(s.PictureBuffer, whole, art_.image1);
@@ -273,7 +280,7 @@ void ParadeContent::BuildScene() {
   s.ShadowMask = gfx::MaskBitmap(shadow.Width(), shadow.Height());
   for (int y = 0; y < shadow.Height(); ++y) {
     for (int x = 0; x < shadow.Width(); ++x) {
-      s.ShadowMask.Set(x, y, (shadow.GetPixel(x, y) & 0xFFFFFFu) == kWhite);
+      s.ShadowMask.Set(x, y, shadow.GetPixel(x, y) == kWhite);
     }
   }
 
@@ -407,7 +414,7 @@ void ParadeContent::SwitchBackground() {
   SceneState& s = scene_;
   const gfx::Rect whole{0, 0, s.ScreenWidth, s.ScreenHeight};
   s.PictureIndex = Narrow(1 - s.PictureIndex);
-  s.FillColor = settings_.SolidMode != 0 ? RandomFillColor() : std::uint32_t(settings_.Color);
+  s.FillColor = ChooseFillColor();
   gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
   gfx::StretchNearest(s.PictureBuffer, whole, s.PictureIndex == 0 ? art_.image1 : art_.image2);
   s.BackgroundPhase = Reveal;

@@ -45,7 +45,9 @@ class ParadeContent final : public shell::Content {
     int boxHeight = 0;
   };
 
-  std::uint32_t RandomFillColor();
+  gfx::ColorRef RandomFillColor();
+  // RandomFillColor when SolidMode is set, else the setting Color.
+  gfx::ColorRef ChooseFillColor();
   void StepWalkers();
   void StepWalker(Walker& w);
   void AdvanceBackgroundClock();

@@ -38,7 +38,7 @@ struct Walker {
 struct SceneState {
   std::int32_t ScreenWidth = 0;
   std::int32_t ScreenHeight = 0;
-  std::uint32_t FillColor = 0;  // 0x00BBGGRR
+  gfx::ColorRef FillColor;
   std::int16_t BackgroundPhase = Reveal;
   std::int16_t PictureIndex = 0;
   std::int32_t PhaseElapsedMs = 0;

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int64_t kMsPerSecond = 1000;
 // The pacing counter reaches this on a clock step.
 constexpr std::int32_t kClockStep = 2;
-constexpr gfx::Color kBlack = 0x000000;
+constexpr gfx::ColorRef kBlack = gfx::ColorRef::FromRgb(0, 0, 0);
 
 // The range of a placement draw: the room the screen leaves beside the slide.
 // A screen narrower or lower than the slide leaves none, so the slide's

@@ -333,7 +333,7 @@ void SetActing(Walker& w, int x, int y, int action, int step) {
   w.savedDirection = action % 2 == 0 ? UpLeft : DownLeft;
 }
 
-gfx::Color SpriteColor(const ParadeArt& art, int slot, int image, int x, int y) {
+gfx::ColorRef SpriteColor(const ParadeArt& art, int slot, int image, int x, int y) {
   const gfx::SpriteSheet& sheet = art.sheets[std::size_t(slot)];
   const gfx::Rect r = sheet.ImageRect(image);
   return sheet.colors.GetPixel(r.x + x, r.y + y);

@@ -186,7 +186,7 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
 
   Lcg r{4242};
   const std::uint32_t red = r.Choose(7) * 42, green = r.Choose(7) * 42, blue = r.Choose(7) * 42;
-  const std::uint32_t fill = red | green << 8 | blue << 16;
+  const auto fill = gfx::ColorRef::FromStored(red | green << 8 | blue << 16);
   EXPECT_EQ(s.FillColor, fill);
   EXPECT_EQ(s.BackgroundPhase, Reveal);
   EXPECT_EQ(s.PictureIndex, 1);
@@ -204,7 +204,7 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
       for (const gfx::Rect& r2 : drawn) covered |= x >= r2.x && x < r2.Right() && y >= r2.y && y < r2.Bottom();
       if (covered) continue;
       const bool outline = x == 0 || y == 0 || x == screen.width - 1 || y == screen.height - 1;
-      ASSERT_EQ(s.BackBuffer.GetPixel(x, y), outline ? 0u : fill) << x << "," << y;
+      ASSERT_EQ(s.BackBuffer.GetPixel(x, y), outline ? gfx::ColorRef() : fill) << x << "," << y;
     }
   }
 }
@@ -215,14 +215,14 @@ TEST(Switch, SingleColourFloodsWithTheSameColourEveryTime) {
   for (int i = 0; i < 3; ++i) {
     h.Frame(1000);  // Cover
     h.Frame(1000);  // switch
-    EXPECT_EQ(h.content.State().FillColor, 0x5400A8u);
+    EXPECT_EQ(h.content.State().FillColor.ToStored(), 0x5400A8u);
     EXPECT_EQ(h.content.State().PictureIndex, i % 2 == 0 ? 1 : 0);
   }
 }
 
 // ---- Depth order -------------------------------------------------------------------
 
-gfx::Color SpriteColor(const ParadeArt& art, int slot, int image, int x, int y) {
+gfx::ColorRef SpriteColor(const ParadeArt& art, int slot, int image, int x, int y) {
   const gfx::SpriteSheet& sheet = art.sheets[std::size_t(slot)];
   const gfx::Rect r = sheet.ImageRect(image);
   return sheet.colors.GetPixel(r.x + x, r.y + y);
@@ -249,7 +249,7 @@ TEST(DepthOrder, LowerWalkersInFrontAndTheLowerSlotBehindOnATie) {
     const int px = 140;
     const int py = 130;
     const Walker& w = h.content.State().walkers[std::size_t(c.front)];
-    const gfx::Color expected = SpriteColor(h.art, 0, c.front == 0 ? 0 : 3, px - w.x, py - w.y);
+    const gfx::ColorRef expected = SpriteColor(h.art, 0, c.front == 0 ? 0 : 3, px - w.x, py - w.y);
     EXPECT_EQ(h.content.State().BackBuffer.GetPixel(px, py), expected);
   }
 }
@@ -382,7 +382,7 @@ class Shadows : public ::testing::Test {
         const int sx = x - w.x;
         const int sy = y - (w.y + 43);
         const bool inEllipse =
-            sx >= 0 && sx < 64 && sy >= 0 && sy < 21 && shadow.GetPixel(sx, sy) == 0x000000;
+            sx >= 0 && sx < 64 && sy >= 0 && sy < 21 && shadow.GetPixel(sx, sy) == gfx::ColorRef();
         ASSERT_EQ(s.BackBuffer.GetPixel(x, y), inEllipse ? inside(x, y) : outside(x, y))
             << x << "," << y;
       }
@@ -404,7 +404,7 @@ TEST_F(Shadows, RevealShowsThePictureInsideTheEllipseOnly) {
     h.scene().SaveUnder[0] = gfx::Bitmap(64, 64, h.content.State().FillColor);
     Park(h.walker(0), c.x, c.y, DownLeft);
     h.Frame(10);  // idle: shadows where the walker stands
-    const gfx::Color fill = h.content.State().FillColor;
+    const gfx::ColorRef fill = h.content.State().FillColor;
     const gfx::Bitmap& picture = h.content.State().PictureBuffer;
     ExpectScreen([&](int x, int y) { return picture.GetPixel(x, y); }, [&](int, int) { return fill; });
   }
@@ -417,7 +417,7 @@ TEST_F(Shadows, CoverPaintsTheFillColourBackOverThePicture) {
   Park(h.walker(0), 120, 60, UpRight);
   gfx::Blit(s.SaveUnder[0], {0, 0}, s.PictureBuffer, {120, 60, 64, 64}, gfx::RasterOp::Copy);
   h.Frame(10);
-  const gfx::Color fill = s.FillColor;
+  const gfx::ColorRef fill = s.FillColor;
   ExpectScreen([&](int, int) { return fill; }, [&](int x, int y) { return s.PictureBuffer.GetPixel(x, y); });
 }
 

@@ -13,7 +13,7 @@ SlideArt MakeTestArt() {
     slide = gfx::Bitmap(kSlideWidth, kSlideHeight);
     for (int y = 0; y < kSlideHeight; ++y) {
       std::uint32_t* row = slide.Row(y);
-      for (int x = 0; x < kSlideWidth; ++x) row[x] = gfx::ToNative(SlidePixel(k, x, y));
+      for (int x = 0; x < kSlideWidth; ++x) row[x] = SlidePixel(k, x, y).ToNative();
     }
   }
   art.pictures[kBlankSlide] = gfx::Bitmap(kSlideWidth, kSlideHeight);

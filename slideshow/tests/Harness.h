@@ -57,8 +57,9 @@ class FakeServices final : public shell::ContentServices {
 // The colour of pixel (x, y) of synthetic slide k (0 .. 14): every pixel of
 // every slide differs from every other and none is black, so a misplaced,
 // mirrored or missing copy shows.
-constexpr gfx::Color SlidePixel(int k, int x, int y) {
-  return gfx::Color(x) | (gfx::Color(y) << 10) | (gfx::Color(k + 1) << 19);
+constexpr gfx::ColorRef SlidePixel(int k, int x, int y) {
+  return gfx::ColorRef::FromStored(std::uint32_t(x) | (std::uint32_t(y) << 10) |
+                                   (std::uint32_t(k + 1) << 19));
 }
 
 // Fifteen synthetic slides and an all-black BlankSlide.

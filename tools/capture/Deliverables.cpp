@@ -57,7 +57,7 @@ class CharacterSession final : public Session {
     AppendFlag(line, "presented", presented);
     AppendField(line, "phase", s.BackgroundPhase);
     AppendField(line, "picture", s.PictureIndex);
-    AppendField(line, "fill", s.FillColor);
+    AppendField(line, "fill", s.FillColor.ToStored());
     AppendField(line, "moveCounter", s.MoveCounter);
     AppendField(line, "elapsed", s.PhaseElapsedMs);
     line += "\"walkers\":[";
