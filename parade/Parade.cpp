@@ -248,7 +248,7 @@ void ParadeContent::BuildScene() {
     w.prevY = w.y;
     w.action = Narrow(int(env_.random.Choose(kWalkingDirections)));
     w.prevAction = w.action;
-    w.state = Walking;
+    w.state = WalkerState::Walking;
     w.step = 0;
     w.prevStep = 0;
     w.savedDirection = 0;
@@ -261,7 +261,7 @@ void ParadeContent::BuildScene() {
     save.Fill(s.FillColor);
   }
 
-  s.BackgroundPhase = Reveal;
+  s.BackgroundPhase = BackgroundPhase::Reveal;
   s.PhaseElapsedMs = 0;
   s.MoveCounter = 0;
   const std::uint32_t now = env_.services.TickCount();
@@ -325,7 +325,7 @@ void ParadeContent::StepWalker(Walker& w) {
   w.prevStep = w.step;
 
   switch (w.state) {
-    case Walking: {
+    case WalkerState::Walking: {
       const int direction = AsDirection(w.action);
       const Step move = kWalkSteps[std::size_t(direction)];
       w.x = Narrow(w.x + move.dx);
@@ -347,17 +347,17 @@ void ParadeContent::StepWalker(Walker& w) {
       if (random.Draw(kTurnOrAct) != 0) {
         w.action = Turn(direction, random.Draw(kTurnCoin));
       } else {
-        w.state = Acting;
+        w.state = WalkerState::Acting;
         w.savedDirection = Narrow(direction);
         const int pair = int(random.Choose(std::uint32_t(profile_.pairCount)));
         w.action = Narrow(profile_.ChooseAction(direction, pair));
       }
       return;
     }
-    case Acting: {
+    case WalkerState::Acting: {
       if (profile_.IsLastStep(w.action, w.step)) {
         w.pauseCount = 0;
-        w.state = profile_.PausesAfter(w.action) ? Pausing : Resuming;
+        w.state = profile_.PausesAfter(w.action) ? WalkerState::Pausing : WalkerState::Resuming;
         return;
       }
       w.step = Narrow(w.step + 1);
@@ -366,13 +366,13 @@ void ParadeContent::StepWalker(Walker& w) {
       w.y = Narrow(w.y + shift.dy);
       return;
     }
-    case Pausing:
+    case WalkerState::Pausing:
       w.pauseCount = Narrow(w.pauseCount + 1);
-      if (w.pauseCount > kPausingTurns) w.state = Resuming;
+      if (w.pauseCount > kPausingTurns) w.state = WalkerState::Resuming;
       return;
-    case Resuming:
+    case WalkerState::Resuming:
       w.step = 0;
-      w.state = Walking;
+      w.state = WalkerState::Walking;
       w.runCount = Narrow(int(random.Draw(kRunSpread)) + kRunBase);
       w.action = Turn(w.savedDirection, random.Draw(kTurnCoin));
       return;
@@ -391,7 +391,7 @@ void ParadeContent::AdvanceBackgroundClock() {
       std::int64_t(s.PhaseElapsedMs) + std::int64_t(s.PhaseTickNow - s.PhaseTickLast);
   if (elapsed >= std::int64_t(settings_.Delay) * kMsPerSecond) {
     s.PhaseElapsedMs = 0;  // the surplus is dropped
-    s.BackgroundPhase = Narrow(s.BackgroundPhase + 1);
+    s.BackgroundPhase = NextPhase(s.BackgroundPhase);
   } else {
     s.PhaseElapsedMs = std::int32_t(elapsed);
   }
@@ -417,7 +417,7 @@ void ParadeContent::SwitchBackground() {
   s.FillColor = ChooseFillColor();
   gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
   gfx::StretchNearest(s.PictureBuffer, whole, s.PictureIndex == 0 ? art_.image1 : art_.image2);
-  s.BackgroundPhase = Reveal;
+  s.BackgroundPhase = BackgroundPhase::Reveal;
 }
 
 void ParadeContent::RestoreUnderSprites() {
@@ -436,7 +436,7 @@ void ParadeContent::RestoreUnderSprites() {
 // the ellipse's runs.
 void ParadeContent::PaintShadows() {
   SceneState& s = scene_;
-  const bool reveal = s.BackgroundPhase == Reveal;
+  const bool reveal = s.BackgroundPhase == BackgroundPhase::Reveal;
   if (!reveal) {
     // The Cover tile, made once for the frame: FillColor inside the ellipse,
     // black outside.
@@ -541,7 +541,7 @@ void ParadeContent::RenderFrame() {
     }
   }
 
-  if (s.BackgroundPhase < SwitchDue) {
+  if (s.BackgroundPhase < BackgroundPhase::SwitchDue) {
     RestoreUnderSprites();
   } else {
     SwitchBackground();

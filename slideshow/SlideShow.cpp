@@ -65,7 +65,7 @@ void SlideShowContent::BuildSlideScene() {
   s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::FillRectangle(s.BackBuffer, s.BackBuffer.Bounds(), kBlack, kBlack);
   s.Inked = {};
-  s.Phase = ShowPhase;
+  s.Phase = SlidePhase::ShowPhase;
   s.TransitionStep = 0;
 
   DrawPlacement();
@@ -105,22 +105,22 @@ bool SlideShowContent::AdvanceSlideClock() {
   if (s.PhaseTickNow < s.PhaseTickLast) s.PhaseTickLast = 0;
 
   switch (s.Phase) {
-    case PausePhase:
+    case SlidePhase::PausePhase:
       if (!PhaseTimeUp(kPauseMs)) return false;
       DrawPlacement();
       s.DrawSlide = s.ShownSlide >= 0 && s.ShownSlide < kSlideCount - 1
                         ? std::int16_t(s.ShownSlide + 1)
                         : std::int16_t(0);
       s.PhaseElapsedMs = 0;
-      s.Phase = ShowPhase;
+      s.Phase = SlidePhase::ShowPhase;
       break;
-    case DisplayPhase:
+    case SlidePhase::DisplayPhase:
       if (!PhaseTimeUp(DisplayTimeMs(settings_.Delay))) return false;
       s.ShownSlide = s.DrawSlide;
       s.DrawSlide = kBlankSlide;
       s.ActiveKind = s.HideKind;
       s.PhaseElapsedMs = 0;
-      s.Phase = HidePhase;
+      s.Phase = SlidePhase::HidePhase;
       break;
     default:  // a transition runs: every step goes ahead
       break;
@@ -144,14 +144,16 @@ void SlideShowContent::StepSlideShow() {
     s.FrameTick = env_.services.TickCount();
   }
 
-  if (s.Phase == ShowPhase) {
+  if (s.Phase == SlidePhase::ShowPhase) {
     ShowStep(s);
-  } else if (s.Phase == HidePhase) {
+  } else if (s.Phase == SlidePhase::HidePhase) {
     HideStep(s);
   }
-  if (s.Phase == ShowPhase || s.Phase == HidePhase) env_.services.Present(s.BackBuffer);
+  if (s.Phase == SlidePhase::ShowPhase || s.Phase == SlidePhase::HidePhase) {
+    env_.services.Present(s.BackBuffer);
+  }
   if (s.TransitionStep >= kTransitionSteps) {
-    s.Phase = std::int16_t(s.Phase + 1);
+    s.Phase = NextPhase(s.Phase);
     s.TransitionStep = 0;
   }
   s.LastFrameTick = s.FrameTick;

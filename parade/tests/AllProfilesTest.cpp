@@ -329,7 +329,7 @@ void SetActing(Walker& w, int x, int y, int action, int step) {
   w.y = w.prevY = std::int16_t(y);
   w.action = w.prevAction = std::int16_t(action);
   w.step = w.prevStep = std::int16_t(step);
-  w.state = Acting;
+  w.state = WalkerState::Acting;
   w.savedDirection = action % 2 == 0 ? UpLeft : DownLeft;
 }
 
@@ -398,7 +398,7 @@ TEST(AllProfilesDrawn, EachImageLandsInItsBoxAndLeavesNoTrace) {
     for (int frame = 0; frame < 60; ++frame) {
       run.Both([](Harness& h) { h.Frame(10); });
       ASSERT_EQ(run.Traces(), 0) << "frame " << frame;
-      walkedAgain |= s.walkers[0].state == Walking;
+      walkedAgain |= s.walkers[0].state == WalkerState::Walking;
     }
     EXPECT_TRUE(walkedAgain);
   }

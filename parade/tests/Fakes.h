@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@
 #include "parade/ParadeArt.h"
 #include "platform/MemoryRegistry.h"
 #include "shell/Content.h"
+
+namespace parade {
+
+// Test messages show states and phases as their numbers.
+inline void PrintTo(WalkerState state, std::ostream* out) { *out << int(state); }
+inline void PrintTo(BackgroundPhase phase, std::ostream* out) { *out << int(phase); }
+
+}  // namespace parade
 
 namespace parade::testing {
 

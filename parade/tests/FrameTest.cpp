@@ -30,7 +30,7 @@ void Park(Walker& w, int x, int y, int action) {
   w.y = w.prevY = std::int16_t(y);
   w.action = w.prevAction = std::int16_t(action);
   w.step = w.prevStep = 0;
-  w.state = Walking;
+  w.state = WalkerState::Walking;
   w.runCount = 5;
 }
 
@@ -127,10 +127,11 @@ TEST(BackgroundClock, RevealCoverSwitchAfterDelayEach) {
   const std::uint32_t start = h.services.now;
   struct Step {
     std::uint32_t at;  // ms after setup
-    int phase;
+    BackgroundPhase phase;
     int elapsed;
     int picture;
   };
+  using enum BackgroundPhase;
   const Step steps[] = {
       {400, Reveal, 400, 0},  {999, Reveal, 999, 0},  {1000, Cover, 0, 0},
       {1999, Cover, 999, 0},  {2000, Reveal, 0, 1},   // SwitchDue, switched in the same frame
@@ -151,7 +152,7 @@ TEST(BackgroundClock, IdleFramesDoNotSlowIt) {
   Harness h({320, 240}, 1);
   h.Build(Settings(2, 0, /*delay=*/1));
   for (int i = 0; i < 10; ++i) h.Frame(100);  // nine idle frames, then a move
-  EXPECT_EQ(h.content.State().BackgroundPhase, Cover);
+  EXPECT_EQ(h.content.State().BackgroundPhase, BackgroundPhase::Cover);
 }
 
 TEST(BackgroundClock, TickWrapCountsOnlyTheTimeSinceTheWrap) {
@@ -179,7 +180,7 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
   // Walkers in mid-run draw nothing, so the three draws of the frame are the colour.
   Park(h.walker(0), 100, 100, DownRight);
   Park(h.walker(1), 250, 150, UpLeft);
-  s.BackgroundPhase = Cover;
+  s.BackgroundPhase = BackgroundPhase::Cover;
   s.PhaseElapsedMs = 999;
   h.random.Seed(4242);
   h.Frame(1);
@@ -188,7 +189,7 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
   const std::uint32_t red = r.Choose(7) * 42, green = r.Choose(7) * 42, blue = r.Choose(7) * 42;
   const auto fill = gfx::ColorRef::FromStored(red | green << 8 | blue << 16);
   EXPECT_EQ(s.FillColor, fill);
-  EXPECT_EQ(s.BackgroundPhase, Reveal);
+  EXPECT_EQ(s.BackgroundPhase, BackgroundPhase::Reveal);
   EXPECT_EQ(s.PictureIndex, 1);
   EXPECT_EQ(s.PictureBuffer.GetPixel(399, 299), testing::PictureColor(1, 399 * 640 / 400, 299 * 480 / 300));
 
@@ -315,7 +316,7 @@ TEST_F(NoTrace, StepDependentOffsetsAndWalkersPartlyOffScreen) {
     auto act = [&](int slot, int x, int y, int action, int saved) {
       Walker& w = h.walker(slot);
       Park(w, x, y, action);
-      w.state = Acting;
+      w.state = WalkerState::Acting;
       w.savedDirection = std::int16_t(saved);
     };
     act(0, 150, 120, 4, UpLeft);      // slot 1: 32 px to the right from step 7
@@ -412,7 +413,7 @@ TEST_F(Shadows, RevealShowsThePictureInsideTheEllipseOnly) {
 
 TEST_F(Shadows, CoverPaintsTheFillColourBackOverThePicture) {
   SceneState& s = h.scene();
-  s.BackgroundPhase = Cover;
+  s.BackgroundPhase = BackgroundPhase::Cover;
   s.BackBuffer = s.PictureBuffer;  // as if all of it had been uncovered
   Park(h.walker(0), 120, 60, UpRight);
   gfx::Blit(s.SaveUnder[0], {0, 0}, s.PictureBuffer, {120, 60, 64, 64}, gfx::RasterOp::Copy);

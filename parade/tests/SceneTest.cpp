@@ -47,7 +47,7 @@ TEST(BuildScene, DrawsColourThenFourValuesPerSlotInOrder) {
         EXPECT_EQ(w.prevX, w.x);
         EXPECT_EQ(w.prevY, w.y);
         EXPECT_EQ(w.prevAction, w.action);
-        EXPECT_EQ(w.state, Walking);
+        EXPECT_EQ(w.state, WalkerState::Walking);
         EXPECT_EQ(w.step, 0);
         EXPECT_EQ(w.prevStep, 0);
         EXPECT_EQ(w.savedDirection, 0);
@@ -120,7 +120,7 @@ TEST(BuildScene, BuffersClocksAndFlag) {
   EXPECT_EQ(s.PhaseTickLast, 0xFFFFFFF0u);
   EXPECT_EQ(s.FrameTick, 0xFFFFFFF0u);
   EXPECT_EQ(s.LastPresentTick, 0xFFFFFFF0u);
-  EXPECT_EQ(s.BackgroundPhase, Reveal);
+  EXPECT_EQ(s.BackgroundPhase, BackgroundPhase::Reveal);
   EXPECT_EQ(s.PictureIndex, 0);
   EXPECT_EQ(s.PhaseElapsedMs, 0);
   EXPECT_EQ(s.MoveCounter, 0);

@@ -42,7 +42,7 @@ void Harness::Call(std::uint32_t ms) {
   content.StepSlideShow();
 }
 
-bool Harness::RunUntilPhase(std::int16_t phase, std::uint32_t ms, int limit) {
+bool Harness::RunUntilPhase(SlidePhase phase, std::uint32_t ms, int limit) {
   for (int i = 0; i < limit; ++i) {
     if (scene().Phase == phase) return true;
     Call(ms);

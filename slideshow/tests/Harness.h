@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +20,13 @@
 #include "shell/Content.h"
 #include "slideshow/SlideArt.h"
 #include "slideshow/SlideShow.h"
+
+namespace slideshow {
+
+// Test messages show a phase as its number.
+inline void PrintTo(SlidePhase phase, std::ostream* out) { *out << int(phase); }
+
+}  // namespace slideshow
 
 namespace slideshow::testing {
 
@@ -84,7 +92,7 @@ struct Harness {
   void Call(std::uint32_t ms);
   // Calls with ms between them until the phase is `phase` (at most `limit`
   // calls); false when it never came.
-  bool RunUntilPhase(std::int16_t phase, std::uint32_t ms = 10, int limit = 1'000'000);
+  bool RunUntilPhase(SlidePhase phase, std::uint32_t ms = 10, int limit = 1'000'000);
 };
 
 }  // namespace slideshow::testing

@@ -30,7 +30,7 @@ class SlideShowSession final : public Session {
   void AppendTraceFields(std::string& line, bool presented) const override {
     const slideshow::SlideScene& s = content_.State();
     AppendFlag(line, "presented", presented);
-    AppendField(line, "phase", s.Phase);
+    AppendField(line, "phase", static_cast<std::int16_t>(s.Phase));
     AppendField(line, "step", s.TransitionStep);
     AppendField(line, "kind", s.ActiveKind);
     AppendField(line, "hideKind", s.HideKind);
