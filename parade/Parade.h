@@ -31,7 +31,6 @@ class ParadeContent final : public shell::Content {
   void RenderFrame() override;
 
   const SceneState& State() const { return scene_; }
-  SceneState& MutableState() { return scene_; }  // for tests
   const SaverSettings& Settings() const { return settings_; }
   void SetSettings(const SaverSettings& s);      // applies the same limits as LoadSettings
   const CharacterProfile& Profile() const { return profile_; }
@@ -76,6 +75,10 @@ class ParadeContent final : public shell::Content {
     int end = 0;    // one past the last
   };
   std::vector<ShadowRun> shadowRuns_;
+
+  // The tests' way in to set up a scene state directly; defined by the tests
+  // (parade/tests/Fakes.h), not part of the engine.
+  friend struct ParadeContentTestAccess;
 };
 
 // Settings limited to what the engine can run with; every value the settings

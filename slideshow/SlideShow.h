@@ -56,7 +56,6 @@ class SlideShowContent final : public shell::Content {
   void StepSlideShow();
 
   const SlideScene& State() const { return scene_; }
-  SlideScene& MutableState() { return scene_; }  // for tests
   const SlideSettings& Settings() const { return settings_; }
   void SetSettings(const SlideSettings& s) { settings_ = s; }
 
@@ -72,6 +71,10 @@ class SlideShowContent final : public shell::Content {
   shell::ContentEnv env_;
   SlideSettings settings_;
   SlideScene scene_;
+
+  // The tests' way in to set up a scene state directly; defined by the tests
+  // (slideshow/tests/Harness.h), not part of the engine.
+  friend struct SlideShowContentTestAccess;
 };
 
 }  // namespace slideshow

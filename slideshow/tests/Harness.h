@@ -26,6 +26,12 @@ namespace slideshow {
 // Test messages show a phase as its number.
 inline void PrintTo(SlidePhase phase, std::ostream* out) { *out << int(phase); }
 
+// The content's scene state, writable: tests set phases, steps, places and
+// clocks directly.
+struct SlideShowContentTestAccess {
+  static SlideScene& Scene(SlideShowContent& content) { return content.scene_; }
+};
+
 }  // namespace slideshow
 
 namespace slideshow::testing {
@@ -85,7 +91,7 @@ struct Harness {
   shell::PreviewHost preview;
   SlideShowContent content;
 
-  SlideScene& scene() { return content.MutableState(); }
+  SlideScene& scene() { return SlideShowContentTestAccess::Scene(content); }
   // Settings, then BuildScene.
   void Build(std::int32_t delay);
   // Moves the clock by ms, then one call of the frame loop.
