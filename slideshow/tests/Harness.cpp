@@ -39,7 +39,7 @@ void Harness::Build(std::int32_t delay) {
 
 void Harness::Call(std::uint32_t ms) {
   services.now += ms;
-  content.StepSlideShow();
+  content.RenderFrame();
 }
 
 bool Harness::RunUntilPhase(SlidePhase phase, std::uint32_t ms, int limit) {

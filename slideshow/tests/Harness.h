@@ -4,7 +4,7 @@
 //   slideshow::testing::Harness h({800, 600}, /*seed=*/7);
 //   h.content.SetSettings({.Delay = 5});
 //   h.content.BuildScene();
-//   h.Call(10);                 // the clock moves 10 ms, then one StepSlideShow
+//   h.Call(10);                 // the clock moves 10 ms, then one RenderFrame
 #pragma once
 
 #include <cstdint>

@@ -69,7 +69,7 @@ TEST(StepSlideShow, TheGateReadsTheTickDifferenceAsSigned) {
     h.Build(5);
     h.scene().LastFrameTick = c.last;
     h.services.now = c.now;
-    h.content.StepSlideShow();
+    h.content.RenderFrame();
     EXPECT_EQ(h.scene().TransitionStep, c.opens ? 1 : 0);
     EXPECT_EQ(h.scene().PacingCounter, c.opens ? 1 : 0);
   }

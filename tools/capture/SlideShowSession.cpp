@@ -19,11 +19,11 @@ class SlideShowSession final : public Session {
   std::string SettingsKey() const override { return std::string(slideshow::kSettingsKeyPath); }
 
   void Build() override {
-    content_.LoadSlideSettings();
-    content_.BuildSlideScene();
+    content_.LoadSettings();
+    content_.BuildScene();
   }
 
-  void Call() override { content_.StepSlideShow(); }
+  void Call() override { content_.RenderFrame(); }
 
   const gfx::Bitmap& BackBuffer() const override { return content_.State().BackBuffer; }
 
