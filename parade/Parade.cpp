@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "gfx/Raster.h"
+#include "shell/PhaseClock.h"
 
 namespace parade {
 
@@ -50,7 +51,7 @@ constexpr std::uint32_t kTurnCoin = 2;
 
 constexpr std::int32_t kSpeedSteps = 5;         // threshold T = (5 − Speed) × 2 frames
 constexpr std::int32_t kFramesPerSpeedStep = 2;
-constexpr std::uint32_t kMinPresentGapMs = 10;  // idle frames are presented this far apart
+constexpr std::int32_t kMinPresentGapMs = 10;   // idle frames are presented this far apart
 constexpr int kDepthKeyStart = 9999;            // above every y on a real screen
 
 // ---- Walker behaviour -----------------------------------------------------
@@ -385,17 +386,11 @@ void ParadeContent::StepWalker(Walker& w) {
 
 void ParadeContent::AdvanceBackgroundClock() {
   SceneState& s = scene_;
-  s.PhaseTickNow = env_.services.TickCount();
-  if (s.PhaseTickNow < s.PhaseTickLast) s.PhaseTickLast = 0;  // the counter wrapped
-  const std::int64_t elapsed =
-      std::int64_t(s.PhaseElapsedMs) + std::int64_t(s.PhaseTickNow - s.PhaseTickLast);
-  if (elapsed >= std::int64_t(settings_.Delay) * kMsPerSecond) {
-    s.PhaseElapsedMs = 0;  // the surplus is dropped
+  shell::PhaseClock clock{s.PhaseTickNow, s.PhaseTickLast, s.PhaseElapsedMs};
+  clock.Read(env_.services.TickCount());
+  if (clock.TimeUp(std::int64_t(settings_.Delay) * kMsPerSecond)) {
     s.BackgroundPhase = NextPhase(s.BackgroundPhase);
-  } else {
-    s.PhaseElapsedMs = std::int32_t(elapsed);
   }
-  s.PhaseTickLast = s.PhaseTickNow;
 }
 
 const ParadeContent::BoundSlot& ParadeContent::SlotFor(int action) const {
@@ -526,7 +521,8 @@ void ParadeContent::RenderFrame() {
   } else {
     s.FrameTick = env_.services.TickCount();
     s.lastMoved = false;
-    if (s.FrameTick - s.LastPresentTick < kMinPresentGapMs) {
+    if (shell::BeforeGap(s.FrameTick, s.LastPresentTick, kMinPresentGapMs,
+                         shell::TickDifference::Unsigned)) {
       --s.MoveCounter;
       s.lastPresented = false;
       return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/Raster.h"
+#include "shell/PhaseClock.h"
 #include "slideshow/Transitions.h"
 
 namespace slideshow {
@@ -88,45 +89,31 @@ void SlideShowContent::BuildSlideScene() {
 
 // ---- Frame step -------------------------------------------------------------
 
-bool SlideShowContent::PhaseTimeUp(std::int64_t limit_ms) {
-  SlideScene& s = scene_;
-  const std::int64_t elapsed =
-      std::int64_t(s.PhaseElapsedMs) + std::int64_t(s.PhaseTickNow - s.PhaseTickLast);
-  if (elapsed >= limit_ms) return true;
-  s.PhaseElapsedMs = std::int32_t(elapsed);  // below limit_ms, which fits 32 bits
-  s.PhaseTickLast = s.PhaseTickNow;
-  return false;
-}
-
 bool SlideShowContent::AdvanceSlideClock() {
   SlideScene& s = scene_;
-  s.PhaseTickNow = env_.services.TickCount();
-  // The tick count wrapped: this reading counts from 0.
-  if (s.PhaseTickNow < s.PhaseTickLast) s.PhaseTickLast = 0;
+  shell::PhaseClock clock{s.PhaseTickNow, s.PhaseTickLast, s.PhaseElapsedMs};
+  clock.Read(env_.services.TickCount());
 
   switch (s.Phase) {
     case SlidePhase::PausePhase:
-      if (!PhaseTimeUp(kPauseMs)) return false;
+      if (!clock.TimeUp(kPauseMs)) return false;
       DrawPlacement();
       s.DrawSlide = s.ShownSlide >= 0 && s.ShownSlide < kSlideCount - 1
                         ? std::int16_t(s.ShownSlide + 1)
                         : std::int16_t(0);
-      s.PhaseElapsedMs = 0;
       s.Phase = SlidePhase::ShowPhase;
-      break;
+      return true;
     case SlidePhase::DisplayPhase:
-      if (!PhaseTimeUp(DisplayTimeMs(settings_.Delay))) return false;
+      if (!clock.TimeUp(DisplayTimeMs(settings_.Delay))) return false;
       s.ShownSlide = s.DrawSlide;
       s.DrawSlide = kBlankSlide;
       s.ActiveKind = s.HideKind;
-      s.PhaseElapsedMs = 0;
       s.Phase = SlidePhase::HidePhase;
-      break;
-    default:  // a transition runs: every step goes ahead
-      break;
+      return true;
+    default:  // a transition runs: its time is not counted, and every step goes ahead
+      clock.Skip();
+      return true;
   }
-  s.PhaseTickLast = s.PhaseTickNow;
-  return true;
 }
 
 void SlideShowContent::StepSlideShow() {
@@ -134,7 +121,8 @@ void SlideShowContent::StepSlideShow() {
   ++s.PacingCounter;
   if (s.PacingCounter < kClockStep) {
     s.FrameTick = env_.services.TickCount();
-    if (static_cast<std::int32_t>(s.FrameTick - s.LastFrameTick) < kFrameGateMs) {
+    if (shell::BeforeGap(s.FrameTick, s.LastFrameTick, kFrameGateMs,
+                         shell::TickDifference::Signed)) {
       --s.PacingCounter;
       return;
     }

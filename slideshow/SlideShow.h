@@ -62,8 +62,6 @@ class SlideShowContent final : public shell::Content {
   void StepSlideShow();
   // Runs the phase clock; true when the frame step may go on to draw.
   bool AdvanceSlideClock();
-  // Adds the time since the clock's last reading; true when limit_ms is reached.
-  bool PhaseTimeUp(std::int64_t limit_ms);
   // The four draws of a slide's place and kinds: SlideX, SlideY, ActiveKind, HideKind.
   void DrawPlacement();
 
