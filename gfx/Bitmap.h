@@ -115,8 +115,12 @@ class Bitmap {
 
   // Changes the size; the pixel contents afterwards are unspecified (reused
   // storage), so callers overwrite them. Does not reallocate when the new size
-  // fits the storage already held.
+  // fits the storage already held (see Reserve).
   void Resize(int width, int height);
+
+  // Makes room for at least `pixels` pixels, so that a later Resize to any size
+  // of at most that many pixels does not allocate. Size and pixels stay.
+  void Reserve(std::size_t pixels) { pixels_.reserve(pixels); }
 
   // Native pixels (0x00RRGGBB) of row y, Width() of them. y must be in range.
   std::uint32_t* Row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }

@@ -113,6 +113,21 @@ TEST(Bitmap, ResizeReusesStorage) {
   EXPECT_EQ(b, Bitmap(7, 3, ColorRef::FromRgb(1, 1, 1)));
 }
 
+TEST(Bitmap, ReserveMakesRoomForLaterResizes) {
+  Bitmap b(4, 3, ColorRef::FromRgb(1, 2, 3));
+  b.Reserve(100 * 80);
+  EXPECT_EQ(b, Bitmap(4, 3, ColorRef::FromRgb(1, 2, 3))) << "size and pixels stay";
+  const std::uint32_t* storage = b.Data();
+  for (Size size : {Size{100, 80}, Size{8000, 1}, Size{1, 8000}, Size{64, 64}, Size{90, 88}}) {
+    b.Resize(size.width, size.height);
+    EXPECT_EQ(b.GetSize(), size);
+    EXPECT_EQ(b.Data(), storage) << size.width << "x" << size.height;
+  }
+  b.Reserve(10);  // never shrinks
+  b.Resize(100, 80);
+  EXPECT_EQ(b.Data(), storage);
+}
+
 TEST(MaskBitmap, GetSetAndClipping) {
   MaskBitmap m(6, 5);
   EXPECT_FALSE(m.Get(0, 0));
