@@ -219,6 +219,17 @@ gfx::ColorRef ParadeContent::ChooseFillColor() {
 }
 
 void ParadeContent::BuildScene() {
+  // In this order: the steps that draw random numbers draw them in it.
+  PaintBackground();
+  PlaceWalkers();
+  StartClocks();
+  MakeShadow();
+  BindSheetSlots();
+  scene_.lastMoved = false;
+  scene_.lastPresented = false;
+}
+
+void ParadeContent::PaintBackground() {
   SceneState& s = scene_;
   const gfx::Size screen = env_.services.ScreenSize();
   s.ScreenWidth = screen.width;
@@ -232,17 +243,23 @@ void ParadeContent::BuildScene() {
 
   s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
+}
 
-  // The largest placement box: each SaveUnder gets room for it now, so that
-  // resizing it while the parade runs never allocates.
-  int largestBox = kCell * kCell;
+std::size_t ParadeContent::LargestBoxPixels() const {
+  int largest = kCell * kCell;
   for (const SheetSlot& slot : profile_.sheets) {
-    largestBox = std::max(largestBox, int(slot.boxWidth) * int(slot.boxHeight));
+    largest = std::max(largest, int(slot.boxWidth) * int(slot.boxHeight));
   }
+  return std::size_t(largest);
+}
 
+void ParadeContent::PlaceWalkers() {
+  SceneState& s = scene_;
+  const std::size_t largestBox = LargestBoxPixels();
   for (int i = 0; i < kWalkerSlots; ++i) {
     Walker& w = s.walkers[std::size_t(i)];
     w = Walker{};
+    // Four draws: x, y, action, runCount.
     w.x = Narrow(int(env_.random.Draw(PositionRange(s.ScreenWidth))));
     w.y = Narrow(int(env_.random.Draw(PositionRange(s.ScreenHeight))));
     w.prevX = w.x;
@@ -255,13 +272,16 @@ void ParadeContent::BuildScene() {
     w.savedDirection = 0;
     w.runCount = Narrow(int(env_.random.Draw(kRunSpread)) + kFirstRunBase);
 
+    // A cell of the fill colour, with room for the largest placement box, so
+    // that resizing it to a sprite's box while the parade runs never allocates.
     gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];
-    save = gfx::Bitmap();
-    save.Resize(largestBox, 1);
-    save.Resize(kCell, kCell);
-    save.Fill(s.FillColor);
+    save = gfx::Bitmap(kCell, kCell, s.FillColor);
+    save.Reserve(largestBox);
   }
+}
 
+void ParadeContent::StartClocks() {
+  SceneState& s = scene_;
   s.BackgroundPhase = BackgroundPhase::Reveal;
   s.PhaseElapsedMs = 0;
   s.MoveCounter = 0;
@@ -272,7 +292,10 @@ void ParadeContent::BuildScene() {
   s.LastPresentTick = now;
   s.PictureIndex = 0;
   env_.running.value = 1;
+}
 
+void ParadeContent::MakeShadow() {
+  SceneState& s = scene_;
   s.ShadowTile = gfx::Bitmap(kShadowWidth, kShadowHeight);
 
   // The shadow picture turned into one bit per pixel: white is 1 (clear),
@@ -285,6 +308,7 @@ void ParadeContent::BuildScene() {
     }
   }
 
+  // The runs of 0 bits, row by row, within the shadow's box.
   shadowRuns_.clear();
   const int runRows = std::min(s.ShadowMask.Height(), kShadowHeight);
   const int runColumns = std::min(s.ShadowMask.Width(), kShadowWidth);
@@ -300,15 +324,15 @@ void ParadeContent::BuildScene() {
       shadowRuns_.push_back({.row = y, .begin = begin, .end = x});
     }
   }
+}
 
+void ParadeContent::BindSheetSlots() {
   slots_ = {};
   for (std::size_t k = 0; k < profile_.sheets.size() && k < slots_.size(); ++k) {
     slots_[k].sheet = k < art_.sheets.size() ? &art_.sheets[k] : nullptr;
     slots_[k].boxWidth = profile_.sheets[k].boxWidth;
     slots_[k].boxHeight = profile_.sheets[k].boxHeight;
   }
-  s.lastMoved = false;
-  s.lastPresented = false;
 }
 
 // ---- Walker behaviour ---------------------------------------------------------

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +48,14 @@ class ParadeContent final : public shell::Content {
   gfx::ColorRef RandomFillColor();
   // RandomFillColor when SolidMode is set, else the setting Color.
   gfx::ColorRef ChooseFillColor();
+  // The steps of BuildScene, in order.
+  void PaintBackground();  // screen size, FillColor (its draws), PictureBuffer, BackBuffer
+  void PlaceWalkers();     // four draws per walker slot; the SaveUnder bitmaps
+  void StartClocks();      // phase, counters, one tick reading; sets the running flag
+  void MakeShadow();       // ShadowTile, ShadowMask and its runs
+  void BindSheetSlots();
+  // Pixels of the largest placement box of the profile, at least a cell's.
+  std::size_t LargestBoxPixels() const;
   void StepWalkers();
   void StepWalker(Walker& w);
   void AdvanceBackgroundClock();
