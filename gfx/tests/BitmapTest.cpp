@@ -20,8 +20,8 @@ TEST(ColorRef, StoredIsRedInTheLowByteNativeInTheThird) {
   static_assert(ColorRef::FromNative(0x123456u) == c);
   static_assert(ColorRef().ToStored() == 0u);
   for (std::uint32_t v : {0x000000u, 0xABCDEFu, 0x0000FFu, 0xFF0000u}) {
-    const ColorRef c = ColorRef::FromStored(v);
-    EXPECT_EQ(ColorRef::FromNative(c.ToNative()), c) << c;
+    const ColorRef stored = ColorRef::FromStored(v);
+    EXPECT_EQ(ColorRef::FromNative(stored.ToNative()), stored) << stored;
   }
 }
 
