@@ -36,7 +36,7 @@ void BM_SwitchFrame(benchmark::State& state) {
   const parade::SaverSettings s = Settings(5);
   h.Build(s);
   for (auto _ : state) {
-    h.scene().BackgroundPhase = parade::Cover;
+    h.scene().BackgroundPhase = parade::BackgroundPhase::Cover;
     h.scene().PhaseElapsedMs = s.Delay * 1000 - 1;  // due on this move frame
     h.Frame(10);
   }

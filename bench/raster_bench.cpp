@@ -15,7 +15,8 @@ gfx::Bitmap Pattern(int w, int h) {
   gfx::Bitmap b(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      b.SetPixel(x, y, gfx::Rgb(std::uint8_t(x * 3), std::uint8_t(y * 5), std::uint8_t(x ^ y)));
+      b.SetPixel(x, y,
+                 gfx::ColorRef::FromRgb(std::uint8_t(x * 3), std::uint8_t(y * 5), std::uint8_t(x ^ y)));
   return b;
 }
 
@@ -27,7 +28,7 @@ void BM_MaskedDraw64(benchmark::State& state) {
       const int dx = x % 64 - 32, dy = y % 64 - 32;
       sheet.mask.Set(x, y, dx * dx + dy * dy > 28 * 28);  // a round figure
     }
-  gfx::Bitmap back(1920, 1080, gfx::Rgb(10, 20, 30));
+  gfx::Bitmap back(1920, 1080, gfx::ColorRef::FromRgb(10, 20, 30));
   int i = 0;
   for (auto _ : state) {
     gfx::DrawSheetImage(back, {700, 500}, sheet, i);
@@ -60,7 +61,8 @@ void BM_ShadowAndOr64x21(benchmark::State& state) {
   const gfx::Bitmap tile = Pattern(64, 21);
   gfx::Bitmap back = Pattern(1920, 1080);
   for (auto _ : state) {
-    gfx::BlitMono(back, {900, 600}, mask, gfx::Rgb(255, 255, 255), 0, gfx::RasterOp::And);
+    gfx::BlitMono(back, {900, 600}, mask, gfx::ColorRef::FromRgb(255, 255, 255), gfx::ColorRef(),
+                  gfx::RasterOp::And);
     gfx::Blit(back, {900, 600}, tile, gfx::RasterOp::Or);
     benchmark::ClobberMemory();
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iomanip>
+#include <ostream>
 
 namespace gfx {
 
@@ -15,6 +17,15 @@ std::size_t PixelCount(int width, int height) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, ColorRef c) {
+  const std::ios_base::fmtflags flags = out.flags();
+  const char fill = out.fill('0');
+  out << "0x" << std::hex << std::nouppercase << std::setw(8) << c.ToStored();
+  out.fill(fill);
+  out.flags(flags);
+  return out;
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
   if (a.Empty() || b.Empty()) return {};
@@ -30,10 +41,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {int(left), int(top), int(right - left), int(bottom - top)};
 }
 
-Bitmap::Bitmap(int width, int height, Color fill)
+Bitmap::Bitmap(int width, int height, ColorRef fill)
     : width_(ClampSize(width)),
       height_(ClampSize(height)),
-      pixels_(PixelCount(width_, height_), ToNative(fill)) {}
+      pixels_(PixelCount(width_, height_), fill.ToNative()) {}
 
 void Bitmap::Resize(int width, int height) {
   width_ = ClampSize(width);
@@ -43,17 +54,17 @@ void Bitmap::Resize(int width, int height) {
   pixels_.resize(PixelCount(width_, height_));
 }
 
-Color Bitmap::GetPixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return FromNative(Row(y)[x]);
+ColorRef Bitmap::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return ColorRef();
+  return ColorRef::FromNative(Row(y)[x]);
 }
 
-void Bitmap::SetPixel(int x, int y, Color c) {
+void Bitmap::SetPixel(int x, int y, ColorRef c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  Row(y)[x] = ToNative(c);
+  Row(y)[x] = c.ToNative();
 }
 
-void Bitmap::Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), ToNative(c)); }
+void Bitmap::Fill(ColorRef c) { std::fill(pixels_.begin(), pixels_.end(), c.ToNative()); }
 
 bool operator==(const Bitmap& a, const Bitmap& b) {
   if (a.width_ != b.width_ || a.height_ != b.height_) return false;

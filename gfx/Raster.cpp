@@ -135,12 +135,12 @@ void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rect, RasterOp op) 
   }
 }
 
-void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, Color one, Color zero,
-              RasterOp op) {
+void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, ColorRef one,
+              ColorRef zero, RasterOp op) {
   Transfer t;
   if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), src_rect, t)) return;
-  const std::uint32_t one_n = ToNative(one);
-  const std::uint32_t zero_n = ToNative(zero);
+  const std::uint32_t one_n = one.ToNative();
+  const std::uint32_t zero_n = zero.ToNative();
   switch (op) {
     case RasterOp::Copy:
       BlitMonoRows<RasterOp::Copy>(dst, src, t, one_n, zero_n);
@@ -186,14 +186,14 @@ void DrawSheetImage(Bitmap& dst, Point at, const SpriteSheet& sheet, int index) 
   DrawMasked(dst, at, sheet.colors, sheet.mask, sheet.ImageRect(index));
 }
 
-void FillRectangle(Bitmap& dst, Rect r, Color brush, Color pen) {
+void FillRectangle(Bitmap& dst, Rect r, ColorRef brush, ColorRef pen) {
   if (r.Empty()) return;
   const std::int64_t x = r.x;
   const std::int64_t y = r.y;
   const std::int64_t w = r.width;
   const std::int64_t h = r.height;
-  const std::uint32_t pen_n = ToNative(pen);
-  FillClipped(dst, x, y, w, h, ToNative(brush));
+  const std::uint32_t pen_n = pen.ToNative();
+  FillClipped(dst, x, y, w, h, brush.ToNative());
   FillClipped(dst, x, y, w, 1, pen_n);          // top row
   FillClipped(dst, x, y + h - 1, w, 1, pen_n);  // bottom row
   FillClipped(dst, x, y, 1, h, pen_n);          // left column

@@ -5,7 +5,7 @@
 // rectangle) and whose target position lies inside the target are touched;
 // nothing is read or written outside a buffer.
 //
-// Colours are 0x00BBGGRR at this interface (see Bitmap.h). The bitwise
+// Colours are ColorRef values at this interface (see Bitmap.h). The bitwise
 // operations work on every bit of a 24-bit colour, so they give the same
 // result in either byte order.
 #pragma once
@@ -33,10 +33,10 @@ inline void Blit(Bitmap& dst, Point at, const Bitmap& src, RasterOp op) {
 // monochrome bitmap: a 1 bit counts as `one` (the target canvas's brush
 // colour) and a 0 bit as `zero` (its font colour); the resulting colour is
 // then combined with the target by op.
-void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, Color one, Color zero,
-              RasterOp op);
+void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, ColorRef one,
+              ColorRef zero, RasterOp op);
 
-inline void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Color one, Color zero,
+inline void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, ColorRef one, ColorRef zero,
                      RasterOp op) {
   BlitMono(dst, at, src, src.Bounds(), one, zero, op);
 }
@@ -54,7 +54,7 @@ void DrawSheetImage(Bitmap& dst, Point at, const SpriteSheet& sheet, int index);
 // The canvas rectangle: the pixels of r get `brush`, then its outermost
 // rows and columns (a one-pixel outline) get `pen`. Clipped to dst.
 // Left, top inclusive; right, bottom exclusive, as r.Right() and r.Bottom().
-void FillRectangle(Bitmap& dst, Rect r, Color brush, Color pen);
+void FillRectangle(Bitmap& dst, Rect r, ColorRef brush, ColorRef pen);
 
 // Nearest-neighbour stretch of the whole of src into dst_rect of dst.
 // With w × h the size of dst_rect and W × H that of src, destination column

@@ -22,7 +22,7 @@ SpriteSheet SpriteSheet::Blank(int frame_width, int frame_height, int count) {
   sheet.frame_height = frame_height;
   sheet.count = count;
   const Size strip = StripSize(frame_width, frame_height, count);
-  sheet.colors = Bitmap(strip.width, strip.height, 0);
+  sheet.colors = Bitmap(strip.width, strip.height);
   sheet.mask = MaskBitmap(strip.width, strip.height, true);
   return sheet;
 }

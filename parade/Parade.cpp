@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "gfx/Raster.h"
 #include "parade/Settings.h"
+#include "shell/PhaseClock.h"
 #include "shell/SettingsStore.h"
 
 namespace parade {
@@ -18,13 +18,14 @@ constexpr int kCell = 64;  // a walker's reference square
 constexpr int kShadowWidth = 64;
 constexpr int kShadowHeight = 21;
 constexpr int kShadowTop = 43;  // below the cell's top: the ellipse ends on its bottom row
-constexpr gfx::Color kBlack = 0x000000;
-constexpr gfx::Color kWhite = 0xFFFFFF;
+constexpr gfx::ColorRef kBlack = gfx::ColorRef::FromRgb(0, 0, 0);
+constexpr gfx::ColorRef kWhite = gfx::ColorRef::FromRgb(255, 255, 255);
 
 // ---- Random draws ---------------------------------------------------------
 
 constexpr std::uint32_t kColorLevels = 7;
 constexpr std::uint32_t kColorLevelStep = 42;  // levels 0..6 give 0, 42, .., 252
+static_assert((kColorLevels - 1) * kColorLevelStep <= 255, "a level is one byte of a colour");
 constexpr std::uint32_t kRunSpread = 4;        // runs are redrawn as r × 4 / 32767 + base
 constexpr std::int16_t kFirstRunBase = 6;
 constexpr std::int16_t kRunBase = 2;
@@ -35,7 +36,7 @@ constexpr std::uint32_t kTurnCoin = 2;
 
 constexpr std::int32_t kSpeedSteps = 5;         // threshold T = (5 − Speed) × 2 frames
 constexpr std::int32_t kFramesPerSpeedStep = 2;
-constexpr std::uint32_t kMinPresentGapMs = 10;  // idle frames are presented this far apart
+constexpr std::int32_t kMinPresentGapMs = 10;   // idle frames are presented this far apart
 constexpr int kDepthKeyStart = 9999;            // above every y on a real screen
 
 // ---- Walker behaviour -----------------------------------------------------
@@ -171,58 +172,84 @@ void ParadeContent::LoadSettings() {
 
 // ---- Scene setup ------------------------------------------------------------
 
-std::uint32_t ParadeContent::RandomFillColor() {
-  const std::uint32_t red = env_.random.Choose(kColorLevels) * kColorLevelStep;
-  const std::uint32_t green = env_.random.Choose(kColorLevels) * kColorLevelStep;
-  const std::uint32_t blue = env_.random.Choose(kColorLevels) * kColorLevelStep;
-  return red + green * 256 + blue * 65536;
+gfx::ColorRef ParadeContent::RandomFillColor() {
+  // Three draws, red first; each level times the step is at most 252.
+  const auto red = std::uint8_t(env_.random.Choose(kColorLevels) * kColorLevelStep);
+  const auto green = std::uint8_t(env_.random.Choose(kColorLevels) * kColorLevelStep);
+  const auto blue = std::uint8_t(env_.random.Choose(kColorLevels) * kColorLevelStep);
+  return gfx::ColorRef::FromRgb(red, green, blue);
+}
+
+gfx::ColorRef ParadeContent::ChooseFillColor() {
+  if (settings_.SolidMode != 0) return RandomFillColor();
+  return gfx::ColorRef::FromStored(std::uint32_t(settings_.Color));
 }
 
 void ParadeContent::BuildScene() {
+  // In this order: the steps that draw random numbers draw them in it.
+  PaintBackground();
+  PlaceWalkers();
+  StartClocks();
+  MakeShadow();
+  BindSheetSlots();
+  scene_.lastMoved = false;
+  scene_.lastPresented = false;
+}
+
+void ParadeContent::PaintBackground() {
   SceneState& s = scene_;
   const gfx::Size screen = env_.services.ScreenSize();
   s.ScreenWidth = screen.width;
   s.ScreenHeight = screen.height;
   const gfx::Rect whole{0, 0, s.ScreenWidth, s.ScreenHeight};
 
-  s.FillColor = settings_.SolidMode != 0 ? RandomFillColor() : std::uint32_t(settings_.Color);
+  s.FillColor = ChooseFillColor();
 
   s.PictureBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::StretchNearest(s.PictureBuffer, whole, art_.image1);
 
   s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
+}
 
-  // The largest placement box: each SaveUnder gets room for it now, so that
-  // resizing it while the parade runs never allocates.
-  int largestBox = kCell * kCell;
+std::size_t ParadeContent::LargestBoxPixels() const {
+  int largest = kCell * kCell;
   for (const SheetSlot& slot : profile_.sheets) {
-    largestBox = std::max(largestBox, int(slot.boxWidth) * int(slot.boxHeight));
+    largest = std::max(largest, int(slot.boxWidth) * int(slot.boxHeight));
   }
+  return std::size_t(largest);
+}
 
+void ParadeContent::PlaceWalkers() {
+  SceneState& s = scene_;
+  const std::size_t largestBox = LargestBoxPixels();
   for (int i = 0; i < kWalkerSlots; ++i) {
     Walker& w = s.walkers[std::size_t(i)];
     w = Walker{};
+    // Four draws: x, y, action, runCount.
     w.x = Narrow(int(env_.random.Draw(PositionRange(s.ScreenWidth))));
     w.y = Narrow(int(env_.random.Draw(PositionRange(s.ScreenHeight))));
     w.prevX = w.x;
     w.prevY = w.y;
     w.action = Narrow(int(env_.random.Choose(kWalkingDirections)));
     w.prevAction = w.action;
-    w.state = Walking;
+    w.state = WalkerState::Walking;
     w.step = 0;
     w.prevStep = 0;
     w.savedDirection = 0;
     w.runCount = Narrow(int(env_.random.Draw(kRunSpread)) + kFirstRunBase);
 
+    // A cell of the fill colour, with room for the largest placement box, so
+    // that resizing it to a sprite's box while the parade runs never allocates.
     gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];
-    save = gfx::Bitmap();
-    save.Resize(largestBox, 1);
-    save.Resize(kCell, kCell);
-    save.Fill(s.FillColor);
+    save = gfx::Bitmap(kCell, kCell, s.FillColor);
+    save.Reserve(largestBox);
   }
+}
 
-  s.BackgroundPhase = Reveal;
+void ParadeContent::StartClocks() {
+  SceneState& s = scene_;
+  s.BackgroundPhase = BackgroundPhase::Reveal;
   s.PhaseElapsedMs = 0;
   s.MoveCounter = 0;
   const std::uint32_t now = env_.services.TickCount();
@@ -232,7 +259,10 @@ void ParadeContent::BuildScene() {
   s.LastPresentTick = now;
   s.PictureIndex = 0;
   env_.running.value = 1;
+}
 
+void ParadeContent::MakeShadow() {
+  SceneState& s = scene_;
   s.ShadowTile = gfx::Bitmap(kShadowWidth, kShadowHeight);
 
   // The shadow picture turned into one bit per pixel: white is 1 (clear),
@@ -241,10 +271,11 @@ void ParadeContent::BuildScene() {
   s.ShadowMask = gfx::MaskBitmap(shadow.Width(), shadow.Height());
   for (int y = 0; y < shadow.Height(); ++y) {
     for (int x = 0; x < shadow.Width(); ++x) {
-      s.ShadowMask.Set(x, y, (shadow.GetPixel(x, y) & 0xFFFFFFu) == kWhite);
+      s.ShadowMask.Set(x, y, shadow.GetPixel(x, y) == kWhite);
     }
   }
 
+  // The runs of 0 bits, row by row, within the shadow's box.
   shadowRuns_.clear();
   const int runRows = std::min(s.ShadowMask.Height(), kShadowHeight);
   const int runColumns = std::min(s.ShadowMask.Width(), kShadowWidth);
@@ -260,15 +291,15 @@ void ParadeContent::BuildScene() {
       shadowRuns_.push_back({.row = y, .begin = begin, .end = x});
     }
   }
+}
 
+void ParadeContent::BindSheetSlots() {
   slots_ = {};
   for (std::size_t k = 0; k < profile_.sheets.size() && k < slots_.size(); ++k) {
     slots_[k].sheet = k < art_.sheets.size() ? &art_.sheets[k] : nullptr;
     slots_[k].boxWidth = profile_.sheets[k].boxWidth;
     slots_[k].boxHeight = profile_.sheets[k].boxHeight;
   }
-  s.lastMoved = false;
-  s.lastPresented = false;
 }
 
 // ---- Walker behaviour ---------------------------------------------------------
@@ -286,7 +317,7 @@ void ParadeContent::StepWalker(Walker& w) {
   w.prevStep = w.step;
 
   switch (w.state) {
-    case Walking: {
+    case WalkerState::Walking: {
       const int direction = AsDirection(w.action);
       const Step move = kWalkSteps[std::size_t(direction)];
       w.x = Narrow(w.x + move.dx);
@@ -308,17 +339,17 @@ void ParadeContent::StepWalker(Walker& w) {
       if (random.Draw(kTurnOrAct) != 0) {
         w.action = Turn(direction, random.Draw(kTurnCoin));
       } else {
-        w.state = Acting;
+        w.state = WalkerState::Acting;
         w.savedDirection = Narrow(direction);
         const int pair = int(random.Choose(std::uint32_t(profile_.pairCount)));
         w.action = Narrow(profile_.ChooseAction(direction, pair));
       }
       return;
     }
-    case Acting: {
+    case WalkerState::Acting: {
       if (profile_.IsLastStep(w.action, w.step)) {
         w.pauseCount = 0;
-        w.state = profile_.PausesAfter(w.action) ? Pausing : Resuming;
+        w.state = profile_.PausesAfter(w.action) ? WalkerState::Pausing : WalkerState::Resuming;
         return;
       }
       w.step = Narrow(w.step + 1);
@@ -327,13 +358,13 @@ void ParadeContent::StepWalker(Walker& w) {
       w.y = Narrow(w.y + shift.dy);
       return;
     }
-    case Pausing:
+    case WalkerState::Pausing:
       w.pauseCount = Narrow(w.pauseCount + 1);
-      if (w.pauseCount > kPausingTurns) w.state = Resuming;
+      if (w.pauseCount > kPausingTurns) w.state = WalkerState::Resuming;
       return;
-    case Resuming:
+    case WalkerState::Resuming:
       w.step = 0;
-      w.state = Walking;
+      w.state = WalkerState::Walking;
       w.runCount = Narrow(int(random.Draw(kRunSpread)) + kRunBase);
       w.action = Turn(w.savedDirection, random.Draw(kTurnCoin));
       return;
@@ -346,17 +377,11 @@ void ParadeContent::StepWalker(Walker& w) {
 
 void ParadeContent::AdvanceBackgroundClock() {
   SceneState& s = scene_;
-  s.PhaseTickNow = env_.services.TickCount();
-  if (s.PhaseTickNow < s.PhaseTickLast) s.PhaseTickLast = 0;  // the counter wrapped
-  const std::int64_t elapsed =
-      std::int64_t(s.PhaseElapsedMs) + std::int64_t(s.PhaseTickNow - s.PhaseTickLast);
-  if (elapsed >= std::int64_t(settings_.Delay) * kMsPerSecond) {
-    s.PhaseElapsedMs = 0;  // the surplus is dropped
-    s.BackgroundPhase = Narrow(s.BackgroundPhase + 1);
-  } else {
-    s.PhaseElapsedMs = std::int32_t(elapsed);
+  shell::PhaseClock clock{s.PhaseTickNow, s.PhaseTickLast, s.PhaseElapsedMs};
+  clock.Read(env_.services.TickCount());
+  if (clock.TimeUp(std::int64_t(settings_.Delay) * kMsPerSecond)) {
+    s.BackgroundPhase = NextPhase(s.BackgroundPhase);
   }
-  s.PhaseTickLast = s.PhaseTickNow;
 }
 
 const ParadeContent::BoundSlot& ParadeContent::SlotFor(int action) const {
@@ -375,10 +400,10 @@ void ParadeContent::SwitchBackground() {
   SceneState& s = scene_;
   const gfx::Rect whole{0, 0, s.ScreenWidth, s.ScreenHeight};
   s.PictureIndex = Narrow(1 - s.PictureIndex);
-  s.FillColor = settings_.SolidMode != 0 ? RandomFillColor() : std::uint32_t(settings_.Color);
+  s.FillColor = ChooseFillColor();
   gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
   gfx::StretchNearest(s.PictureBuffer, whole, s.PictureIndex == 0 ? art_.image1 : art_.image2);
-  s.BackgroundPhase = Reveal;
+  s.BackgroundPhase = BackgroundPhase::Reveal;
 }
 
 void ParadeContent::RestoreUnderSprites() {
@@ -397,7 +422,7 @@ void ParadeContent::RestoreUnderSprites() {
 // the ellipse's runs.
 void ParadeContent::PaintShadows() {
   SceneState& s = scene_;
-  const bool reveal = s.BackgroundPhase == Reveal;
+  const bool reveal = s.BackgroundPhase == BackgroundPhase::Reveal;
   if (!reveal) {
     // The Cover tile, made once for the frame: FillColor inside the ellipse,
     // black outside.
@@ -487,7 +512,8 @@ void ParadeContent::RenderFrame() {
   } else {
     s.FrameTick = env_.services.TickCount();
     s.lastMoved = false;
-    if (s.FrameTick - s.LastPresentTick < kMinPresentGapMs) {
+    if (shell::BeforeGap(s.FrameTick, s.LastPresentTick, kMinPresentGapMs,
+                         shell::TickDifference::Unsigned)) {
       --s.MoveCounter;
       s.lastPresented = false;
       return;
@@ -502,7 +528,7 @@ void ParadeContent::RenderFrame() {
     }
   }
 
-  if (s.BackgroundPhase < SwitchDue) {
+  if (s.BackgroundPhase < BackgroundPhase::SwitchDue) {
     RestoreUnderSprites();
   } else {
     SwitchBackground();

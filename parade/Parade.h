@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +32,6 @@ class ParadeContent final : public shell::Content {
   void RenderFrame() override;
 
   const SceneState& State() const { return scene_; }
-  SceneState& MutableState() { return scene_; }  // for tests
   const SaverSettings& Settings() const { return settings_; }
   void SetSettings(const SaverSettings& s);      // applies the same limits as LoadSettings
   const CharacterProfile& Profile() const { return profile_; }
@@ -45,7 +45,17 @@ class ParadeContent final : public shell::Content {
     int boxHeight = 0;
   };
 
-  std::uint32_t RandomFillColor();
+  gfx::ColorRef RandomFillColor();
+  // RandomFillColor when SolidMode is set, else the setting Color.
+  gfx::ColorRef ChooseFillColor();
+  // The steps of BuildScene, in order.
+  void PaintBackground();  // screen size, FillColor (its draws), PictureBuffer, BackBuffer
+  void PlaceWalkers();     // four draws per walker slot; the SaveUnder bitmaps
+  void StartClocks();      // phase, counters, one tick reading; sets the running flag
+  void MakeShadow();       // ShadowTile, ShadowMask and its runs
+  void BindSheetSlots();
+  // Pixels of the largest placement box of the profile, at least a cell's.
+  std::size_t LargestBoxPixels() const;
   void StepWalkers();
   void StepWalker(Walker& w);
   void AdvanceBackgroundClock();
@@ -74,6 +84,10 @@ class ParadeContent final : public shell::Content {
     int end = 0;    // one past the last
   };
   std::vector<ShadowRun> shadowRuns_;
+
+  // The tests' way in to set up a scene state directly; defined by the tests
+  // (parade/tests/Fakes.h), not part of the engine.
+  friend struct ParadeContentTestAccess;
 };
 
 // Settings limited to what the engine can run with, the limits of

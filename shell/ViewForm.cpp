@@ -22,7 +22,7 @@ const gfx::Bitmap* PresentedImage(const PreviewHost& host, const gfx::Bitmap& ba
   if (w <= 0 || h <= 0) return nullptr;
   scratch.Resize(w, h);
   if (back.Width() <= 0 || back.Height() <= 0) {
-    scratch.Fill(0);
+    scratch.Fill(gfx::ColorRef());  // black
   } else {
     gfx::StretchNearest(scratch, scratch.Bounds(), back);
   }

@@ -31,7 +31,18 @@ inline constexpr int kTransitionSteps = 160;
 // Transition kinds 0 .. 19.
 inline constexpr int kTransitionKinds = 20;
 
-enum SlidePhase : std::int16_t { ShowPhase = 0, DisplayPhase = 1, HidePhase = 2, PausePhase = 3 };
+// Kept in 16 bits, as the other fields of the scene.
+enum class SlidePhase : std::int16_t {
+  ShowPhase = 0,
+  DisplayPhase = 1,
+  HidePhase = 2,
+  PausePhase = 3,
+};
+
+// The phase after p when a transition has run its last step.
+constexpr SlidePhase NextPhase(SlidePhase p) {
+  return SlidePhase(std::int16_t(std::int16_t(p) + 1));
+}
 
 struct SlideScene {
   std::int32_t ScreenWidth = 0;
@@ -47,7 +58,7 @@ struct SlideScene {
   std::int16_t HideKind = 0;    // the kind that will hide the current slide
   std::int16_t DrawSlide = 0;   // what show and band-hide steps copy: the slide, or kBlankSlide
   std::int16_t ShownSlide = 0;  // the slide on screen; what shrinking hides draw
-  std::int16_t Phase = ShowPhase;
+  SlidePhase Phase = SlidePhase::ShowPhase;
   std::int16_t TransitionStep = 0;  // 1 .. 160 while a transition runs, 0 between
   std::int32_t PacingCounter = 0;   // 0 or 1: the next call is a timed step (0) or a clock step (1)
   std::uint32_t FrameTick = 0;      // tick of the current frame step

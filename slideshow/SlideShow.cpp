@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/Raster.h"
+#include "shell/PhaseClock.h"
 #include "slideshow/Transitions.h"
 
 namespace slideshow {
@@ -12,7 +13,7 @@ namespace {
 constexpr std::int64_t kMsPerSecond = 1000;
 // The pacing counter reaches this on a clock step.
 constexpr std::int32_t kClockStep = 2;
-constexpr gfx::Color kBlack = 0x000000;
+constexpr gfx::ColorRef kBlack = gfx::ColorRef::FromRgb(0, 0, 0);
 
 // The range of a placement draw: the room the screen leaves beside the slide.
 // A screen narrower or lower than the slide leaves none, so the slide's
@@ -65,7 +66,7 @@ void SlideShowContent::BuildSlideScene() {
   s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::FillRectangle(s.BackBuffer, s.BackBuffer.Bounds(), kBlack, kBlack);
   s.Inked = {};
-  s.Phase = ShowPhase;
+  s.Phase = SlidePhase::ShowPhase;
   s.TransitionStep = 0;
 
   DrawPlacement();
@@ -88,45 +89,31 @@ void SlideShowContent::BuildSlideScene() {
 
 // ---- Frame step -------------------------------------------------------------
 
-bool SlideShowContent::PhaseTimeUp(std::int64_t limit_ms) {
-  SlideScene& s = scene_;
-  const std::int64_t elapsed =
-      std::int64_t(s.PhaseElapsedMs) + std::int64_t(s.PhaseTickNow - s.PhaseTickLast);
-  if (elapsed >= limit_ms) return true;
-  s.PhaseElapsedMs = std::int32_t(elapsed);  // below limit_ms, which fits 32 bits
-  s.PhaseTickLast = s.PhaseTickNow;
-  return false;
-}
-
 bool SlideShowContent::AdvanceSlideClock() {
   SlideScene& s = scene_;
-  s.PhaseTickNow = env_.services.TickCount();
-  // The tick count wrapped: this reading counts from 0.
-  if (s.PhaseTickNow < s.PhaseTickLast) s.PhaseTickLast = 0;
+  shell::PhaseClock clock{s.PhaseTickNow, s.PhaseTickLast, s.PhaseElapsedMs};
+  clock.Read(env_.services.TickCount());
 
   switch (s.Phase) {
-    case PausePhase:
-      if (!PhaseTimeUp(kPauseMs)) return false;
+    case SlidePhase::PausePhase:
+      if (!clock.TimeUp(kPauseMs)) return false;
       DrawPlacement();
       s.DrawSlide = s.ShownSlide >= 0 && s.ShownSlide < kSlideCount - 1
                         ? std::int16_t(s.ShownSlide + 1)
                         : std::int16_t(0);
-      s.PhaseElapsedMs = 0;
-      s.Phase = ShowPhase;
-      break;
-    case DisplayPhase:
-      if (!PhaseTimeUp(DisplayTimeMs(settings_.Delay))) return false;
+      s.Phase = SlidePhase::ShowPhase;
+      return true;
+    case SlidePhase::DisplayPhase:
+      if (!clock.TimeUp(DisplayTimeMs(settings_.Delay))) return false;
       s.ShownSlide = s.DrawSlide;
       s.DrawSlide = kBlankSlide;
       s.ActiveKind = s.HideKind;
-      s.PhaseElapsedMs = 0;
-      s.Phase = HidePhase;
-      break;
-    default:  // a transition runs: every step goes ahead
-      break;
+      s.Phase = SlidePhase::HidePhase;
+      return true;
+    default:  // a transition runs: its time is not counted, and every step goes ahead
+      clock.Skip();
+      return true;
   }
-  s.PhaseTickLast = s.PhaseTickNow;
-  return true;
 }
 
 void SlideShowContent::StepSlideShow() {
@@ -134,7 +121,8 @@ void SlideShowContent::StepSlideShow() {
   ++s.PacingCounter;
   if (s.PacingCounter < kClockStep) {
     s.FrameTick = env_.services.TickCount();
-    if (static_cast<std::int32_t>(s.FrameTick - s.LastFrameTick) < kFrameGateMs) {
+    if (shell::BeforeGap(s.FrameTick, s.LastFrameTick, kFrameGateMs,
+                         shell::TickDifference::Signed)) {
       --s.PacingCounter;
       return;
     }
@@ -144,14 +132,16 @@ void SlideShowContent::StepSlideShow() {
     s.FrameTick = env_.services.TickCount();
   }
 
-  if (s.Phase == ShowPhase) {
+  if (s.Phase == SlidePhase::ShowPhase) {
     ShowStep(s);
-  } else if (s.Phase == HidePhase) {
+  } else if (s.Phase == SlidePhase::HidePhase) {
     HideStep(s);
   }
-  if (s.Phase == ShowPhase || s.Phase == HidePhase) env_.services.Present(s.BackBuffer);
+  if (s.Phase == SlidePhase::ShowPhase || s.Phase == SlidePhase::HidePhase) {
+    env_.services.Present(s.BackBuffer);
+  }
   if (s.TransitionStep >= kTransitionSteps) {
-    s.Phase = std::int16_t(s.Phase + 1);
+    s.Phase = NextPhase(s.Phase);
     s.TransitionStep = 0;
   }
   s.LastFrameTick = s.FrameTick;

@@ -1,9 +1,9 @@
 // The slide show: the content of the slide-show saver.
 //
 //   slideshow::SlideShowContent content(art, env);
-//   content.LoadSettings();   // LoadSlideSettings: Delay from the store in env
-//   content.BuildScene();     // BuildSlideScene: seeds nothing, env.random is seeded by the caller
-//   content.RenderFrame();    // StepSlideShow: one turn of the frame loop
+//   content.LoadSettings();   // Delay from the store in env
+//   content.BuildScene();     // seeds nothing: env.random is seeded by the caller
+//   content.RenderFrame();    // one turn of the frame loop
 //
 // The art is referenced, not copied: it must outlive the content. The tick
 // count, the random generator, the store, the screen size and presenting all
@@ -45,26 +45,23 @@ class SlideShowContent final : public shell::Content {
  public:
   SlideShowContent(const SlideArt& art, shell::ContentEnv env);
 
+  // Reads Delay; when the key can be neither opened nor created, says so in a
+  // message box and takes the default.
   void LoadSettings() override { LoadSlideSettings(); }
   void BuildScene() override { BuildSlideScene(); }
   void RenderFrame() override { StepSlideShow(); }
 
-  // Reads Delay; when the key can be neither opened nor created, says so in a
-  // message box and takes the default.
-  void LoadSlideSettings();
-  void BuildSlideScene();
-  void StepSlideShow();
-
   const SlideScene& State() const { return scene_; }
-  SlideScene& MutableState() { return scene_; }  // for tests
   const SlideSettings& Settings() const { return settings_; }
   void SetSettings(const SlideSettings& s) { settings_ = s; }
 
  private:
+  // The three hooks' work.
+  void LoadSlideSettings();
+  void BuildSlideScene();
+  void StepSlideShow();
   // Runs the phase clock; true when the frame step may go on to draw.
   bool AdvanceSlideClock();
-  // Adds the time since the clock's last reading; true when limit_ms is reached.
-  bool PhaseTimeUp(std::int64_t limit_ms);
   // The four draws of a slide's place and kinds: SlideX, SlideY, ActiveKind, HideKind.
   void DrawPlacement();
 
@@ -72,6 +69,10 @@ class SlideShowContent final : public shell::Content {
   shell::ContentEnv env_;
   SlideSettings settings_;
   SlideScene scene_;
+
+  // The tests' way in to set up a scene state directly; defined by the tests
+  // (slideshow/tests/Harness.h), not part of the engine.
+  friend struct SlideShowContentTestAccess;
 };
 
 }  // namespace slideshow

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int W = kSlideWidth;   // 640
 constexpr int H = kSlideHeight;  // 480
-constexpr gfx::Color kBlack = 0x000000;
+constexpr gfx::ColorRef kBlack = gfx::ColorRef::FromRgb(0, 0, 0);
 
 // The strips of kinds 0 and 1, the bands of kinds 2 and 3, and the cells of
 // kinds 12 and 13: four strips of 160, four bands of 120, 8 × 8 cells of 80 × 60.

@@ -11,7 +11,6 @@
 namespace assets {
 namespace {
 
-using gfx::Rgb;
 using test::MakePng;
 
 // A 3 × 2 picture whose six pixels differ in every channel.
@@ -30,12 +29,12 @@ TEST(DecodePicture, RgbPixelsInPlace) {
   const auto bitmap = DecodePicture(MakePng(3, 2, test::kRgb, kRgbSamples));
   ASSERT_TRUE(bitmap);
   ASSERT_EQ(bitmap->GetSize(), (gfx::Size{3, 2}));
-  EXPECT_EQ(bitmap->GetPixel(0, 0), Rgb(255, 0, 0));
-  EXPECT_EQ(bitmap->GetPixel(1, 0), Rgb(0, 255, 0));
-  EXPECT_EQ(bitmap->GetPixel(2, 0), Rgb(0, 0, 255));
-  EXPECT_EQ(bitmap->GetPixel(0, 1), Rgb(10, 20, 30));
-  EXPECT_EQ(bitmap->GetPixel(1, 1), Rgb(200, 150, 100));
-  EXPECT_EQ(bitmap->GetPixel(2, 1), Rgb(1, 2, 3));
+  EXPECT_EQ(bitmap->GetPixel(0, 0), gfx::ColorRef::FromRgb(255, 0, 0));
+  EXPECT_EQ(bitmap->GetPixel(1, 0), gfx::ColorRef::FromRgb(0, 255, 0));
+  EXPECT_EQ(bitmap->GetPixel(2, 0), gfx::ColorRef::FromRgb(0, 0, 255));
+  EXPECT_EQ(bitmap->GetPixel(0, 1), gfx::ColorRef::FromRgb(10, 20, 30));
+  EXPECT_EQ(bitmap->GetPixel(1, 1), gfx::ColorRef::FromRgb(200, 150, 100));
+  EXPECT_EQ(bitmap->GetPixel(2, 1), gfx::ColorRef::FromRgb(1, 2, 3));
   EXPECT_EQ(bitmap->Row(0)[0], 0x00FF0000u);  // native 0x00RRGGBB
 }
 
@@ -44,25 +43,25 @@ TEST(DecodePicture, EveryColourType) {
   const auto palette = DecodePicture(
       MakePng(3, 2, test::kPalette, {2, 0, 1, 1, 1, 0}, {9, 8, 7, 100, 110, 120, 250, 0, 5}));
   ASSERT_TRUE(palette);
-  EXPECT_EQ(palette->GetPixel(0, 0), Rgb(250, 0, 5));
-  EXPECT_EQ(palette->GetPixel(1, 0), Rgb(9, 8, 7));
-  EXPECT_EQ(palette->GetPixel(2, 1), Rgb(9, 8, 7));
-  EXPECT_EQ(palette->GetPixel(0, 1), Rgb(100, 110, 120));
+  EXPECT_EQ(palette->GetPixel(0, 0), gfx::ColorRef::FromRgb(250, 0, 5));
+  EXPECT_EQ(palette->GetPixel(1, 0), gfx::ColorRef::FromRgb(9, 8, 7));
+  EXPECT_EQ(palette->GetPixel(2, 1), gfx::ColorRef::FromRgb(9, 8, 7));
+  EXPECT_EQ(palette->GetPixel(0, 1), gfx::ColorRef::FromRgb(100, 110, 120));
 
   const auto grey = DecodePicture(MakePng(2, 1, test::kGrey, {0x20, 0xE0}));
   ASSERT_TRUE(grey);
-  EXPECT_EQ(grey->GetPixel(0, 0), Rgb(0x20, 0x20, 0x20));
-  EXPECT_EQ(grey->GetPixel(1, 0), Rgb(0xE0, 0xE0, 0xE0));
+  EXPECT_EQ(grey->GetPixel(0, 0), gfx::ColorRef::FromRgb(0x20, 0x20, 0x20));
+  EXPECT_EQ(grey->GetPixel(1, 0), gfx::ColorRef::FromRgb(0xE0, 0xE0, 0xE0));
 
   // Alpha is ignored by DecodePicture.
   const auto rgba = DecodePicture(MakePng(2, 1, test::kRgba, {1, 2, 3, 0, 4, 5, 6, 255}));
   ASSERT_TRUE(rgba);
-  EXPECT_EQ(rgba->GetPixel(0, 0), Rgb(1, 2, 3));
-  EXPECT_EQ(rgba->GetPixel(1, 0), Rgb(4, 5, 6));
+  EXPECT_EQ(rgba->GetPixel(0, 0), gfx::ColorRef::FromRgb(1, 2, 3));
+  EXPECT_EQ(rgba->GetPixel(1, 0), gfx::ColorRef::FromRgb(4, 5, 6));
 
   const auto grey_alpha = DecodePicture(MakePng(1, 2, test::kGreyAlpha, {7, 0, 9, 128}));
   ASSERT_TRUE(grey_alpha);
-  EXPECT_EQ(grey_alpha->GetPixel(0, 1), Rgb(9, 9, 9));
+  EXPECT_EQ(grey_alpha->GetPixel(0, 1), gfx::ColorRef::FromRgb(9, 9, 9));
 }
 
 // Two 2 × 1 images side by side; alpha 0 transparent, anything else opaque.
@@ -77,8 +76,8 @@ TEST(DecodeSheet, ColoursAndMask) {
   EXPECT_EQ(sheet->count, 2);
   ASSERT_EQ(sheet->colors.GetSize(), (gfx::Size{4, 1}));
   ASSERT_EQ(sheet->mask.Bounds(), (gfx::Rect{0, 0, 4, 1}));
-  EXPECT_EQ(sheet->colors.GetPixel(0, 0), Rgb(10, 20, 30));
-  EXPECT_EQ(sheet->colors.GetPixel(3, 0), Rgb(100, 110, 120));
+  EXPECT_EQ(sheet->colors.GetPixel(0, 0), gfx::ColorRef::FromRgb(10, 20, 30));
+  EXPECT_EQ(sheet->colors.GetPixel(3, 0), gfx::ColorRef::FromRgb(100, 110, 120));
   EXPECT_FALSE(sheet->mask.Get(0, 0));
   EXPECT_TRUE(sheet->mask.Get(1, 0));
   EXPECT_FALSE(sheet->mask.Get(2, 0));  // alpha 1 is opaque
@@ -90,7 +89,7 @@ TEST(DecodeSheet, StripWithoutAlphaIsOpaque) {
   const auto sheet = DecodeSheet(MakePng(3, 2, test::kRgb, kRgbSamples), 1, 2, 3);
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->mask, gfx::MaskBitmap(3, 2, false));
-  EXPECT_EQ(sheet->colors.GetPixel(2, 1), Rgb(1, 2, 3));
+  EXPECT_EQ(sheet->colors.GetPixel(2, 1), gfx::ColorRef::FromRgb(1, 2, 3));
 }
 
 struct GeometryCase {

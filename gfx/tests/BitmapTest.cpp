@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sstream>
 
 #include "Fixtures.h"
 #include "gfx/Bitmap.h"
@@ -8,67 +9,92 @@
 namespace gfx {
 namespace {
 
-TEST(Color, RgbIsRedInTheLowByte) {
-  EXPECT_EQ(Rgb(0x12, 0x34, 0x56), 0x563412u);
-  EXPECT_EQ(ToNative(0x563412u), 0x123456u);
-  EXPECT_EQ(FromNative(ToNative(0xABCDEFu)), 0xABCDEFu);
-  EXPECT_EQ(ToNative(0xFF563412u), 0x123456u);  // the top byte is dropped
+constexpr ColorRef kBlack;
+
+TEST(ColorRef, StoredIsRedInTheLowByteNativeInTheThird) {
+  constexpr ColorRef c = ColorRef::FromRgb(0x12, 0x34, 0x56);
+  static_assert(c.ToStored() == 0x563412u);
+  static_assert(c.ToNative() == 0x123456u);
+  static_assert(c.red() == 0x12 && c.green() == 0x34 && c.blue() == 0x56);
+  static_assert(ColorRef::FromStored(0x563412u) == c);
+  static_assert(ColorRef::FromNative(0x123456u) == c);
+  static_assert(ColorRef().ToStored() == 0u);
+  for (std::uint32_t v : {0x000000u, 0xABCDEFu, 0x0000FFu, 0xFF0000u}) {
+    const ColorRef stored = ColorRef::FromStored(v);
+    EXPECT_EQ(ColorRef::FromNative(stored.ToNative()), stored) << stored;
+  }
+}
+
+TEST(ColorRef, BitsAboveTheColourAreKeptButNeverDrawn) {
+  const ColorRef stored = ColorRef::FromStored(0xFF563412u);
+  EXPECT_EQ(stored.ToStored(), 0xFF563412u);  // the store's value reads back whole
+  EXPECT_EQ(stored.ToNative(), 0x123456u);
+  EXPECT_EQ(stored.blue(), 0x56);
+  EXPECT_NE(stored, ColorRef::FromRgb(0x12, 0x34, 0x56));
+  EXPECT_EQ(ColorRef::FromNative(0xFF123456u), ColorRef::FromRgb(0x12, 0x34, 0x56));
+}
+
+TEST(ColorRef, PrintsTheStoredValue) {
+  std::ostringstream out;
+  out << ColorRef::FromRgb(0x12, 0x34, 0x56) << ' ' << ColorRef::FromStored(0xFF00000Au) << ' '
+      << 10;
+  EXPECT_EQ(out.str(), "0x00563412 0xff00000a 10");
 }
 
 TEST(Bitmap, NewBitmapIsFilled) {
-  Bitmap b(3, 2, Rgb(1, 2, 3));
+  Bitmap b(3, 2, ColorRef::FromRgb(1, 2, 3));
   EXPECT_EQ(b.Width(), 3);
   EXPECT_EQ(b.Height(), 2);
   EXPECT_EQ(b.GetSize(), (Size{3, 2}));
   EXPECT_EQ(b.Bounds(), (Rect{0, 0, 3, 2}));
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(b.Row(y)[x], 0x010203u);
-  EXPECT_EQ(Bitmap(2, 2).GetPixel(1, 1), 0u);
+  EXPECT_EQ(Bitmap(2, 2).GetPixel(1, 1), kBlack);
 }
 
 TEST(Bitmap, NegativeSizesCountAsZero) {
   Bitmap b(-3, 5);
   EXPECT_EQ(b.Width(), 0);
   EXPECT_EQ(b.Height(), 5);
-  b.SetPixel(0, 0, 1);
-  EXPECT_EQ(b.GetPixel(0, 0), 0u);
+  b.SetPixel(0, 0, ColorRef::FromRgb(1, 0, 0));
+  EXPECT_EQ(b.GetPixel(0, 0), kBlack);
   Bitmap c(4, -1);
   EXPECT_EQ(c.GetSize(), (Size{4, 0}));
 }
 
 TEST(Bitmap, ByteOrderOfGetAndSetAgainstRows) {
   Bitmap b(6, 5);
-  b.SetPixel(4, 3, Rgb(0x12, 0x34, 0x56));
+  b.SetPixel(4, 3, ColorRef::FromRgb(0x12, 0x34, 0x56));
   EXPECT_EQ(b.Row(3)[4], 0x00123456u);  // native 0x00RRGGBB
   EXPECT_EQ(b.Data()[3 * 6 + 4], 0x00123456u);
   b.Row(1)[2] = 0x00AABBCC;  // red AA, green BB, blue CC
-  EXPECT_EQ(b.GetPixel(2, 1), Rgb(0xAA, 0xBB, 0xCC));
-  EXPECT_EQ(b.GetPixel(2, 1), 0x00CCBBAAu);
-  b.SetPixel(0, 0, 0xFF000000u | Rgb(1, 2, 3));
+  EXPECT_EQ(b.GetPixel(2, 1), ColorRef::FromRgb(0xAA, 0xBB, 0xCC));
+  EXPECT_EQ(b.GetPixel(2, 1).ToStored(), 0x00CCBBAAu);
+  b.SetPixel(0, 0, ColorRef::FromStored(0xFF030201u));
   EXPECT_EQ(b.Row(0)[0], 0x00010203u);  // top byte of a stored pixel is 0
   // Rows are top to bottom without padding, in the asymmetric fixture too.
   const Bitmap f = test::MakeFixture();
   for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(f.Data()[y * 6 + x], ToNative(test::FixtureColor(x, y)));
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(f.Data()[y * 6 + x], test::FixtureColor(x, y).ToNative());
 }
 
 TEST(Bitmap, AccessOutsideIsClipped) {
-  Bitmap b(6, 5, Rgb(9, 9, 9));
+  Bitmap b(6, 5, ColorRef::FromRgb(9, 9, 9));
   const Bitmap before = b;
   for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {6, 0}, {0, 5}, {INT_MAX, INT_MAX}, {INT_MIN, 2}}) {
-    EXPECT_EQ(b.GetPixel(x, y), 0u) << x << "," << y;
-    b.SetPixel(x, y, Rgb(1, 2, 3));
+    EXPECT_EQ(b.GetPixel(x, y), kBlack) << x << "," << y;
+    b.SetPixel(x, y, ColorRef::FromRgb(1, 2, 3));
   }
   EXPECT_EQ(b, before);
 }
 
 TEST(Bitmap, FillAndEquality) {
   Bitmap a(4, 3);
-  a.Fill(Rgb(5, 6, 7));
-  EXPECT_EQ(a, Bitmap(4, 3, Rgb(5, 6, 7)));
-  EXPECT_NE(a, Bitmap(3, 4, Rgb(5, 6, 7)));
+  a.Fill(ColorRef::FromRgb(5, 6, 7));
+  EXPECT_EQ(a, Bitmap(4, 3, ColorRef::FromRgb(5, 6, 7)));
+  EXPECT_NE(a, Bitmap(3, 4, ColorRef::FromRgb(5, 6, 7)));
   Bitmap b = a;
-  b.SetPixel(3, 2, 0);
+  b.SetPixel(3, 2, kBlack);
   EXPECT_NE(a, b);
 }
 
@@ -83,8 +109,23 @@ TEST(Bitmap, ResizeReusesStorage) {
   b.Resize(-5, 10);
   EXPECT_EQ(b.GetSize(), (Size{0, 10}));
   b.Resize(7, 3);
-  b.Fill(Rgb(1, 1, 1));
-  EXPECT_EQ(b, Bitmap(7, 3, Rgb(1, 1, 1)));
+  b.Fill(ColorRef::FromRgb(1, 1, 1));
+  EXPECT_EQ(b, Bitmap(7, 3, ColorRef::FromRgb(1, 1, 1)));
+}
+
+TEST(Bitmap, ReserveMakesRoomForLaterResizes) {
+  Bitmap b(4, 3, ColorRef::FromRgb(1, 2, 3));
+  b.Reserve(100 * 80);
+  EXPECT_EQ(b, Bitmap(4, 3, ColorRef::FromRgb(1, 2, 3))) << "size and pixels stay";
+  const std::uint32_t* storage = b.Data();
+  for (Size size : {Size{100, 80}, Size{8000, 1}, Size{1, 8000}, Size{64, 64}, Size{90, 88}}) {
+    b.Resize(size.width, size.height);
+    EXPECT_EQ(b.GetSize(), size);
+    EXPECT_EQ(b.Data(), storage) << size.width << "x" << size.height;
+  }
+  b.Reserve(10);  // never shrinks
+  b.Resize(100, 80);
+  EXPECT_EQ(b.Data(), storage);
 }
 
 TEST(MaskBitmap, GetSetAndClipping) {

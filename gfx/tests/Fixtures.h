@@ -11,9 +11,14 @@
 
 namespace gfx::test {
 
+// Shorthand for the many colours of these tests.
+constexpr ColorRef Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return ColorRef::FromRgb(r, g, b);
+}
+
 // A colour that differs in every channel for every (x, y) of a small bitmap,
 // so a mirrored row, a transposed image or swapped channels all show.
-inline Color FixtureColor(int x, int y) {
+inline ColorRef FixtureColor(int x, int y) {
   return Rgb(std::uint8_t(10 + 20 * x), std::uint8_t(100 + 30 * y), std::uint8_t(200 - 7 * x - 13 * y));
 }
 
@@ -26,7 +31,7 @@ inline Bitmap MakeFixture(int w = 6, int h = 5) {
 }
 
 // A second pattern, for the targets of and / or.
-inline Color TargetColor(int x, int y) {
+inline ColorRef TargetColor(int x, int y) {
   return Rgb(std::uint8_t(0xF0 ^ (x * 17 + y)), std::uint8_t(0x3C + 9 * x), std::uint8_t(0xA5 ^ (y * 29)));
 }
 
@@ -72,13 +77,13 @@ inline bool SourceOf(int x, int y, Point at, Rect src_rect, Rect readable, int& 
   return true;
 }
 
-inline Color ApplyOp(Color target, Color source, RasterOp op) {
+inline ColorRef ApplyOp(ColorRef target, ColorRef source, RasterOp op) {
   switch (op) {
     case RasterOp::Copy: return source;
-    case RasterOp::And: return target & source;
-    case RasterOp::Or: return target | source;
+    case RasterOp::And: return ColorRef::FromStored(target.ToStored() & source.ToStored());
+    case RasterOp::Or: return ColorRef::FromStored(target.ToStored() | source.ToStored());
   }
-  return 0;
+  return ColorRef();
 }
 
 inline void ReferenceBlit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rect, RasterOp op) {
@@ -90,8 +95,8 @@ inline void ReferenceBlit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rec
     }
 }
 
-inline void ReferenceBlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, Color one,
-                              Color zero, RasterOp op) {
+inline void ReferenceBlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect,
+                              ColorRef one, ColorRef zero, RasterOp op) {
   for (int y = 0; y < dst.Height(); ++y)
     for (int x = 0; x < dst.Width(); ++x) {
       int sx, sy;
@@ -118,8 +123,8 @@ inline std::string FirstDifference(const Bitmap& actual, const Bitmap& expected)
     for (int x = 0; x < actual.Width(); ++x)
       if (actual.GetPixel(x, y) != expected.GetPixel(x, y))
         return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): actual " +
-               std::to_string(actual.GetPixel(x, y)) + ", expected " +
-               std::to_string(expected.GetPixel(x, y));
+               std::to_string(actual.GetPixel(x, y).ToStored()) + ", expected " +
+               std::to_string(expected.GetPixel(x, y).ToStored());
   return "";
 }
 

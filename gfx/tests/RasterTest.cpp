@@ -16,12 +16,14 @@ using test::FixtureColor;
 using test::MakeFixture;
 using test::MakeFixtureMask;
 using test::MakeTarget;
+using test::Rgb;
 using test::TargetColor;
 
-constexpr Color kRed = Rgb(255, 0, 0);
-constexpr Color kBlue = Rgb(0, 0, 255);
-constexpr Color kWhite = Rgb(255, 255, 255);
-constexpr Color kGrey = Rgb(0x40, 0x50, 0x60);
+constexpr ColorRef kBlack;
+constexpr ColorRef kRed = Rgb(255, 0, 0);
+constexpr ColorRef kBlue = Rgb(0, 0, 255);
+constexpr ColorRef kWhite = Rgb(255, 255, 255);
+constexpr ColorRef kGrey = Rgb(0x40, 0x50, 0x60);
 
 // ---------------------------------------------------------------- Blit
 
@@ -54,8 +56,8 @@ TEST(Blit, AndAndOrCombineEveryBit) {
     Blit(dst, {0, 0}, src, op);
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 6; ++x) {
-        const Color t = TargetColor(x, y), s = FixtureColor(x, y);
-        EXPECT_EQ(dst.GetPixel(x, y), op == RasterOp::And ? (t & s) : (t | s)) << x << "," << y;
+        const ColorRef t = TargetColor(x, y), s = FixtureColor(x, y);
+        EXPECT_EQ(dst.GetPixel(x, y), test::ApplyOp(t, s, op)) << x << "," << y;
       }
   }
 }
@@ -67,8 +69,8 @@ TEST(Blit, ShadowAndThenOrIsAMaskedCopy) {
   Bitmap and_src(6, 5), or_src(6, 5);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 6; ++x) {
-      and_src.SetPixel(x, y, shape.Get(x, y) ? 0 : kWhite);
-      or_src.SetPixel(x, y, shape.Get(x, y) ? FixtureColor(x, y) : 0);
+      and_src.SetPixel(x, y, shape.Get(x, y) ? kBlack : kWhite);
+      or_src.SetPixel(x, y, shape.Get(x, y) ? FixtureColor(x, y) : kBlack);
     }
   Bitmap dst = MakeTarget(6, 5);
   Blit(dst, {0, 0}, and_src, RasterOp::And);
@@ -188,7 +190,7 @@ TEST(BlitMono, OneBitsTakeTheBrushAndZeroBitsTheFont) {
   BlitMono(dst, {1, 2}, m, kRed, kBlue, RasterOp::Copy);
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 8; ++x) {
-      Color expected = kGrey;
+      ColorRef expected = kGrey;
       if (x >= 1 && x < 7 && y >= 2 && y < 7) expected = m.Get(x - 1, y - 2) ? kRed : kBlue;
       EXPECT_EQ(dst.GetPixel(x, y), expected) << x << "," << y;
     }
@@ -204,14 +206,14 @@ TEST(BlitMono, AndOrWithTheShadowColours) {
   const MaskBitmap m = MakeFixtureMask();
   // On the back buffer: brush white (1 bits), font black (0 bits), AND.
   Bitmap back = MakeTarget(6, 5);
-  BlitMono(back, {0, 0}, m, kWhite, 0, RasterOp::And);
+  BlitMono(back, {0, 0}, m, kWhite, kBlack, RasterOp::And);
   // On the tile: brush black, font white, AND.
   Bitmap tile = MakeFixture();
-  BlitMono(tile, {0, 0}, m, 0, kWhite, RasterOp::And);
+  BlitMono(tile, {0, 0}, m, kBlack, kWhite, RasterOp::And);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 6; ++x) {
-      EXPECT_EQ(back.GetPixel(x, y), m.Get(x, y) ? TargetColor(x, y) : 0u) << x << "," << y;
-      EXPECT_EQ(tile.GetPixel(x, y), m.Get(x, y) ? 0u : FixtureColor(x, y)) << x << "," << y;
+      EXPECT_EQ(back.GetPixel(x, y), m.Get(x, y) ? TargetColor(x, y) : kBlack) << x << "," << y;
+      EXPECT_EQ(tile.GetPixel(x, y), m.Get(x, y) ? kBlack : FixtureColor(x, y)) << x << "," << y;
     }
   Bitmap lit(6, 5, Rgb(0x01, 0x02, 0x04));
   BlitMono(lit, {0, 0}, m, Rgb(0x10, 0, 0), Rgb(0, 0x20, 0), RasterOp::Or);
@@ -229,7 +231,7 @@ TEST(DrawMasked, ZeroBitsDrawAndOneBitsKeep) {
   DrawMasked(dst, {1, 0}, sprite, mask, sprite.Bounds());
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 7; ++x) {
-      Color expected = TargetColor(x, y);
+      ColorRef expected = TargetColor(x, y);
       if (x >= 1 && y < 5 && !mask.Get(x - 1, y)) expected = FixtureColor(x - 1, y);
       EXPECT_EQ(dst.GetPixel(x, y), expected) << x << "," << y;
     }
@@ -274,7 +276,7 @@ TEST(DrawSheetImage, DrawsOneImageOfTheStrip) {
     DrawSheetImage(dst, {1, 1}, sheet, i);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 5; ++x) {
-        Color expected = kGrey;
+        ColorRef expected = kGrey;
         const int ix = x - 1, iy = y - 1;
         if (ix >= 0 && ix < 3 && iy >= 0 && iy < 2 && !(ix == 2 && iy == 0))
           expected = Rgb(std::uint8_t(i * 40 + ix), std::uint8_t(iy), 7);
@@ -297,12 +299,12 @@ TEST(DrawSheetImage, IndexOutsideTheSheetDrawsNothing) {
 // ---------------------------------------------------------------- FillRectangle
 
 // Renders a bitmap as one character per pixel: 'B' brush, 'P' pen, '.' untouched.
-std::vector<std::string> Picture(const Bitmap& b, Color brush, Color pen) {
+std::vector<std::string> Picture(const Bitmap& b, ColorRef brush, ColorRef pen) {
   std::vector<std::string> rows;
   for (int y = 0; y < b.Height(); ++y) {
     std::string row;
     for (int x = 0; x < b.Width(); ++x) {
-      const Color c = b.GetPixel(x, y);
+      const ColorRef c = b.GetPixel(x, y);
       row += c == brush ? 'B' : c == pen ? 'P' : '.';
     }
     rows.push_back(row);
@@ -336,7 +338,7 @@ TEST(FillRectangle, InteriorBrushOutlinePen) {
       {"INT_MIN to just inside", {7, 5}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {".......", ".......", ".......", ".......", "......."}},
       {"INT_MIN reaching in", {7, 5}, {INT_MIN + 3, 0, INT_MAX, 2}, {"PP.....", "PP.....", ".......", ".......", "......."}},
   };
-  const Color brush = Rgb(0x11, 0x22, 0x33), pen = Rgb(0x44, 0x55, 0x66);
+  const ColorRef brush = Rgb(0x11, 0x22, 0x33), pen = Rgb(0x44, 0x55, 0x66);
   for (const FillCase& c : cases) {
     Bitmap b(c.size.width, c.size.height, kGrey);
     FillRectangle(b, c.r, brush, pen);
@@ -346,11 +348,11 @@ TEST(FillRectangle, InteriorBrushOutlinePen) {
 
 TEST(FillRectangle, ScreenFloodLeavesABlackOutline) {
   Bitmap b(640, 480, kWhite);
-  FillRectangle(b, b.Bounds(), kRed, 0);
+  FillRectangle(b, b.Bounds(), kRed, kBlack);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       const bool edge = x == 0 || y == 0 || x == 639 || y == 479;
-      ASSERT_EQ(b.GetPixel(x, y), edge ? 0u : kRed) << x << "," << y;
+      ASSERT_EQ(b.GetPixel(x, y), edge ? kBlack : kRed) << x << "," << y;
     }
 }
 

@@ -45,7 +45,7 @@ TEST(SpriteSheet, BlankIsBlackAndTransparent) {
   EXPECT_EQ(s.frame_width, 5);
   EXPECT_EQ(s.frame_height, 3);
   EXPECT_EQ(s.count, 6);
-  EXPECT_EQ(s.colors, Bitmap(20, 6, 0));
+  EXPECT_EQ(s.colors, Bitmap(20, 6));
   EXPECT_EQ(s.mask, MaskBitmap(20, 6, true));
 }
 

@@ -366,11 +366,11 @@ void SetActing(Walker& w, int x, int y, int action, int step) {
   w.y = w.prevY = std::int16_t(y);
   w.action = w.prevAction = std::int16_t(action);
   w.step = w.prevStep = std::int16_t(step);
-  w.state = Acting;
+  w.state = WalkerState::Acting;
   w.savedDirection = action % 2 == 0 ? UpLeft : DownLeft;
 }
 
-gfx::Color SpriteColor(const ParadeArt& art, int slot, int image, int x, int y) {
+gfx::ColorRef SpriteColor(const ParadeArt& art, int slot, int image, int x, int y) {
   const gfx::SpriteSheet& sheet = art.sheets[std::size_t(slot)];
   const gfx::Rect r = sheet.ImageRect(image);
   return sheet.colors.GetPixel(r.x + x, r.y + y);
@@ -435,7 +435,7 @@ TEST(AllProfilesDrawn, EachImageLandsInItsBoxAndLeavesNoTrace) {
     for (int frame = 0; frame < 60; ++frame) {
       run.Both([](Harness& h) { h.Frame(10); });
       ASSERT_EQ(run.Traces(), 0) << "frame " << frame;
-      walkedAgain |= s.walkers[0].state == Walking;
+      walkedAgain |= s.walkers[0].state == WalkerState::Walking;
     }
     EXPECT_TRUE(walkedAgain);
   }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,20 @@
 #include "parade/ParadeArt.h"
 #include "platform/MemoryRegistry.h"
 #include "shell/Content.h"
+
+namespace parade {
+
+// Test messages show states and phases as their numbers.
+inline void PrintTo(WalkerState state, std::ostream* out) { *out << int(state); }
+inline void PrintTo(BackgroundPhase phase, std::ostream* out) { *out << int(phase); }
+
+// The content's scene state, writable: tests place walkers and set clocks
+// and phases directly.
+struct ParadeContentTestAccess {
+  static SceneState& Scene(ParadeContent& content) { return content.scene_; }
+};
+
+}  // namespace parade
 
 namespace parade::testing {
 
@@ -72,8 +87,8 @@ struct Harness {
   ParadeArt art;
   ParadeContent content;
 
-  SceneState& scene() { return content.MutableState(); }
-  Walker& walker(int i) { return content.MutableState().walkers[std::size_t(i)]; }
+  SceneState& scene() { return ParadeContentTestAccess::Scene(content); }
+  Walker& walker(int i) { return scene().walkers[std::size_t(i)]; }
   // Settings in one call, then BuildScene.
   void Build(const SaverSettings& s);
   // Advances the clock by ms, then renders one frame.

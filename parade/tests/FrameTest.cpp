@@ -30,7 +30,7 @@ void Park(Walker& w, int x, int y, int action) {
   w.y = w.prevY = std::int16_t(y);
   w.action = w.prevAction = std::int16_t(action);
   w.step = w.prevStep = 0;
-  w.state = Walking;
+  w.state = WalkerState::Walking;
   w.runCount = 5;
 }
 
@@ -127,10 +127,11 @@ TEST(BackgroundClock, RevealCoverSwitchAfterDelayEach) {
   const std::uint32_t start = h.services.now;
   struct Step {
     std::uint32_t at;  // ms after setup
-    int phase;
+    BackgroundPhase phase;
     int elapsed;
     int picture;
   };
+  using enum BackgroundPhase;
   const Step steps[] = {
       {400, Reveal, 400, 0},  {999, Reveal, 999, 0},  {1000, Cover, 0, 0},
       {1999, Cover, 999, 0},  {2000, Reveal, 0, 1},   // SwitchDue, switched in the same frame
@@ -151,7 +152,7 @@ TEST(BackgroundClock, IdleFramesDoNotSlowIt) {
   Harness h({320, 240}, 1);
   h.Build(Settings(2, 0, /*delay=*/1));
   for (int i = 0; i < 10; ++i) h.Frame(100);  // nine idle frames, then a move
-  EXPECT_EQ(h.content.State().BackgroundPhase, Cover);
+  EXPECT_EQ(h.content.State().BackgroundPhase, BackgroundPhase::Cover);
 }
 
 TEST(BackgroundClock, TickWrapCountsOnlyTheTimeSinceTheWrap) {
@@ -179,16 +180,16 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
   // Walkers in mid-run draw nothing, so the three draws of the frame are the colour.
   Park(h.walker(0), 100, 100, DownRight);
   Park(h.walker(1), 250, 150, UpLeft);
-  s.BackgroundPhase = Cover;
+  s.BackgroundPhase = BackgroundPhase::Cover;
   s.PhaseElapsedMs = 999;
   h.random.Seed(4242);
   h.Frame(1);
 
   Lcg r{4242};
   const std::uint32_t red = r.Choose(7) * 42, green = r.Choose(7) * 42, blue = r.Choose(7) * 42;
-  const std::uint32_t fill = red | green << 8 | blue << 16;
+  const auto fill = gfx::ColorRef::FromStored(red | green << 8 | blue << 16);
   EXPECT_EQ(s.FillColor, fill);
-  EXPECT_EQ(s.BackgroundPhase, Reveal);
+  EXPECT_EQ(s.BackgroundPhase, BackgroundPhase::Reveal);
   EXPECT_EQ(s.PictureIndex, 1);
   EXPECT_EQ(s.PictureBuffer.GetPixel(399, 299), testing::PictureColor(1, 399 * 640 / 400, 299 * 480 / 300));
 
@@ -204,7 +205,7 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
       for (const gfx::Rect& r2 : drawn) covered |= x >= r2.x && x < r2.Right() && y >= r2.y && y < r2.Bottom();
       if (covered) continue;
       const bool outline = x == 0 || y == 0 || x == screen.width - 1 || y == screen.height - 1;
-      ASSERT_EQ(s.BackBuffer.GetPixel(x, y), outline ? 0u : fill) << x << "," << y;
+      ASSERT_EQ(s.BackBuffer.GetPixel(x, y), outline ? gfx::ColorRef() : fill) << x << "," << y;
     }
   }
 }
@@ -215,14 +216,14 @@ TEST(Switch, SingleColourFloodsWithTheSameColourEveryTime) {
   for (int i = 0; i < 3; ++i) {
     h.Frame(1000);  // Cover
     h.Frame(1000);  // switch
-    EXPECT_EQ(h.content.State().FillColor, 0x5400A8u);
+    EXPECT_EQ(h.content.State().FillColor.ToStored(), 0x5400A8u);
     EXPECT_EQ(h.content.State().PictureIndex, i % 2 == 0 ? 1 : 0);
   }
 }
 
 // ---- Depth order -------------------------------------------------------------------
 
-gfx::Color SpriteColor(const ParadeArt& art, int slot, int image, int x, int y) {
+gfx::ColorRef SpriteColor(const ParadeArt& art, int slot, int image, int x, int y) {
   const gfx::SpriteSheet& sheet = art.sheets[std::size_t(slot)];
   const gfx::Rect r = sheet.ImageRect(image);
   return sheet.colors.GetPixel(r.x + x, r.y + y);
@@ -249,7 +250,7 @@ TEST(DepthOrder, LowerWalkersInFrontAndTheLowerSlotBehindOnATie) {
     const int px = 140;
     const int py = 130;
     const Walker& w = h.content.State().walkers[std::size_t(c.front)];
-    const gfx::Color expected = SpriteColor(h.art, 0, c.front == 0 ? 0 : 3, px - w.x, py - w.y);
+    const gfx::ColorRef expected = SpriteColor(h.art, 0, c.front == 0 ? 0 : 3, px - w.x, py - w.y);
     EXPECT_EQ(h.content.State().BackBuffer.GetPixel(px, py), expected);
   }
 }
@@ -315,7 +316,7 @@ TEST_F(NoTrace, StepDependentOffsetsAndWalkersPartlyOffScreen) {
     auto act = [&](int slot, int x, int y, int action, int saved) {
       Walker& w = h.walker(slot);
       Park(w, x, y, action);
-      w.state = Acting;
+      w.state = WalkerState::Acting;
       w.savedDirection = std::int16_t(saved);
     };
     act(0, 150, 120, 4, UpLeft);      // slot 1: 32 px to the right from step 7
@@ -382,7 +383,7 @@ class Shadows : public ::testing::Test {
         const int sx = x - w.x;
         const int sy = y - (w.y + 43);
         const bool inEllipse =
-            sx >= 0 && sx < 64 && sy >= 0 && sy < 21 && shadow.GetPixel(sx, sy) == 0x000000;
+            sx >= 0 && sx < 64 && sy >= 0 && sy < 21 && shadow.GetPixel(sx, sy) == gfx::ColorRef();
         ASSERT_EQ(s.BackBuffer.GetPixel(x, y), inEllipse ? inside(x, y) : outside(x, y))
             << x << "," << y;
       }
@@ -404,7 +405,7 @@ TEST_F(Shadows, RevealShowsThePictureInsideTheEllipseOnly) {
     h.scene().SaveUnder[0] = gfx::Bitmap(64, 64, h.content.State().FillColor);
     Park(h.walker(0), c.x, c.y, DownLeft);
     h.Frame(10);  // idle: shadows where the walker stands
-    const gfx::Color fill = h.content.State().FillColor;
+    const gfx::ColorRef fill = h.content.State().FillColor;
     const gfx::Bitmap& picture = h.content.State().PictureBuffer;
     ExpectScreen([&](int x, int y) { return picture.GetPixel(x, y); }, [&](int, int) { return fill; });
   }
@@ -412,12 +413,12 @@ TEST_F(Shadows, RevealShowsThePictureInsideTheEllipseOnly) {
 
 TEST_F(Shadows, CoverPaintsTheFillColourBackOverThePicture) {
   SceneState& s = h.scene();
-  s.BackgroundPhase = Cover;
+  s.BackgroundPhase = BackgroundPhase::Cover;
   s.BackBuffer = s.PictureBuffer;  // as if all of it had been uncovered
   Park(h.walker(0), 120, 60, UpRight);
   gfx::Blit(s.SaveUnder[0], {0, 0}, s.PictureBuffer, {120, 60, 64, 64}, gfx::RasterOp::Copy);
   h.Frame(10);
-  const gfx::Color fill = s.FillColor;
+  const gfx::ColorRef fill = s.FillColor;
   ExpectScreen([&](int, int) { return fill; }, [&](int x, int y) { return s.PictureBuffer.GetPixel(x, y); });
 }
 

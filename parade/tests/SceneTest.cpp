@@ -19,11 +19,11 @@ using testing::SeedWhere;
 
 constexpr SaverSettings kRandomFill{.Color = 0, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 1};
 
-std::uint32_t ExpectedFillColor(Lcg& r) {
+gfx::ColorRef ExpectedFillColor(Lcg& r) {
   const std::uint32_t red = r.Choose(7) * 42;
   const std::uint32_t green = r.Choose(7) * 42;
   const std::uint32_t blue = r.Choose(7) * 42;
-  return red | green << 8 | blue << 16;
+  return gfx::ColorRef::FromStored(red | green << 8 | blue << 16);
 }
 
 TEST(BuildScene, DrawsColourThenFourValuesPerSlotInOrder) {
@@ -47,7 +47,7 @@ TEST(BuildScene, DrawsColourThenFourValuesPerSlotInOrder) {
         EXPECT_EQ(w.prevX, w.x);
         EXPECT_EQ(w.prevY, w.y);
         EXPECT_EQ(w.prevAction, w.action);
-        EXPECT_EQ(w.state, Walking);
+        EXPECT_EQ(w.state, WalkerState::Walking);
         EXPECT_EQ(w.step, 0);
         EXPECT_EQ(w.prevStep, 0);
         EXPECT_EQ(w.savedDirection, 0);
@@ -65,13 +65,13 @@ TEST(BuildScene, TopDrawsReachTheLastLevelAndTheFarEdge) {
   {
     Harness h({800, 600}, seed);
     h.Build(kRandomFill);
-    EXPECT_EQ(h.content.State().FillColor & 0xFF, 252u);
+    EXPECT_EQ(h.content.State().FillColor.red(), 252);
   }
   {
     Harness h({800, 600}, seed);
     h.Build({.Color = 0, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 0});
     EXPECT_EQ(h.content.State().walkers[0].x, 800 - 64);
-    EXPECT_EQ(h.content.State().FillColor, 0u) << "black is a colour like any other";
+    EXPECT_EQ(h.content.State().FillColor, gfx::ColorRef()) << "black is a colour like any other";
   }
 }
 
@@ -79,8 +79,8 @@ TEST(BuildScene, SingleColourIsTakenUnmaskedAndDrawsNothing) {
   Harness h({300, 200}, 5);
   h.Build({.Color = 0x01ABCDEF, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 0});
   const SceneState& s = h.content.State();
-  EXPECT_EQ(s.FillColor, 0x01ABCDEFu);
-  EXPECT_EQ(s.BackBuffer.GetPixel(150, 100), 0xABCDEFu) << "a pixel holds 24 bits";
+  EXPECT_EQ(s.FillColor.ToStored(), 0x01ABCDEFu);
+  EXPECT_EQ(s.BackBuffer.GetPixel(150, 100).ToStored(), 0xABCDEFu) << "a pixel holds 24 bits";
   Lcg r{5};
   EXPECT_EQ(s.walkers[0].x, std::int16_t(r.Draw(300 - 64))) << "the first draw places slot 0";
 }
@@ -103,10 +103,10 @@ TEST(BuildScene, BuffersClocksAndFlag) {
 
   // The fill colour with a black outline.
   gfx::Bitmap back(screen.width, screen.height, s.FillColor);
-  gfx::FillRectangle(back, back.Bounds(), s.FillColor, 0x000000);
+  gfx::FillRectangle(back, back.Bounds(), s.FillColor, gfx::ColorRef());
   EXPECT_EQ(s.BackBuffer, back);
-  EXPECT_EQ(s.BackBuffer.GetPixel(0, 100), 0u);
-  EXPECT_EQ(s.BackBuffer.GetPixel(330, 206), 0u);
+  EXPECT_EQ(s.BackBuffer.GetPixel(0, 100), gfx::ColorRef());
+  EXPECT_EQ(s.BackBuffer.GetPixel(330, 206), gfx::ColorRef());
   EXPECT_EQ(s.BackBuffer.GetPixel(1, 1), s.FillColor);
 
   // Image1 stretched by nearest neighbours: corners and a middle pixel.
@@ -120,7 +120,7 @@ TEST(BuildScene, BuffersClocksAndFlag) {
   EXPECT_EQ(s.PhaseTickLast, 0xFFFFFFF0u);
   EXPECT_EQ(s.FrameTick, 0xFFFFFFF0u);
   EXPECT_EQ(s.LastPresentTick, 0xFFFFFFF0u);
-  EXPECT_EQ(s.BackgroundPhase, Reveal);
+  EXPECT_EQ(s.BackgroundPhase, BackgroundPhase::Reveal);
   EXPECT_EQ(s.PictureIndex, 0);
   EXPECT_EQ(s.PhaseElapsedMs, 0);
   EXPECT_EQ(s.MoveCounter, 0);
@@ -131,11 +131,11 @@ TEST(BuildScene, BuffersClocksAndFlag) {
 
 TEST(BuildScene, ShadowMaskIsSetOnlyForWhite) {
   ParadeArt art = testing::MakeTestArt(profiles::Torvane());
-  art.image3 = gfx::Bitmap(5, 3, 0xFFFFFF);
-  art.image3.SetPixel(0, 0, 0x000000);
-  art.image3.SetPixel(1, 0, 0xFEFFFF);  // almost white
-  art.image3.SetPixel(2, 0, 0x808080);
-  art.image3.SetPixel(3, 0, 0xFFFFFE);
+  art.image3 = gfx::Bitmap(5, 3, gfx::ColorRef::FromRgb(255, 255, 255));
+  art.image3.SetPixel(0, 0, gfx::ColorRef::FromRgb(0, 0, 0));
+  art.image3.SetPixel(1, 0, gfx::ColorRef::FromRgb(255, 255, 254));  // almost white
+  art.image3.SetPixel(2, 0, gfx::ColorRef::FromRgb(128, 128, 128));
+  art.image3.SetPixel(3, 0, gfx::ColorRef::FromRgb(254, 255, 255));
   Harness h({200, 200}, 1, profiles::Torvane(), std::move(art));
   h.Build(kRandomFill);
   const gfx::MaskBitmap& mask = h.content.State().ShadowMask;

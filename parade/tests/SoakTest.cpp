@@ -40,8 +40,8 @@ TEST(Soak, MillionFramesFullHdTwentyWalkers) {
       lastPicture = s.PictureIndex;
     }
     if (frame % 1000 != 0) continue;
-    ASSERT_GE(s.BackgroundPhase, Reveal);
-    ASSERT_LE(s.BackgroundPhase, Cover);
+    ASSERT_GE(s.BackgroundPhase, BackgroundPhase::Reveal);
+    ASSERT_LE(s.BackgroundPhase, BackgroundPhase::Cover);
     ASSERT_GE(s.PhaseElapsedMs, 0);
     ASSERT_LT(s.PhaseElapsedMs, 60'000);
     ASSERT_GE(s.MoveCounter, 0);
@@ -60,12 +60,12 @@ TEST(Soak, MillionFramesFullHdTwentyWalkers) {
       ASSERT_LE(w.y, kHeight - 54 + 4 + 30) << i;
       ASSERT_GE(w.action, 0);
       ASSERT_LT(w.action, p.ActionCount());
-      ASSERT_GE(w.state, Walking);
-      ASSERT_LE(w.state, Resuming);
+      ASSERT_GE(w.state, WalkerState::Walking);
+      ASSERT_LE(w.state, WalkerState::Resuming);
       ASSERT_GE(w.step, 0);
       ASSERT_LT(w.step, kMaxSequence);
       ASSERT_NE(p.ImageAt(w.action, w.step), -1) << "step past the sequence";
-      if (w.state == Walking) {
+      if (w.state == WalkerState::Walking) {
         ASSERT_LT(w.action, kWalkingDirections);
       }
       ASSERT_GE(w.runCount, 0);

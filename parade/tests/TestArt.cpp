@@ -10,9 +10,9 @@ constexpr int kTransparentCorner = 5;  // pixels with x + y below this are see-t
 
 }  // namespace
 
-gfx::Color PictureColor(int picture, int x, int y) {
+gfx::ColorRef PictureColor(int picture, int x, int y) {
   const int blue = (picture == 0 ? 64 : 128) | ((x >> 8) & 3) | (((y >> 8) & 3) << 2);
-  return gfx::Rgb(std::uint8_t(x & 0xFF), std::uint8_t(y & 0xFF), std::uint8_t(blue));
+  return gfx::ColorRef::FromRgb(std::uint8_t(x & 0xFF), std::uint8_t(y & 0xFF), std::uint8_t(blue));
 }
 
 gfx::Bitmap MakePicture(int picture, int width, int height) {
@@ -24,14 +24,14 @@ gfx::Bitmap MakePicture(int picture, int width, int height) {
 }
 
 gfx::Bitmap MakeShadowPicture() {
-  gfx::Bitmap b(kShadowWidth, kShadowHeight, 0xFFFFFF);
+  gfx::Bitmap b(kShadowWidth, kShadowHeight, gfx::ColorRef::FromRgb(255, 255, 255));
   const double a = kShadowWidth / 2.0;
   const double c = kShadowHeight / 2.0;
   for (int y = 0; y < kShadowHeight; ++y) {
     for (int x = 0; x < kShadowWidth; ++x) {
       const double u = (x + 0.5 - a) / a;
       const double v = (y + 0.5 - c) / c;
-      if (u * u + v * v <= 1.0) b.SetPixel(x, y, 0x000000);
+      if (u * u + v * v <= 1.0) b.SetPixel(x, y, gfx::ColorRef());
     }
   }
   return b;
@@ -52,7 +52,7 @@ ParadeArt MakeTestArt(const CharacterProfile& profile, Sprites sprites) {
           const auto red = std::uint8_t(slot * 32 + std::size_t(x % 32));
           const auto green = std::uint8_t(i * 16 + y % 16);
           const auto blue = std::uint8_t(224 | (i & 15));
-          sheet.colors.SetPixel(r.x + x, r.y + y, gfx::Rgb(red, green, blue));
+          sheet.colors.SetPixel(r.x + x, r.y + y, gfx::ColorRef::FromRgb(red, green, blue));
           const bool clear = sprites == Sprites::Transparent || x + y < kTransparentCorner;
           sheet.mask.Set(r.x + x, r.y + y, clear);
         }

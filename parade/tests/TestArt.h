@@ -20,7 +20,7 @@ enum class Sprites {
   Transparent,  // every mask bit 1: sprites draw nothing
 };
 
-gfx::Color PictureColor(int picture, int x, int y);
+gfx::ColorRef PictureColor(int picture, int x, int y);
 gfx::Bitmap MakePicture(int picture, int width = 640, int height = 480);
 gfx::Bitmap MakeShadowPicture();
 ParadeArt MakeTestArt(const CharacterProfile& profile, Sprites sprites = Sprites::Opaque);

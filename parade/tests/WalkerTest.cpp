@@ -27,7 +27,8 @@ class WalkerTurn : public ::testing::Test {
   }
 
   // Puts walker 0 somewhere with a state; the rest keep their values.
-  Walker& Set(int x, int y, int action, int step = 0, WalkerState state = Walking, int runCount = 5) {
+  Walker& Set(int x, int y, int action, int step = 0, WalkerState state = WalkerState::Walking,
+              int runCount = 5) {
     Walker& w = h.walker(0);
     w.x = std::int16_t(x);
     w.y = std::int16_t(y);
@@ -114,14 +115,14 @@ TEST_F(WalkerTurn, BeyondTheLeftEdgeMovingRightKeepsGoingWithAFrozenStep) {
 }
 
 TEST_F(WalkerTurn, StepsThroughTheSequenceWithoutDrawing) {
-  Set(300, 200, DownLeft, /*step=*/3, Walking, /*runCount=*/4);
+  Set(300, 200, DownLeft, /*step=*/3, WalkerState::Walking, /*runCount=*/4);
   const std::uint32_t before = h.random.State();
   h.Frame();
   EXPECT_EQ(h.walker(0).step, 4);
   EXPECT_EQ(h.walker(0).x, 294);
   EXPECT_EQ(h.walker(0).y, 204);
   // The last step of the sequence: the run goes on from step 0 in the same direction.
-  Set(300, 200, DownLeft, /*step=*/7, Walking, /*runCount=*/4);
+  Set(300, 200, DownLeft, /*step=*/7, WalkerState::Walking, /*runCount=*/4);
   h.Frame();
   EXPECT_EQ(h.walker(0).step, 0);
   EXPECT_EQ(h.walker(0).runCount, 3);
@@ -139,12 +140,12 @@ TEST_F(WalkerTurn, RunEndsInARightAngleTurn) {
         r.Next();
         return r.Draw(4) != 0 && (r.Draw(2) != 0) == (coin != 0);
       });
-      Set(300, 200, direction, /*step=*/7, Walking, /*runCount=*/1);
+      Set(300, 200, direction, /*step=*/7, WalkerState::Walking, /*runCount=*/1);
       const Walker& w = TurnWith(seed);
       Lcg r{seed};
       EXPECT_EQ(w.runCount, std::int16_t(r.Draw(4) + 2));
       EXPECT_EQ(w.action, turns[direction][coin]);
-      EXPECT_EQ(w.state, Walking);
+      EXPECT_EQ(w.state, WalkerState::Walking);
       EXPECT_EQ(w.step, 0);
     }
   }
@@ -160,11 +161,11 @@ TEST_F(WalkerTurn, RunEndsInAnActionOfTheFacingPair) {
         const std::uint32_t v = r.Next();
         return k == 2 ? v == 32767 : v * 3 / 32767 == std::uint32_t(k);  // the top draw is limited to 2
       });
-      Set(300, 200, direction, /*step=*/7, Walking, /*runCount=*/1);
+      Set(300, 200, direction, /*step=*/7, WalkerState::Walking, /*runCount=*/1);
       const Walker& w = TurnWith(seed);
       Lcg r{seed};
       EXPECT_EQ(w.runCount, std::int16_t(r.Draw(4) + 2));
-      EXPECT_EQ(w.state, Acting);
+      EXPECT_EQ(w.state, WalkerState::Acting);
       EXPECT_EQ(w.savedDirection, direction);
       EXPECT_EQ(w.action, 4 + 2 * k + (direction >= DownLeft ? 1 : 0));
       EXPECT_EQ(w.step, 0);
@@ -186,14 +187,14 @@ TEST_F(WalkerTurn, ActionsHoldTheirLastImageThenTurnAtARightAngle) {
     for (const std::uint32_t seed : {21u, 22u, 23u}) {
       SCOPED_TRACE(::testing::Message() << "action " << c.action << " seed " << seed);
       const int saved = c.action % 2 == 0 ? UpLeft : DownRight;
-      Walker& start = Set(300, 100, c.action, 0, Acting);
+      Walker& start = Set(300, 100, c.action, 0, WalkerState::Acting);
       start.savedDirection = std::int16_t(saved);
       h.random.Seed(seed);
       int last = 0;
       while (!p.IsLastStep(c.action, last)) ++last;
       int hold = 0;
       int turns = 0;
-      while (h.walker(0).state != Walking && turns < 50) {
+      while (h.walker(0).state != WalkerState::Walking && turns < 50) {
         h.Frame();
         ++turns;
         const Walker& w = h.walker(0);
@@ -211,23 +212,23 @@ TEST_F(WalkerTurn, ActionsHoldTheirLastImageThenTurnAtARightAngle) {
 }
 
 TEST_F(WalkerTurn, PausesForSixTurnsAfterAPausingAction) {
-  Walker& w = Set(300, 100, 4, /*step=*/10, Acting);
+  Walker& w = Set(300, 100, 4, /*step=*/10, WalkerState::Acting);
   w.savedDirection = UpRight;
   w.pauseCount = 9;
   h.Frame();
-  EXPECT_EQ(h.walker(0).state, Pausing);
+  EXPECT_EQ(h.walker(0).state, WalkerState::Pausing);
   EXPECT_EQ(h.walker(0).pauseCount, 0);
   EXPECT_EQ(h.walker(0).step, 10) << "the last image stays";
   for (int turn = 1; turn <= 6; ++turn) {
     h.Frame();
     EXPECT_EQ(h.walker(0).pauseCount, turn);
-    EXPECT_EQ(h.walker(0).state, turn < 6 ? Pausing : Resuming);
+    EXPECT_EQ(h.walker(0).state, turn < 6 ? WalkerState::Pausing : WalkerState::Resuming);
   }
   const std::uint32_t seed = 1234;
   h.random.Seed(seed);
   h.Frame();
   Lcg r{seed};
-  EXPECT_EQ(h.walker(0).state, Walking);
+  EXPECT_EQ(h.walker(0).state, WalkerState::Walking);
   EXPECT_EQ(h.walker(0).runCount, std::int16_t(r.Draw(4) + 2));
   EXPECT_EQ(h.walker(0).action, r.Draw(2) != 0 ? DownRight : UpLeft);
   EXPECT_EQ(h.walker(0).x, 300) << "resuming does not move";
@@ -241,7 +242,7 @@ TEST_F(WalkerTurn, TheMovingPairShiftsOnSteps2To6) {
   };
   for (const Case c : {Case{8, 9}, Case{9, -9}}) {
     SCOPED_TRACE(c.action);
-    Set(300, 100, c.action, 0, Acting);
+    Set(300, 100, c.action, 0, WalkerState::Acting);
     int x = 300;
     int y = 100;
     for (int step = 1; step <= 9; ++step) {
@@ -260,13 +261,13 @@ TEST_F(WalkerTurn, TheMovingPairShiftsOnSteps2To6) {
 }
 
 TEST_F(WalkerTurn, AMovingActionIgnoresTheBottomEdgeUntilItWalksAgain) {
-  Walker& start = Set(300, 420, 9, 0, Acting);  // bottom bounce from y > 426
+  Walker& start = Set(300, 420, 9, 0, WalkerState::Acting);  // bottom bounce from y > 426
   start.savedDirection = DownLeft;
   const std::uint32_t seed = SeedWhere([](Lcg r) {
     r.Next();
     return r.Draw(2) != 0;  // resumes DownRight
   });
-  while (h.walker(0).state != Resuming) h.Frame();
+  while (h.walker(0).state != WalkerState::Resuming) h.Frame();
   EXPECT_EQ(h.walker(0).y, 450) << "30 pixels down without a bounce";
   EXPECT_EQ(h.walker(0).x, 255);
   TurnWith(seed);

@@ -32,9 +32,8 @@ void WritePpm(const gfx::Bitmap& b, const char* path) {
   std::fprintf(f, "P6\n%d %d\n255\n", b.Width(), b.Height());
   for (int y = 0; y < b.Height(); ++y) {
     for (int x = 0; x < b.Width(); ++x) {
-      const gfx::Color c = b.GetPixel(x, y);
-      const unsigned char rgb[3] = {static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
-                                    static_cast<unsigned char>(c >> 16)};
+      const gfx::ColorRef c = b.GetPixel(x, y);
+      const unsigned char rgb[3] = {c.red(), c.green(), c.blue()};
       std::fwrite(rgb, 1, 3, f);
     }
   }

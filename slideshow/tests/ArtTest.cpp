@@ -62,9 +62,9 @@ TEST(LoadSlideArt, DecodesTheSixteenPicturesInTableOrder) {
     const gfx::Bitmap& p = art->pictures[std::size_t(k)];
     ASSERT_EQ(p.GetSize(), (gfx::Size{640, 480}));
     // Index (x + 3y + k) & 255 maps to red (x + 3y + k) & 255.
-    EXPECT_EQ(p.GetPixel(5, 2) & 0xFF, gfx::Color((5 + 6 + k) & 255)) << k;
+    EXPECT_EQ(p.GetPixel(5, 2).red(), (5 + 6 + k) & 255) << k;
   }
-  EXPECT_EQ(art->pictures[kBlankSlide].GetPixel(639, 479), 0u);
+  EXPECT_EQ(art->pictures[kBlankSlide].GetPixel(639, 479), gfx::ColorRef());
 }
 
 TEST(LoadSlideArt, RefusesMissingWrongSizedOrUnblackPictures) {

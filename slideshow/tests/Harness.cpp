@@ -13,7 +13,7 @@ SlideArt MakeTestArt() {
     slide = gfx::Bitmap(kSlideWidth, kSlideHeight);
     for (int y = 0; y < kSlideHeight; ++y) {
       std::uint32_t* row = slide.Row(y);
-      for (int x = 0; x < kSlideWidth; ++x) row[x] = gfx::ToNative(SlidePixel(k, x, y));
+      for (int x = 0; x < kSlideWidth; ++x) row[x] = SlidePixel(k, x, y).ToNative();
     }
   }
   art.pictures[kBlankSlide] = gfx::Bitmap(kSlideWidth, kSlideHeight);
@@ -39,10 +39,10 @@ void Harness::Build(std::int32_t delay) {
 
 void Harness::Call(std::uint32_t ms) {
   services.now += ms;
-  content.StepSlideShow();
+  content.RenderFrame();
 }
 
-bool Harness::RunUntilPhase(std::int16_t phase, std::uint32_t ms, int limit) {
+bool Harness::RunUntilPhase(SlidePhase phase, std::uint32_t ms, int limit) {
   for (int i = 0; i < limit; ++i) {
     if (scene().Phase == phase) return true;
     Call(ms);

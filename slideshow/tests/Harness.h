@@ -4,12 +4,13 @@
 //   slideshow::testing::Harness h({800, 600}, /*seed=*/7);
 //   h.content.SetSettings({.Delay = 5});
 //   h.content.BuildScene();
-//   h.Call(10);                 // the clock moves 10 ms, then one StepSlideShow
+//   h.Call(10);                 // the clock moves 10 ms, then one RenderFrame
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +20,19 @@
 #include "shell/Content.h"
 #include "slideshow/SlideArt.h"
 #include "slideshow/SlideShow.h"
+
+namespace slideshow {
+
+// Test messages show a phase as its number.
+inline void PrintTo(SlidePhase phase, std::ostream* out) { *out << int(phase); }
+
+// The content's scene state, writable: tests set phases, steps, places and
+// clocks directly.
+struct SlideShowContentTestAccess {
+  static SlideScene& Scene(SlideShowContent& content) { return content.scene_; }
+};
+
+}  // namespace slideshow
 
 namespace slideshow::testing {
 
@@ -57,8 +71,9 @@ class FakeServices final : public shell::ContentServices {
 // The colour of pixel (x, y) of synthetic slide k (0 .. 14): every pixel of
 // every slide differs from every other and none is black, so a misplaced,
 // mirrored or missing copy shows.
-constexpr gfx::Color SlidePixel(int k, int x, int y) {
-  return gfx::Color(x) | (gfx::Color(y) << 10) | (gfx::Color(k + 1) << 19);
+constexpr gfx::ColorRef SlidePixel(int k, int x, int y) {
+  return gfx::ColorRef::FromStored(std::uint32_t(x) | (std::uint32_t(y) << 10) |
+                                   (std::uint32_t(k + 1) << 19));
 }
 
 // Fifteen synthetic slides and an all-black BlankSlide.
@@ -76,14 +91,14 @@ struct Harness {
   shell::PreviewHost preview;
   SlideShowContent content;
 
-  SlideScene& scene() { return content.MutableState(); }
+  SlideScene& scene() { return SlideShowContentTestAccess::Scene(content); }
   // Settings, then BuildScene.
   void Build(std::int32_t delay);
   // Moves the clock by ms, then one call of the frame loop.
   void Call(std::uint32_t ms);
   // Calls with ms between them until the phase is `phase` (at most `limit`
   // calls); false when it never came.
-  bool RunUntilPhase(std::int16_t phase, std::uint32_t ms = 10, int limit = 1'000'000);
+  bool RunUntilPhase(SlidePhase phase, std::uint32_t ms = 10, int limit = 1'000'000);
 };
 
 }  // namespace slideshow::testing

@@ -42,7 +42,7 @@ TEST(BuildSlideScene, DrawsPlaceKindsAndFirstSlideInOrder) {
       EXPECT_EQ(s.ScreenHeight, screen.height);
       EXPECT_EQ(s.BackBuffer.GetSize(), screen);
       EXPECT_TRUE(AllBlack(s.BackBuffer));
-      EXPECT_EQ(s.Phase, ShowPhase);
+      EXPECT_EQ(s.Phase, SlidePhase::ShowPhase);
       EXPECT_EQ(s.TransitionStep, 0);
       EXPECT_EQ(s.PacingCounter, 0);
       EXPECT_EQ(s.PhaseElapsedMs, 0);
@@ -66,8 +66,8 @@ TEST(BuildSlideScene, ExactlyTheSlideSizeAlwaysPlacesAtTheOrigin) {
     EXPECT_EQ(h.content.State().SlideY, 0);
     // And so does every later slide.
     for (int slide = 0; slide < 2; ++slide) {
-      ASSERT_TRUE(h.RunUntilPhase(PausePhase));
-      ASSERT_TRUE(h.RunUntilPhase(ShowPhase));
+      ASSERT_TRUE(h.RunUntilPhase(SlidePhase::PausePhase));
+      ASSERT_TRUE(h.RunUntilPhase(SlidePhase::ShowPhase));
       EXPECT_EQ(h.content.State().SlideX, 0);
       EXPECT_EQ(h.content.State().SlideY, 0);
     }

@@ -17,8 +17,8 @@ using testing::SeedForValue;
 
 // Runs the show of the first slide to its end with 10 ms between calls.
 void FinishShow(Harness& h) {
-  ASSERT_EQ(h.scene().Phase, ShowPhase);
-  ASSERT_TRUE(h.RunUntilPhase(DisplayPhase, 10, 400));
+  ASSERT_EQ(h.scene().Phase, SlidePhase::ShowPhase);
+  ASSERT_TRUE(h.RunUntilPhase(SlidePhase::DisplayPhase, 10, 400));
 }
 
 TEST(StepSlideShow, TimedStepsWaitForTenMillisecondsAndClockStepsDoNot) {
@@ -69,7 +69,7 @@ TEST(StepSlideShow, TheGateReadsTheTickDifferenceAsSigned) {
     h.Build(5);
     h.scene().LastFrameTick = c.last;
     h.services.now = c.now;
-    h.content.StepSlideShow();
+    h.content.RenderFrame();
     EXPECT_EQ(h.scene().TransitionStep, c.opens ? 1 : 0);
     EXPECT_EQ(h.scene().PacingCounter, c.opens ? 1 : 0);
   }
@@ -92,12 +92,12 @@ TEST(StepSlideShow, AWholeCycleWithItsTimings) {
     ASSERT_EQ(s.TransitionStep, step == 160 ? 0 : step);
   }
   showEnd = h.services.now;
-  EXPECT_EQ(s.Phase, DisplayPhase);
+  EXPECT_EQ(s.Phase, SlidePhase::DisplayPhase);
   EXPECT_EQ(s.PhaseElapsedMs, 0);
 
   // Display: nothing presented for Delay × 1000 ms, counted from the show's
   // last clock step; the hide's first step comes in the call that ends it.
-  ASSERT_TRUE(h.RunUntilPhase(HidePhase));
+  ASSERT_TRUE(h.RunUntilPhase(SlidePhase::HidePhase));
   EXPECT_EQ(h.services.now - showEnd, 2000u);
   EXPECT_EQ(h.services.presents, 161);
   EXPECT_EQ(s.TransitionStep, 1);
@@ -107,13 +107,13 @@ TEST(StepSlideShow, AWholeCycleWithItsTimings) {
   EXPECT_EQ(s.PhaseElapsedMs, 0);
 
   // Hide: 160 steps.
-  ASSERT_TRUE(h.RunUntilPhase(PausePhase));
+  ASSERT_TRUE(h.RunUntilPhase(SlidePhase::PausePhase));
   const std::uint32_t hideEnd = h.services.now;
   EXPECT_EQ(h.services.presents, 320);
 
   // Pause: one black second, counted from the hide's last clock step (its
   // step 159, 10 ms before its end), then the next slide with new draws.
-  ASSERT_TRUE(h.RunUntilPhase(ShowPhase));
+  ASSERT_TRUE(h.RunUntilPhase(SlidePhase::ShowPhase));
   EXPECT_EQ(h.services.now - hideEnd, 990u);
   EXPECT_EQ(h.services.presents, 321);
   EXPECT_EQ(s.TransitionStep, 1);
@@ -133,8 +133,8 @@ TEST(StepSlideShow, Slide14IsFollowedBySlide0AndTheOrderRunsOn) {
   ASSERT_EQ(h.content.State().DrawSlide, 14);
   const int expected[] = {0, 1, 2};
   for (const int next : expected) {
-    ASSERT_TRUE(h.RunUntilPhase(PausePhase));
-    ASSERT_TRUE(h.RunUntilPhase(ShowPhase));
+    ASSERT_TRUE(h.RunUntilPhase(SlidePhase::PausePhase));
+    ASSERT_TRUE(h.RunUntilPhase(SlidePhase::ShowPhase));
     EXPECT_EQ(h.content.State().DrawSlide, next);
   }
 }
@@ -146,9 +146,9 @@ TEST(StepSlideShow, DelayZeroOrLessHidesAtTheFirstClockStepAfterTheShow) {
     h.Build(delay);
     FinishShow(h);
     h.Call(10);  // timed step: nothing to do in the display
-    EXPECT_EQ(h.content.State().Phase, DisplayPhase);
+    EXPECT_EQ(h.content.State().Phase, SlidePhase::DisplayPhase);
     h.Call(0);  // clock step: no time has to pass
-    EXPECT_EQ(h.content.State().Phase, HidePhase);
+    EXPECT_EQ(h.content.State().Phase, SlidePhase::HidePhase);
     EXPECT_EQ(h.content.State().TransitionStep, 1);
   }
 }
@@ -158,17 +158,17 @@ TEST(StepSlideShow, NothingIsPresentedInTheDisplayOrThePause) {
   h.Build(1);
   FinishShow(h);
   const int presents = h.services.presents;
-  while (h.content.State().Phase == DisplayPhase) {
+  while (h.content.State().Phase == SlidePhase::DisplayPhase) {
     h.Call(7);
-    if (h.content.State().Phase == DisplayPhase) {
+    if (h.content.State().Phase == SlidePhase::DisplayPhase) {
       ASSERT_EQ(h.services.presents, presents);
     }
   }
-  ASSERT_TRUE(h.RunUntilPhase(PausePhase));
+  ASSERT_TRUE(h.RunUntilPhase(SlidePhase::PausePhase));
   const int afterHide = h.services.presents;
-  while (h.content.State().Phase == PausePhase) {
+  while (h.content.State().Phase == SlidePhase::PausePhase) {
     h.Call(7);
-    if (h.content.State().Phase == PausePhase) {
+    if (h.content.State().Phase == SlidePhase::PausePhase) {
       ASSERT_EQ(h.services.presents, afterHide);
     }
   }
@@ -190,15 +190,15 @@ TEST(AdvanceSlideClock, TickWrapDuringTheDisplayCountsThatReadingFromZero) {
   h.Call(10);
   ASSERT_EQ(h.services.now, 5u);
   EXPECT_EQ(s.PhaseElapsedMs, 85);
-  EXPECT_EQ(s.Phase, DisplayPhase);
-  ASSERT_TRUE(h.RunUntilPhase(HidePhase));
+  EXPECT_EQ(s.Phase, SlidePhase::DisplayPhase);
+  ASSERT_TRUE(h.RunUntilPhase(SlidePhase::HidePhase));
   EXPECT_EQ(h.services.now, 925u);  // 85 + 46 × 20 ≥ 1000
 }
 
 TEST(AdvanceSlideClock, TickWrapDuringThePauseCountsThatReadingFromZero) {
   Harness h({800, 600}, 21);
   h.Build(0);
-  ASSERT_TRUE(h.RunUntilPhase(PausePhase));
+  ASSERT_TRUE(h.RunUntilPhase(SlidePhase::PausePhase));
   // Put the pause's last reading just before the wrap.
   SlideScene& s = h.scene();
   s.PhaseTickLast = 0u - 30u;
@@ -209,7 +209,7 @@ TEST(AdvanceSlideClock, TickWrapDuringThePauseCountsThatReadingFromZero) {
   h.Call(20);  // timed step at −10
   h.Call(20);  // clock step at 10: counts 10, not 40
   EXPECT_EQ(s.PhaseElapsedMs, 10);
-  ASSERT_TRUE(h.RunUntilPhase(ShowPhase, 20));
+  ASSERT_TRUE(h.RunUntilPhase(SlidePhase::ShowPhase, 20));
   EXPECT_EQ(h.services.now, 1010u);  // 10 + 25 × 40 ≥ 1000
 }
 
@@ -238,11 +238,11 @@ TEST(AdvanceSlideClock, AHugeDelayWaitsWithoutOverflowing) {
   const SlideScene& s = h.content.State();
   h.Call(1u << 29);  // timed step
   h.Call(1u << 29);  // clock step: 2^30 ms since the show ended
-  EXPECT_EQ(s.Phase, DisplayPhase);
+  EXPECT_EQ(s.Phase, SlidePhase::DisplayPhase);
   EXPECT_EQ(s.PhaseElapsedMs, 1 << 30);
   h.Call(1u << 29);
   h.Call((1u << 29) - 1);  // 2^31 − 1 ms in all
-  EXPECT_EQ(s.Phase, HidePhase);
+  EXPECT_EQ(s.Phase, SlidePhase::HidePhase);
 }
 
 TEST(StepSlideShow, TwoContentsWithTheSameSeedDrawTheSame) {

@@ -22,7 +22,7 @@ constexpr std::string_view kKey = "Software\\Varnholt\\Quillmere ScreenSaver\\Sl
 TEST(LoadSlideSettings, FirstStartCreatesTheEmptyKeyAndTakesFiveSilently) {
   Harness h({800, 600}, 1);
   h.content.SetSettings({.Delay = 77});
-  h.content.LoadSlideSettings();
+  h.content.LoadSettings();
   EXPECT_EQ(h.content.Settings().Delay, 5);
   EXPECT_TRUE(h.services.memory.HasKey(kKey));
   EXPECT_EQ(h.services.memory.writes, 0) << "the saver never writes its setting";
@@ -33,7 +33,7 @@ TEST(LoadSlideSettings, StoredValuesAreUsedUnchanged) {
   for (const std::int32_t stored : {0, -3, 5, 60, 100, INT32_MAX, INT32_MIN}) {
     Harness h({800, 600}, 1);
     h.services.memory.OpenKey(kKey, true)->WriteInteger("Delay", stored);
-    h.content.LoadSlideSettings();
+    h.content.LoadSettings();
     EXPECT_EQ(h.content.Settings().Delay, stored);
     EXPECT_TRUE(h.services.messages.empty());
   }
@@ -42,7 +42,7 @@ TEST(LoadSlideSettings, StoredValuesAreUsedUnchanged) {
 TEST(LoadSlideSettings, AStringIsTakenAsMissing) {
   Harness h({800, 600}, 1);
   h.services.memory.OpenKey(kKey, true)->WriteString("Delay", "30");
-  h.content.LoadSlideSettings();
+  h.content.LoadSettings();
   EXPECT_EQ(h.content.Settings().Delay, 5);
   EXPECT_TRUE(h.services.messages.empty());
 }
@@ -51,7 +51,7 @@ TEST(LoadSlideSettings, KeyThatCannotBeOpenedShowsTheMessageAndTakesFive) {
   Harness h({800, 600}, 1);
   h.services.memory.failOpen = true;
   h.content.SetSettings({.Delay = 42});
-  h.content.LoadSlideSettings();
+  h.content.LoadSettings();
   EXPECT_EQ(h.content.Settings().Delay, 5);
   ASSERT_EQ(h.services.messages.size(), 1u);
   EXPECT_EQ(h.services.messages[0].text, "キーが開けません。");
@@ -98,7 +98,7 @@ TEST_F(FileStoreTest, ReadsADwordAndTakesAStringAsMissing) {
     platform::FileRegistry store(dir_ / "registry.reg");
     Harness h({800, 600}, 1);
     h.services.UseStore(store);
-    h.content.LoadSlideSettings();
+    h.content.LoadSettings();
     EXPECT_EQ(h.content.Settings().Delay, c.delay);
     EXPECT_TRUE(h.services.messages.empty());
   }
@@ -110,7 +110,7 @@ TEST_F(FileStoreTest, AStoreThatCannotBeWrittenShowsTheMessage) {
   platform::FileRegistry store(dir_ / "plain" / "registry.reg");
   Harness h({800, 600}, 1);
   h.services.UseStore(store);
-  h.content.LoadSlideSettings();
+  h.content.LoadSettings();
   EXPECT_EQ(h.content.Settings().Delay, 5);
   ASSERT_EQ(h.services.messages.size(), 1u);
   EXPECT_EQ(h.services.messages[0].text, "キーが開けません。");

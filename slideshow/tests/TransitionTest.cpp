@@ -18,7 +18,8 @@ namespace {
 using testing::Harness;
 using testing::SlidePixel;
 
-constexpr gfx::Color kMarker = 0xABCDEF;  // outside the slide, where no kind may draw
+constexpr gfx::ColorRef kBlack;
+constexpr gfx::ColorRef kMarker = gfx::ColorRef::FromStored(0xABCDEF);  // outside the slide, where no kind may draw
 constexpr int kShown = 3;                 // the slide on screen when a step starts
 constexpr int kIncoming = 7;              // the slide a show reveals
 
@@ -140,8 +141,8 @@ void WritePpm(const std::filesystem::path& path, const gfx::Bitmap& b) {
   out << "P6\n" << b.Width() << ' ' << b.Height() << "\n255\n";
   for (int y = 0; y < b.Height(); ++y) {
     for (int x = 0; x < b.Width(); ++x) {
-      const gfx::Color c = b.GetPixel(x, y);
-      const char rgb[3] = {char(c & 0xFF), char((c >> 8) & 0xFF), char((c >> 16) & 0xFF)};
+      const gfx::ColorRef c = b.GetPixel(x, y);
+      const char rgb[3] = {char(c.red()), char(c.green()), char(c.blue())};
       out.write(rgb, 3);
     }
   }
@@ -162,7 +163,7 @@ void WritePpm(const std::filesystem::path& path, const gfx::Bitmap& b) {
         fx = x;
         fy = y;
       }
-      diff.SetPixel(x, y, 0xFFFFFF);
+      diff.SetPixel(x, y, gfx::ColorRef::FromRgb(255, 255, 255));
     }
   }
   static bool written = false;
@@ -177,8 +178,7 @@ void WritePpm(const std::filesystem::path& path, const gfx::Bitmap& b) {
   }
   return ::testing::AssertionFailure()
          << count << " pixels differ, the first at (" << fx << ", " << fy << "): "
-         << std::hex << actual.GetPixel(fx, fy) << " instead of " << expected.GetPixel(fx, fy)
-         << std::dec << where;
+         << actual.GetPixel(fx, fy) << " instead of " << expected.GetPixel(fx, fy) << where;
 }
 
 // ---- Scenes -----------------------------------------------------------------------
@@ -270,7 +270,7 @@ TEST(Transitions, EveryKindDrawsItsRectanglesAtEveryStepChecked) {
           } else if (!Shrinking(kind)) {
             Paint(expected, blank, ShowOps(kind, step, p.x, p.y));
           } else {
-            expected.Fill(0);
+            expected.Fill(kBlack);
             Paint(expected, shown, ShrinkOps(kind, step, p.x, p.y));
           }
           ASSERT_TRUE(SameBuffer(s.BackBuffer, expected));
@@ -327,7 +327,7 @@ TEST(Transitions, NoStepOfAnyKindDrawsOutsideTheSlidesArea) {
       ShowWholeSlide(h, p);
       SlideScene& s = h.scene();
       Ready(s, d, kind);
-      const gfx::Color outside = d == Direction::Hide && Shrinking(kind) ? 0 : kMarker;
+      const gfx::ColorRef outside = d == Direction::Hide && Shrinking(kind) ? kBlack : kMarker;
       for (int step = 1; step <= kTransitionSteps; ++step) {
         Step(s, d);
         for (int y = 0; y < p.screen.height; ++y) {
@@ -387,7 +387,7 @@ TEST(Transitions, BandKindsAreCompleteAt120AndChangeNothingAfter) {
       const bool show = d == Direction::Show;
       for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
-          ASSERT_EQ(s.BackBuffer.GetPixel(p.x + x, p.y + y), show ? SlidePixel(kIncoming, x, y) : 0u);
+          ASSERT_EQ(s.BackBuffer.GetPixel(p.x + x, p.y + y), show ? SlidePixel(kIncoming, x, y) : kBlack);
         }
       }
       for (int step = 121; step <= 160; ++step) {
@@ -404,7 +404,7 @@ TEST(Transitions, BandKindsAreCompleteAt120AndChangeNothingAfter) {
   for (int y = 0; y < b.Height(); ++y) {
     for (int x = 0; x < b.Width(); ++x) {
       const bool inside = x >= r.x && y >= r.y && x < r.Right() && y < r.Bottom();
-      const gfx::Color want = inside ? SlidePixel(slide, from.x + x - r.x, from.y + y - r.y) : 0;
+      const gfx::ColorRef want = inside ? SlidePixel(slide, from.x + x - r.x, from.y + y - r.y) : kBlack;
       if (b.GetPixel(x, y) != want) {
         return ::testing::AssertionFailure() << "pixel " << x << "," << y;
       }
@@ -457,16 +457,16 @@ TEST(Transitions, ZoomIsUnscaledAtTheEndOfTheShowAndFourByTwoBeforeTheEndOfTheHi
   const gfx::Rect tiny = Ltrb(X + 318, Y + 239, X + 322, Y + 241);
   for (int y = 0; y < 600; ++y) {
     for (int x = 0; x < 800; ++x) {
-      const gfx::Color c = s.BackBuffer.GetPixel(x, y);
+      const gfx::ColorRef c = s.BackBuffer.GetPixel(x, y);
       const bool inside = x >= tiny.x && y >= tiny.y && x < tiny.Right() && y < tiny.Bottom();
       if (!inside) {
-        ASSERT_EQ(c, 0u) << x << "," << y;
+        ASSERT_EQ(c, kBlack) << x << "," << y;
         continue;
       }
       // A pixel of the shown slide from its own quarter and half.
-      const int sx = int(c & 0x3FF);
-      const int sy = int((c >> 10) & 0x1FF);
-      EXPECT_EQ(c >> 19, gfx::Color(kShown + 1));
+      const int sx = int(c.ToStored() & 0x3FF);
+      const int sy = int((c.ToStored() >> 10) & 0x1FF);
+      EXPECT_EQ(c.ToStored() >> 19, std::uint32_t(kShown + 1));
       EXPECT_EQ(sx / 160, x - tiny.x);
       EXPECT_EQ(sy / 240, y - tiny.y);
     }
@@ -487,7 +487,7 @@ TEST(CopySlideRect, ClipsToThePictureAndTheBuffer) {
       const int sx = x + 0;   // destination x − (−10) + (−10)
       const int sy = y - 55;  // destination y − 50 + (−5)
       const bool drawn = sx >= 0 && sy >= 0 && y >= 50;
-      ASSERT_EQ(s.BackBuffer.GetPixel(x, y), drawn ? SlidePixel(2, sx, sy) : 0u) << x << "," << y;
+      ASSERT_EQ(s.BackBuffer.GetPixel(x, y), drawn ? SlidePixel(2, sx, sy) : kBlack) << x << "," << y;
     }
   }
   // An index outside the table, or an empty rectangle, draws nothing.

@@ -48,9 +48,9 @@ class CharacterSession final : public Session {
     const parade::SceneState& s = content_.State();
     AppendFlag(line, "moved", s.lastMoved);
     AppendFlag(line, "presented", presented);
-    AppendField(line, "phase", s.BackgroundPhase);
+    AppendField(line, "phase", static_cast<std::int16_t>(s.BackgroundPhase));
     AppendField(line, "picture", s.PictureIndex);
-    AppendField(line, "fill", s.FillColor);
+    AppendField(line, "fill", s.FillColor.ToStored());
     AppendField(line, "moveCounter", s.MoveCounter);
     AppendField(line, "elapsed", s.PhaseElapsedMs);
     line += "\"walkers\":[";
@@ -63,7 +63,7 @@ class CharacterSession final : public Session {
       AppendField(line, "y", w.y);
       AppendField(line, "action", w.action);
       AppendField(line, "step", w.step);
-      AppendField(line, "state", w.state);
+      AppendField(line, "state", static_cast<std::int16_t>(w.state));
       AppendField(line, "runCount", w.runCount);
       AppendField(line, "pauseCount", w.pauseCount);
       AppendField(line, "savedDirection", w.savedDirection);

@@ -33,7 +33,7 @@ class Session {
 
   // LoadSettings then BuildScene, as the saver window's creation does.
   virtual void Build() = 0;
-  // One call of the frame loop (RenderFrame, or StepSlideShow in the slide show).
+  // One call of the frame loop: the content's RenderFrame.
   virtual void Call() = 0;
 
   virtual const gfx::Bitmap& BackBuffer() const = 0;

@@ -19,18 +19,18 @@ class SlideShowSession final : public Session {
   std::string SettingsKey() const override { return slideshow::SettingsKeyPath(); }
 
   void Build() override {
-    content_.LoadSlideSettings();
-    content_.BuildSlideScene();
+    content_.LoadSettings();
+    content_.BuildScene();
   }
 
-  void Call() override { content_.StepSlideShow(); }
+  void Call() override { content_.RenderFrame(); }
 
   const gfx::Bitmap& BackBuffer() const override { return content_.State().BackBuffer; }
 
   void AppendTraceFields(std::string& line, bool presented) const override {
     const slideshow::SlideScene& s = content_.State();
     AppendFlag(line, "presented", presented);
-    AppendField(line, "phase", s.Phase);
+    AppendField(line, "phase", static_cast<std::int16_t>(s.Phase));
     AppendField(line, "step", s.TransitionStep);
     AppendField(line, "kind", s.ActiveKind);
     AppendField(line, "hideKind", s.HideKind);

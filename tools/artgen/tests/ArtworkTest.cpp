@@ -44,8 +44,8 @@ PngKind KindOf(const std::vector<std::uint8_t>& png) {
 constexpr int kPalette = 3, kGrey = 0, kRgba = 6;
 
 // Whether the colour survives a round trip through 16-bit RGB565.
-bool Is565(std::uint32_t c) {
-  const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+bool Is565(gfx::ColorRef c) {
+  const int r = c.red(), g = c.green(), b = c.blue();
   auto exact = [](int v, int bits) {
     const int level = v >> (8 - bits);
     return v == ((level << (8 - bits)) | (level >> (2 * bits - 8)));
@@ -75,7 +75,7 @@ void ExpectPalettePicture(const std::string& name, const std::vector<std::uint8_
 int ColorCount(const gfx::Bitmap& b) {
   std::vector<std::uint32_t> colors;
   for (int y = 0; y < b.GetSize().height; y += 3)
-    for (int x = 0; x < b.GetSize().width; x += 3) colors.push_back(b.GetPixel(x, y));
+    for (int x = 0; x < b.GetSize().width; x += 3) colors.push_back(b.GetPixel(x, y).ToStored());
   std::sort(colors.begin(), colors.end());
   return int(std::unique(colors.begin(), colors.end()) - colors.begin());
 }
@@ -113,7 +113,7 @@ TEST_P(CharacterArtwork, SheetsHaveTheSlotGeometryAndCleanPixels) {
     std::vector<gfx::Bitmap> images;
     for (int i = 0; i < g.count; ++i) {
       const gfx::Rect r = sheet->ImageRect(i);
-      gfx::Bitmap image(g.frameWidth, g.frameHeight, 0x010203);
+      gfx::Bitmap image(g.frameWidth, g.frameHeight, gfx::ColorRef::FromRgb(3, 2, 1));
       int opaque = 0;
       for (int y = r.y; y < r.Bottom(); ++y)
         for (int x = r.x; x < r.Right(); ++x) {
@@ -191,21 +191,22 @@ TEST(SharedArtwork, ShadowIsABlackEllipseOnWhite) {
   const auto shadow = assets::DecodePicture(ReadFile("shared/Image3.png"));
   ASSERT_TRUE(shadow);
   ASSERT_EQ(shadow->GetSize(), (gfx::Size{64, 21}));
-  const gfx::Color white = gfx::Rgb(255, 255, 255);
+  const gfx::ColorRef black = gfx::ColorRef::FromRgb(0, 0, 0);
+  const gfx::ColorRef white = gfx::ColorRef::FromRgb(255, 255, 255);
   for (int y = 0; y < 21; ++y)
     for (int x = 0; x < 64; ++x) {
-      const gfx::Color c = shadow->GetPixel(x, y);
-      ASSERT_TRUE(c == 0 || c == white) << x << "," << y;
+      const gfx::ColorRef c = shadow->GetPixel(x, y);
+      ASSERT_TRUE(c == black || c == white) << x << "," << y;
       EXPECT_EQ(c, shadow->GetPixel(63 - x, y)) << x << "," << y;
       EXPECT_EQ(c, shadow->GetPixel(x, 20 - y)) << x << "," << y;
     }
   EXPECT_EQ(shadow->GetPixel(0, 0), white);
   EXPECT_EQ(shadow->GetPixel(63, 20), white);
   // The ellipse fills the box: it touches all four sides at their middles.
-  EXPECT_EQ(shadow->GetPixel(0, 10), 0u);
-  EXPECT_EQ(shadow->GetPixel(63, 10), 0u);
-  EXPECT_EQ(shadow->GetPixel(31, 0), 0u);
-  EXPECT_EQ(shadow->GetPixel(32, 20), 0u);
+  EXPECT_EQ(shadow->GetPixel(0, 10), black);
+  EXPECT_EQ(shadow->GetPixel(63, 10), black);
+  EXPECT_EQ(shadow->GetPixel(31, 0), black);
+  EXPECT_EQ(shadow->GetPixel(32, 20), black);
 }
 
 TEST(SlideArtwork, FifteenDifferentPaletteSlides) {
@@ -233,7 +234,7 @@ TEST(SlideArtwork, BlankSlideIsOneBitBlack) {
   ASSERT_TRUE(blank);
   ASSERT_EQ(blank->GetSize(), (gfx::Size{640, 480}));
   for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) ASSERT_EQ(blank->GetPixel(x, y), 0u) << x << "," << y;
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(blank->GetPixel(x, y), gfx::ColorRef()) << x << "," << y;
 }
 
 }  // namespace

@@ -358,7 +358,7 @@ TEST(CaptureImage, CrcCoversRgbBytesRowByRow) {
   gfx::Bitmap b(3, 2);
   std::uint8_t v = 1;
   for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 3; ++x, v += 3) b.SetPixel(x, y, gfx::Rgb(v, v + 1, v + 2));
+    for (int x = 0; x < 3; ++x, v += 3) b.SetPixel(x, y, gfx::ColorRef::FromRgb(v, v + 1, v + 2));
   }
   EXPECT_EQ(CrcHex(RgbCrc32(b)), "01a61a37");
   EXPECT_EQ(CrcHex(RgbCrc32(gfx::Bitmap())), "00000000");
