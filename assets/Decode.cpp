@@ -104,15 +104,15 @@ std::optional<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> png) {
   return bitmap;
 }
 
-std::optional<gfx::SpriteSheet> DecodeSheet(std::span<const std::uint8_t> png, int frame_width,
-                                            int frame_height, int count) {
-  const gfx::Size strip = gfx::SpriteSheet::StripSize(frame_width, frame_height, count);
+std::optional<gfx::SpriteSheet> DecodeSheet(std::span<const std::uint8_t> png, int frameWidth,
+                                            int frameHeight, int count) {
+  const gfx::Size strip = gfx::SpriteSheet::StripSize(frameWidth, frameHeight, count);
   if (strip.width <= 0 || strip.height <= 0) return std::nullopt;
   std::optional<Rgba> image = DecodeRgba(png);
   if (!image || image->width != strip.width || image->height != strip.height) return std::nullopt;
   gfx::SpriteSheet sheet;
-  sheet.frame_width = frame_width;
-  sheet.frame_height = frame_height;
+  sheet.frameWidth = frameWidth;
+  sheet.frameHeight = frameHeight;
   sheet.count = count;
   sheet.colors = gfx::Bitmap(strip.width, strip.height);
   sheet.mask = gfx::MaskBitmap(strip.width, strip.height);

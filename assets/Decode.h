@@ -17,8 +17,8 @@ std::optional<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> png);
 // A sprite sheet stored as one RGBA PNG strip in the layout of SpriteSheet.h:
 // alpha 0 is transparent (mask bit 1), anything else opaque (mask bit 0).
 // nullopt when the bytes do not decode or the strip's size is not the one
-// that count images of frame_width × frame_height need.
-std::optional<gfx::SpriteSheet> DecodeSheet(std::span<const std::uint8_t> png, int frame_width,
-                                            int frame_height, int count);
+// that count images of frameWidth × frameHeight need.
+std::optional<gfx::SpriteSheet> DecodeSheet(std::span<const std::uint8_t> png, int frameWidth,
+                                            int frameHeight, int count);
 
 }  // namespace assets

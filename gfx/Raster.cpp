@@ -19,15 +19,15 @@ struct Transfer {
   int h = 0;
 };
 
-// Clips the part src_rect of a source (whose readable area is src_bounds,
-// always at 0, 0) placed with src_rect's top-left at `at` of a target of size
+// Clips the part srcRect of a source (whose readable area is src_bounds,
+// always at 0, 0) placed with srcRect's top-left at `at` of a target of size
 // dst. Every edge is computed in 64 bits, so coordinates near INT_MAX or
 // INT_MIN cannot overflow. False when nothing remains.
-bool ClipTransfer(Size dst, Point at, Rect src_bounds, Rect src_rect, Transfer& out) {
-  const Rect sr = Intersect(src_rect, src_bounds);
+bool ClipTransfer(Size dst, Point at, Rect src_bounds, Rect srcRect, Transfer& out) {
+  const Rect sr = Intersect(srcRect, src_bounds);
   if (sr.Empty()) return false;
-  std::int64_t dx = std::int64_t(at.x) + (std::int64_t(sr.x) - src_rect.x);
-  std::int64_t dy = std::int64_t(at.y) + (std::int64_t(sr.y) - src_rect.y);
+  std::int64_t dx = std::int64_t(at.x) + (std::int64_t(sr.x) - srcRect.x);
+  std::int64_t dy = std::int64_t(at.y) + (std::int64_t(sr.y) - srcRect.y);
   std::int64_t sx = sr.x;
   std::int64_t sy = sr.y;
   std::int64_t w = sr.width;
@@ -110,9 +110,9 @@ void BlitMonoRows(Bitmap& dst, const MaskBitmap& src, const Transfer& t, std::ui
 
 }  // namespace
 
-void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rect, RasterOp op) {
+void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect, RasterOp op) {
   Transfer t;
-  if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), src_rect, t)) return;
+  if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), srcRect, t)) return;
   const Bitmap* from = &src;
   Bitmap tmp;
   if (&dst == &src) {
@@ -135,10 +135,10 @@ void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rect, RasterOp op) 
   }
 }
 
-void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, ColorRef one,
+void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect srcRect, ColorRef one,
               ColorRef zero, RasterOp op) {
   Transfer t;
-  if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), src_rect, t)) return;
+  if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), srcRect, t)) return;
   const std::uint32_t one_n = one.ToNative();
   const std::uint32_t zero_n = zero.ToNative();
   switch (op) {
@@ -155,11 +155,11 @@ void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, Color
 }
 
 void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask,
-                Rect src_rect) {
+                Rect srcRect) {
   // Only pixels that both the sprite and its mask hold are drawn.
   const Rect readable = Intersect(sprite.Bounds(), mask.Bounds());
   Transfer t;
-  if (!ClipTransfer(dst.GetSize(), at, readable, src_rect, t)) return;
+  if (!ClipTransfer(dst.GetSize(), at, readable, srcRect, t)) return;
   const Bitmap* from = &sprite;
   int fx = t.sx;
   int fy = t.sy;

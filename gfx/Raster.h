@@ -21,8 +21,8 @@ enum class RasterOp {
   Or,    // target := target OR source
 };
 
-// Draws the part src_rect of src with its top-left corner at `at` of dst.
-void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rect, RasterOp op);
+// Draws the part srcRect of src with its top-left corner at `at` of dst.
+void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect, RasterOp op);
 
 // Whole-source shorthand.
 inline void Blit(Bitmap& dst, Point at, const Bitmap& src, RasterOp op) {
@@ -33,7 +33,7 @@ inline void Blit(Bitmap& dst, Point at, const Bitmap& src, RasterOp op) {
 // monochrome bitmap: a 1 bit counts as `one` (the target canvas's brush
 // colour) and a 0 bit as `zero` (its font colour); the resulting colour is
 // then combined with the target by op.
-void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect, ColorRef one,
+void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect srcRect, ColorRef one,
               ColorRef zero, RasterOp op);
 
 inline void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, ColorRef one, ColorRef zero,
@@ -41,11 +41,11 @@ inline void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, ColorRef one,
   BlitMono(dst, at, src, src.Bounds(), one, zero, op);
 }
 
-// Masked sprite draw: the part src_rect of sprite and the same part of mask
+// Masked sprite draw: the part srcRect of sprite and the same part of mask
 // (same size as sprite) are placed at `at`. Where the mask bit is 0 the
 // sprite's pixel replaces the target; where it is 1 the target stays.
 void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask,
-                Rect src_rect);
+                Rect srcRect);
 
 // Draws image `index` of a sprite sheet with its top-left corner at `at`.
 // An index the sheet does not hold draws nothing.

@@ -13,15 +13,15 @@ Size SpriteSheet::StripSize(int w, int h, int count) {
 
 Rect SpriteSheet::ImageRect(int i) const {
   if (i < 0 || i >= count) return {};
-  return {(i % 4) * frame_width, (i / 4) * frame_height, frame_width, frame_height};
+  return {(i % 4) * frameWidth, (i / 4) * frameHeight, frameWidth, frameHeight};
 }
 
-SpriteSheet SpriteSheet::Blank(int frame_width, int frame_height, int count) {
+SpriteSheet SpriteSheet::Blank(int frameWidth, int frameHeight, int count) {
   SpriteSheet sheet;
-  sheet.frame_width = frame_width;
-  sheet.frame_height = frame_height;
+  sheet.frameWidth = frameWidth;
+  sheet.frameHeight = frameHeight;
   sheet.count = count;
-  const Size strip = StripSize(frame_width, frame_height, count);
+  const Size strip = StripSize(frameWidth, frameHeight, count);
   sheet.colors = Bitmap(strip.width, strip.height);
   sheet.mask = MaskBitmap(strip.width, strip.height, true);
   return sheet;

@@ -1,9 +1,9 @@
-// A sprite sheet: `count` images of equal size frame_width × frame_height,
+// A sprite sheet: `count` images of equal size frameWidth × frameHeight,
 // each with a one-bit mask (0 opaque, 1 transparent).
 //
 // Storage layout: one strip with four images to a row (fewer when the sheet
 // holds fewer than four), image i at column i mod 4 and row i div 4, so the
-// strip is min(count, 4) × frame_width wide and ceil(count / 4) × frame_height
+// strip is min(count, 4) × frameWidth wide and ceil(count / 4) × frameHeight
 // high. `colors` and `mask` are both strips of that size.
 #pragma once
 
@@ -12,8 +12,8 @@
 namespace gfx {
 
 struct SpriteSheet {
-  int frame_width = 0;
-  int frame_height = 0;
+  int frameWidth = 0;
+  int frameHeight = 0;
   int count = 0;
   Bitmap colors;
   MaskBitmap mask;
@@ -25,7 +25,7 @@ struct SpriteSheet {
   Rect ImageRect(int i) const;
 
   // A sheet of the given geometry with black, fully transparent strips.
-  static SpriteSheet Blank(int frame_width, int frame_height, int count);
+  static SpriteSheet Blank(int frameWidth, int frameHeight, int count);
 };
 
 }  // namespace gfx

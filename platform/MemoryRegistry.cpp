@@ -55,29 +55,29 @@ class MemoryKey final : public RegistryKey {
 
 std::unique_ptr<RegistryKey> MemoryRegistry::OpenKey(std::string_view path, bool create) {
   if (failOpen) {
-    last_error_ = "the store cannot be opened";
+    lastError_ = "the store cannot be opened";
     return nullptr;
   }
   const std::string key = Lower(path);
   auto it = keys_.find(key);
   if (it == keys_.end()) {
     if (!create) {
-      last_error_ = "no such key: " + std::string(path);
+      lastError_ = "no such key: " + std::string(path);
       return nullptr;
     }
     it = keys_.emplace(key, std::make_shared<Values>()).first;
   }
-  last_error_.clear();
+  lastError_.clear();
   return std::make_unique<MemoryKey>(it->second, writes);
 }
 
 bool MemoryRegistry::CreateKey(std::string_view path) {
   if (failOpen) {
-    last_error_ = "the store cannot be opened";
+    lastError_ = "the store cannot be opened";
     return false;
   }
   keys_.try_emplace(Lower(path), std::make_shared<Values>());
-  last_error_.clear();
+  lastError_.clear();
   return true;
 }
 

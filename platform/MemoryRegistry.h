@@ -24,7 +24,7 @@ class MemoryRegistry final : public Registry {
  public:
   std::unique_ptr<RegistryKey> OpenKey(std::string_view path, bool create) override;
   bool CreateKey(std::string_view path) override;
-  std::string LastError() const override { return last_error_; }
+  std::string LastError() const override { return lastError_; }
 
   // Values of one key, by lower-cased name.
   using Values = std::map<std::string, std::variant<std::int32_t, std::string>>;
@@ -38,7 +38,7 @@ class MemoryRegistry final : public Registry {
 
  private:
   std::map<std::string, std::shared_ptr<Values>> keys_;  // by lower-cased path
-  std::string last_error_;
+  std::string lastError_;
 };
 
 }  // namespace platform

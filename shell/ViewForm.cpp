@@ -34,8 +34,8 @@ ViewForm::ViewForm(SystemServices& system, ViewWindow& window, const PreviewHost
     : system_(system),
       window_(window),
       host_(host),
-      first_interval_ms_(first_interval_ms),
-      make_content_(std::move(make_content)) {}
+      firstIntervalMs_(first_interval_ms),
+      makeContent_(std::move(make_content)) {}
 
 ViewForm::~ViewForm() = default;
 
@@ -52,16 +52,16 @@ void ViewForm::FormCreate() {
       window_.RequestClose();
       return;
     }
-    platform_id_ = *id;
+    platformId_ = *id;
   }
   random_.Seed(system_.CalendarSeconds());
   window_.DisableInputMethod();
   origin_ = system_.CursorPos();
-  content_ = make_content_(ContentEnv{*this, random_, running_, host_});
+  content_ = makeContent_(ContentEnv{*this, random_, running_, host_});
   content_->LoadSettings();
   content_->BuildScene();
-  window_.StartTimer(first_interval_ms_);
-  timer_started_ = true;
+  window_.StartTimer(firstIntervalMs_);
+  timerStarted_ = true;
 }
 
 void ViewForm::FormShow() { window_.HideTaskbarEntry(); }
@@ -85,7 +85,7 @@ void ViewForm::FormMouseMove(int x, int y) {
 
 bool ViewForm::FormCloseQuery() {
   if (host_.preview) return true;
-  if (platform_id_ == kPlatformNtFamily) return true;
+  if (platformId_ == kPlatformNtFamily) return true;
   std::unique_ptr<platform::RegistryKey> key = system_.Store().OpenKey(kDesktopKey, false);
   if (!key) return true;
   // A flag that cannot be read counts as no password set.
@@ -137,7 +137,7 @@ platform::Registry& ViewForm::Store() { return system_.Store(); }
 
 void ViewForm::Present(const gfx::Bitmap& back_buffer) {
   ++presents_;
-  if (const gfx::Bitmap* image = PresentedImage(host_, back_buffer, preview_scratch_)) {
+  if (const gfx::Bitmap* image = PresentedImage(host_, back_buffer, previewScratch_)) {
     window_.Present(*image);
   }
 }

@@ -63,7 +63,7 @@ class ViewForm final : private ContentServices {
   bool Dispatch(std::uint32_t message, std::uintptr_t wparam);
 
   bool Running() const { return running_.value != 0; }
-  std::uint32_t PlatformId() const { return platform_id_; }
+  std::uint32_t PlatformId() const { return platformId_; }
   gfx::Point CursorOrigin() const { return origin_; }
   Content* GetContent() { return content_.get(); }
   std::uint64_t PresentCount() const { return presents_; }
@@ -81,16 +81,16 @@ class ViewForm final : private ContentServices {
   SystemServices& system_;
   ViewWindow& window_;
   const PreviewHost& host_;
-  int first_interval_ms_;
-  ContentFactory make_content_;
+  int firstIntervalMs_;
+  ContentFactory makeContent_;
   Random random_;
   RunningFlag running_;
   std::unique_ptr<Content> content_;
   gfx::Point origin_;
-  std::uint32_t platform_id_ = 0;
-  bool timer_started_ = false;
+  std::uint32_t platformId_ = 0;
+  bool timerStarted_ = false;
   std::uint64_t presents_ = 0;
-  gfx::Bitmap preview_scratch_;
+  gfx::Bitmap previewScratch_;
 };
 
 }  // namespace shell

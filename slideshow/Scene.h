@@ -72,7 +72,7 @@ struct SlideScene {
   // not be black, so the black fill clears only that much and its cost does
   // not grow with the screen. Anything else that draws into BackBuffer must
   // stay inside the slide's area or widen this rectangle.
-  gfx::Rect Inked;
+  gfx::Rect inked;
 };
 
 }  // namespace slideshow

@@ -65,7 +65,7 @@ void SlideShowContent::BuildSlideScene() {
   s.ScreenHeight = std::max(screen.height, 0);
   s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::FillRectangle(s.BackBuffer, s.BackBuffer.Bounds(), kBlack, kBlack);
-  s.Inked = {};
+  s.inked = {};
   s.Phase = SlidePhase::ShowPhase;
   s.TransitionStep = 0;
 

@@ -180,7 +180,7 @@ void CopySlideRect(SlideScene& scene, gfx::Rect dst, gfx::Rect src, int slide) {
   if (to.Empty()) return;
   const gfx::Rect part{from.x + (to.x - shifted.x), from.y + (to.y - shifted.y), to.width, to.height};
   gfx::Blit(scene.BackBuffer, {to.x, to.y}, *picture, part, gfx::RasterOp::Copy);
-  scene.Inked = Bounding(scene.Inked, to);
+  scene.inked = Bounding(scene.inked, to);
 }
 
 void ZoomSlide(SlideScene& scene, gfx::Rect dst, int slide) {
@@ -189,14 +189,14 @@ void ZoomSlide(SlideScene& scene, gfx::Rect dst, int slide) {
   const gfx::Rect to = gfx::Intersect(dst, scene.BackBuffer.Bounds());
   if (to.Empty()) return;
   gfx::StretchNearest(scene.BackBuffer, dst, *picture);
-  scene.Inked = Bounding(scene.Inked, to);
+  scene.inked = Bounding(scene.inked, to);
 }
 
 void FillBlack(SlideScene& scene) {
   const gfx::Rect area{scene.SlideX, scene.SlideY, W, H};
-  const gfx::Rect dirty = gfx::Intersect(Bounding(scene.Inked, area), scene.BackBuffer.Bounds());
+  const gfx::Rect dirty = gfx::Intersect(Bounding(scene.inked, area), scene.BackBuffer.Bounds());
   gfx::FillRectangle(scene.BackBuffer, dirty, kBlack, kBlack);
-  scene.Inked = {};
+  scene.inked = {};
 }
 
 void ShowStep(SlideScene& scene) {

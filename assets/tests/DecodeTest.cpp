@@ -71,8 +71,8 @@ TEST(DecodeSheet, ColoursAndMask) {
   };
   const auto sheet = DecodeSheet(MakePng(4, 1, test::kRgba, samples), 2, 1, 2);
   ASSERT_TRUE(sheet);
-  EXPECT_EQ(sheet->frame_width, 2);
-  EXPECT_EQ(sheet->frame_height, 1);
+  EXPECT_EQ(sheet->frameWidth, 2);
+  EXPECT_EQ(sheet->frameHeight, 1);
   EXPECT_EQ(sheet->count, 2);
   ASSERT_EQ(sheet->colors.GetSize(), (gfx::Size{4, 1}));
   ASSERT_EQ(sheet->mask.Bounds(), (gfx::Rect{0, 0, 4, 1}));

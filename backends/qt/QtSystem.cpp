@@ -54,12 +54,12 @@ gfx::Point QtSystem::CursorPos() {
 void QtSystem::ShowCursor(bool show) {
   // A display counter as the system keeps it: hidden while it is below zero.
   if (show) {
-    if (cursor_hidden_ > 0) {
-      --cursor_hidden_;
+    if (cursorHidden_ > 0) {
+      --cursorHidden_;
       QGuiApplication::restoreOverrideCursor();
     }
   } else {
-    ++cursor_hidden_;
+    ++cursorHidden_;
     QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
   }
 }

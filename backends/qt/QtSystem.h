@@ -33,7 +33,7 @@ class QtSystem final : public shell::SystemServices {
 
  private:
   std::unique_ptr<platform::Registry> store_;
-  int cursor_hidden_ = 0;
+  int cursorHidden_ = 0;
 };
 
 // Whether handle names an existing X11 window (false without X11).

@@ -24,7 +24,7 @@ class QtApplication final : public shell::Application {
   QtApplication(QApplication& app, ConfigDialogFactory makeConfigDialog)
       : app_(app),
         system_(std::make_unique<platform::FileRegistry>(platform::DefaultRegistryPath())),
-        make_config_dialog_(std::move(makeConfigDialog)) {}
+        makeConfigDialog_(std::move(makeConfigDialog)) {}
 
   void SetTitle(std::string_view title) override {
     title_ = FromUtf8(title);
@@ -43,7 +43,7 @@ class QtApplication final : public shell::Application {
   }
 
   void RunConfigDialog(const shell::Deliverable& deliverable) override {
-    platform::qt::RunConfigDialog(system_, make_config_dialog_, deliverable.appTitle);
+    platform::qt::RunConfigDialog(system_, makeConfigDialog_, deliverable.appTitle);
   }
 
   void ShowException(std::string_view message) override {
@@ -53,7 +53,7 @@ class QtApplication final : public shell::Application {
  private:
   QApplication& app_;
   QtSystem system_;
-  ConfigDialogFactory make_config_dialog_;
+  ConfigDialogFactory makeConfigDialog_;
   QString title_;
 };
 

@@ -39,9 +39,9 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
                                             deliverable.makeContent);
   timer1_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer1_, &QTimer::timeout, this, [this] { form_->Timer1Timer(); });
-  idle_wait_.setSingleShot(true);
-  idle_wait_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&parent_watch_, &QTimer::timeout, this, [this] { WatchParent(); });
+  idleWait_.setSingleShot(true);
+  idleWait_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&parentWatch_, &QTimer::timeout, this, [this] { WatchParent(); });
 }
 
 SaverWindow::~SaverWindow() = default;
@@ -54,7 +54,7 @@ bool SaverWindow::Start() {
     setAttribute(Qt::WA_NativeWindow);
     winId();
     windowHandle()->setParent(parent);
-    parent_watch_.start(kParentWatchMs);
+    parentWatch_.start(kParentWatchMs);
   }
   form_->FormCreate();
   if (closed_) return true;
@@ -77,7 +77,7 @@ void SaverWindow::GrabInput() {
   const bool keyboard = window && window->setKeyboardGrabEnabled(true);
   const bool mouse = window && window->setMouseGrabEnabled(true);
   if (window) window->requestActivate();
-  if ((keyboard && mouse) || closed_ || ++grab_attempts_ > kMaxGrabAttempts) return;
+  if ((keyboard && mouse) || closed_ || ++grabAttempts_ > kMaxGrabAttempts) return;
   QTimer::singleShot(kGrabRetryMs, this, [this] { GrabInput(); });
 }
 
@@ -111,9 +111,9 @@ void SaverWindow::ProcessEvents(int wait_ms) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (wait_ms <= 0) return;
   // Nothing is pending now: sleep until input arrives or the short timer fires.
-  idle_wait_.start(wait_ms);
+  idleWait_.start(wait_ms);
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  idle_wait_.stop();
+  idleWait_.stop();
 }
 
 void SaverWindow::Present(const gfx::Bitmap& frame) {
@@ -158,7 +158,7 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
   form_->FormClose();
   closed_ = true;
   timer1_.stop();
-  parent_watch_.stop();
+  parentWatch_.stop();
   if (QWindow* window = windowHandle()) {
     window->setKeyboardGrabEnabled(false);
     window->setMouseGrabEnabled(false);

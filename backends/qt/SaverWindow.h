@@ -52,11 +52,11 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   const shell::PreviewHost& host_;
   std::unique_ptr<shell::ViewForm> form_;
   QTimer timer1_;
-  QTimer idle_wait_;
-  QTimer parent_watch_;
+  QTimer idleWait_;
+  QTimer parentWatch_;
   const gfx::Bitmap* frame_ = nullptr;  // set only while a present paints
   bool closed_ = false;
-  int grab_attempts_ = 0;
+  int grabAttempts_ = 0;
 };
 
 }  // namespace platform::qt

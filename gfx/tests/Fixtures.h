@@ -61,16 +61,16 @@ inline MaskBitmap MakeFixtureMask() {
   });
 }
 
-// The source position that target pixel (x, y) reads when src_rect of a source
+// The source position that target pixel (x, y) reads when srcRect of a source
 // of size src_size is drawn at `at`; false when that pixel is not drawn.
-inline bool SourceOf(int x, int y, Point at, Rect src_rect, Rect readable, int& sx, int& sy) {
-  const std::int64_t px = std::int64_t(src_rect.x) + (std::int64_t(x) - at.x);
-  const std::int64_t py = std::int64_t(src_rect.y) + (std::int64_t(y) - at.y);
+inline bool SourceOf(int x, int y, Point at, Rect srcRect, Rect readable, int& sx, int& sy) {
+  const std::int64_t px = std::int64_t(srcRect.x) + (std::int64_t(x) - at.x);
+  const std::int64_t py = std::int64_t(srcRect.y) + (std::int64_t(y) - at.y);
   auto inside = [](std::int64_t v, std::int64_t lo, std::int64_t len) {
     return v >= lo && v < lo + len;
   };
-  if (src_rect.width <= 0 || src_rect.height <= 0) return false;
-  if (!inside(px, src_rect.x, src_rect.width) || !inside(py, src_rect.y, src_rect.height)) return false;
+  if (srcRect.width <= 0 || srcRect.height <= 0) return false;
+  if (!inside(px, srcRect.x, srcRect.width) || !inside(py, srcRect.y, srcRect.height)) return false;
   if (!inside(px, readable.x, readable.width) || !inside(py, readable.y, readable.height)) return false;
   sx = int(px);
   sy = int(py);
@@ -86,32 +86,32 @@ inline ColorRef ApplyOp(ColorRef target, ColorRef source, RasterOp op) {
   return ColorRef();
 }
 
-inline void ReferenceBlit(Bitmap& dst, Point at, const Bitmap& src, Rect src_rect, RasterOp op) {
+inline void ReferenceBlit(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect, RasterOp op) {
   for (int y = 0; y < dst.Height(); ++y)
     for (int x = 0; x < dst.Width(); ++x) {
       int sx, sy;
-      if (SourceOf(x, y, at, src_rect, src.Bounds(), sx, sy))
+      if (SourceOf(x, y, at, srcRect, src.Bounds(), sx, sy))
         dst.SetPixel(x, y, ApplyOp(dst.GetPixel(x, y), src.GetPixel(sx, sy), op));
     }
 }
 
-inline void ReferenceBlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect src_rect,
+inline void ReferenceBlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect srcRect,
                               ColorRef one, ColorRef zero, RasterOp op) {
   for (int y = 0; y < dst.Height(); ++y)
     for (int x = 0; x < dst.Width(); ++x) {
       int sx, sy;
-      if (SourceOf(x, y, at, src_rect, src.Bounds(), sx, sy))
+      if (SourceOf(x, y, at, srcRect, src.Bounds(), sx, sy))
         dst.SetPixel(x, y, ApplyOp(dst.GetPixel(x, y), src.Get(sx, sy) ? one : zero, op));
     }
 }
 
 inline void ReferenceDrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask,
-                                Rect src_rect) {
+                                Rect srcRect) {
   const Rect readable = Intersect(sprite.Bounds(), mask.Bounds());
   for (int y = 0; y < dst.Height(); ++y)
     for (int x = 0; x < dst.Width(); ++x) {
       int sx, sy;
-      if (SourceOf(x, y, at, src_rect, readable, sx, sy) && !mask.Get(sx, sy))
+      if (SourceOf(x, y, at, srcRect, readable, sx, sy) && !mask.Get(sx, sy))
         dst.SetPixel(x, y, sprite.GetPixel(sx, sy));
     }
 }

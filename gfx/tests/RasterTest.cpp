@@ -98,7 +98,7 @@ struct ClipCase {
   const char* name;
   Size dst;
   Point at;
-  Rect src_rect;  // of the 6 × 5 fixture
+  Rect srcRect;  // of the 6 × 5 fixture
   int touched;    // how many target pixels change
 };
 
@@ -147,8 +147,8 @@ TEST(Clipping, BlitMatchesThePixelModel) {
       SCOPED_TRACE(std::string(c.name) + " op " + std::to_string(int(op)));
       const Bitmap before = MakeTarget(c.dst.width, c.dst.height);
       Bitmap actual = before, expected = before;
-      Blit(actual, c.at, src, c.src_rect, op);
-      test::ReferenceBlit(expected, c.at, src, c.src_rect, op);
+      Blit(actual, c.at, src, c.srcRect, op);
+      test::ReferenceBlit(expected, c.at, src, c.srcRect, op);
       EXPECT_EQ(FirstDifference(actual, expected), "");
       if (op == RasterOp::Copy) {
         EXPECT_EQ(CountDifferences(actual, before), c.touched);
@@ -163,8 +163,8 @@ TEST(Clipping, BlitMonoMatchesThePixelModel) {
     for (RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Or}) {
       SCOPED_TRACE(std::string(c.name) + " op " + std::to_string(int(op)));
       Bitmap actual = MakeTarget(c.dst.width, c.dst.height), expected = actual;
-      BlitMono(actual, c.at, src, c.src_rect, kRed, kBlue, op);
-      test::ReferenceBlitMono(expected, c.at, src, c.src_rect, kRed, kBlue, op);
+      BlitMono(actual, c.at, src, c.srcRect, kRed, kBlue, op);
+      test::ReferenceBlitMono(expected, c.at, src, c.srcRect, kRed, kBlue, op);
       EXPECT_EQ(FirstDifference(actual, expected), "");
     }
   }
@@ -176,8 +176,8 @@ TEST(Clipping, DrawMaskedMatchesThePixelModel) {
   for (const ClipCase& c : kClipCases) {
     SCOPED_TRACE(c.name);
     Bitmap actual = MakeTarget(c.dst.width, c.dst.height), expected = actual;
-    DrawMasked(actual, c.at, sprite, mask, c.src_rect);
-    test::ReferenceDrawMasked(expected, c.at, sprite, mask, c.src_rect);
+    DrawMasked(actual, c.at, sprite, mask, c.srcRect);
+    test::ReferenceDrawMasked(expected, c.at, sprite, mask, c.srcRect);
     EXPECT_EQ(FirstDifference(actual, expected), "");
   }
 }

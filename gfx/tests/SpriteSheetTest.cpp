@@ -42,8 +42,8 @@ TEST(SpriteSheet, ImageRect) {
 
 TEST(SpriteSheet, BlankIsBlackAndTransparent) {
   const SpriteSheet s = SpriteSheet::Blank(5, 3, 6);
-  EXPECT_EQ(s.frame_width, 5);
-  EXPECT_EQ(s.frame_height, 3);
+  EXPECT_EQ(s.frameWidth, 5);
+  EXPECT_EQ(s.frameHeight, 3);
   EXPECT_EQ(s.count, 6);
   EXPECT_EQ(s.colors, Bitmap(20, 6));
   EXPECT_EQ(s.mask, MaskBitmap(20, 6, true));

@@ -41,8 +41,8 @@ TEST(ParadeArt, EveryDeliverableDecodesWithItsProfile) {
     for (std::size_t k = 0; k < p.sheets.size(); ++k) {
       const gfx::SpriteSheet& sheet = art->sheets[k];
       const SheetSlot& slot = p.sheets[k];
-      EXPECT_EQ(sheet.frame_width, slot.frameWidth) << k;
-      EXPECT_EQ(sheet.frame_height, slot.frameHeight) << k;
+      EXPECT_EQ(sheet.frameWidth, slot.frameWidth) << k;
+      EXPECT_EQ(sheet.frameHeight, slot.frameHeight) << k;
       EXPECT_EQ(sheet.count, slot.imageCount) << k;
       const int columns = std::min<int>(slot.imageCount, 4);
       const int rows = (slot.imageCount + 3) / 4;

@@ -122,7 +122,7 @@ class ScriptedRegistry final : public platform::Registry {
     return std::make_unique<Key>(*this, std::move(key));
   }
   bool CreateKey(std::string_view path) override { return createOnlyReports || real_.CreateKey(path); }
-  std::string LastError() const override { return last_error_.empty() ? real_.LastError() : last_error_; }
+  std::string LastError() const override { return lastError_.empty() ? real_.LastError() : lastError_; }
 
   platform::MemoryRegistry& Real() { return real_; }
 
@@ -136,7 +136,7 @@ class ScriptedRegistry final : public platform::Registry {
     bool WriteInteger(std::string_view name, std::int32_t value) override {
       owner_.written.emplace_back(name);
       if (name == owner_.failWriteOf) {
-        owner_.last_error_ = "disk full";
+        owner_.lastError_ = "disk full";
         return false;
       }
       return real_->WriteInteger(name, value);
@@ -151,7 +151,7 @@ class ScriptedRegistry final : public platform::Registry {
   };
 
   platform::MemoryRegistry real_;
-  std::string last_error_;
+  std::string lastError_;
 };
 
 TEST(SettingsStore, WriteStoresEveryValueInTheTablesOrder) {

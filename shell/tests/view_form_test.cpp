@@ -29,7 +29,7 @@ struct FakeStore final : platform::Registry {
     bool WriteInteger(std::string_view, std::int32_t) override { return false; }
     bool WriteString(std::string_view, std::string_view) override { return false; }
   };
-  bool key_exists = false;
+  bool keyExists = false;
   std::map<std::string, std::int32_t> values;
   int opens = 0;
   int closes = 0;
@@ -37,7 +37,7 @@ struct FakeStore final : platform::Registry {
     ++opens;
     EXPECT_EQ(path, "control panel\\desktop");
     EXPECT_FALSE(create);
-    if (!key_exists) return nullptr;
+    if (!keyExists) return nullptr;
     return std::make_unique<Key>(*this);
   }
   bool CreateKey(std::string_view) override { return false; }
@@ -50,52 +50,52 @@ struct FakeSystem final : SystemServices {
     explicit Library(FakeSystem& s) : sys(s) {}
     ~Library() override { ++sys.unloads; }
     ChangePasswordFn FindPwdChangePasswordA() override {
-      if (!sys.has_function) return {};
+      if (!sys.hasFunction) return {};
       return [this](const char* provider, std::uint32_t parent, std::uint32_t a, std::uint32_t b) {
-        sys.change_calls.push_back(std::string(provider) + "," + std::to_string(parent) + "," +
+        sys.changeCalls.push_back(std::string(provider) + "," + std::to_string(parent) + "," +
                                    std::to_string(a) + "," + std::to_string(b));
         return 0;
       };
     }
     VerifyPasswordFn FindVerifyScreenSavePwd() override {
-      if (!sys.has_function) return {};
+      if (!sys.hasFunction) return {};
       return [this](std::uint32_t window) {
-        sys.verified_window = window;
+        sys.verifiedWindow = window;
         return sys.verdict;
       };
     }
   };
 
-  std::optional<std::uint32_t> platform_id = 1;
+  std::optional<std::uint32_t> platformId = 1;
   gfx::Point cursor{100, 200};
-  int show_cursor_false = 0;
+  int showCursorFalse = 0;
   std::uint32_t ticks = 0;
   FakeStore store;
-  bool library_loads = true;
-  bool has_function = true;
+  bool libraryLoads = true;
+  bool hasFunction = true;
   std::int32_t verdict = 1;
-  std::uint32_t verified_window = 0;
+  std::uint32_t verifiedWindow = 0;
   int unloads = 0;
-  std::vector<std::string> loaded_paths;
-  std::vector<std::string> change_calls;
-  bool rect_ok = true;
+  std::vector<std::string> loadedPaths;
+  std::vector<std::string> changeCalls;
+  bool rectOk = true;
 
   gfx::Size ScreenSize() override { return {320, 200}; }
   gfx::Point CursorPos() override { return cursor; }
-  void ShowCursor(bool show) override { show_cursor_false += show ? 0 : 1; }
-  std::optional<std::uint32_t> PlatformId() override { return platform_id; }
+  void ShowCursor(bool show) override { showCursorFalse += show ? 0 : 1; }
+  std::optional<std::uint32_t> PlatformId() override { return platformId; }
   std::uint32_t TickCount() override { return ticks; }
   std::uint32_t CalendarSeconds() override { return 12345; }
   platform::Registry& Store() override { return store; }
   std::string SystemDirectory(std::size_t) override { return "C:\\SYS"; }
   std::unique_ptr<PasswordLibrary> LoadLibrary(const std::string& path) override {
-    loaded_paths.push_back(path);
-    if (!library_loads) return nullptr;
+    loadedPaths.push_back(path);
+    if (!libraryLoads) return nullptr;
     return std::make_unique<Library>(*this);
   }
   bool GetWindowRect(std::uint32_t, std::int32_t& l, std::int32_t& t, std::int32_t& r,
                      std::int32_t& b) override {
-    if (!rect_ok) return false;
+    if (!rectOk) return false;
     l = 10, t = 20, r = 162, b = 132;
     return true;
   }
@@ -104,30 +104,30 @@ struct FakeSystem final : SystemServices {
 
 struct FakeWindow final : ViewWindow {
   gfx::Rect placed{-1, -1, -1, -1};
-  bool cursor_hidden = true;
-  int ime_off = 0;
-  int taskbar_hidden = 0;
-  int timer_interval = 0;  // 0: stopped
-  std::vector<int> timer_starts;
-  int close_requests = 0;
+  bool cursorHidden = true;
+  int imeOff = 0;
+  int taskbarHidden = 0;
+  int timerInterval = 0;  // 0: stopped
+  std::vector<int> timerStarts;
+  int closeRequests = 0;
   std::vector<int> waits;
   std::vector<gfx::Size> presented;
-  std::function<void()> on_events;  // what the next ProcessEvents does
+  std::function<void()> onEvents;  // what the next ProcessEvents does
 
   std::uint32_t Handle() override { return 0x4242; }
   void Place(int x, int y, int w, int h) override { placed = {x, y, w, h}; }
-  void SetCursorHidden(bool hidden) override { cursor_hidden = hidden; }
-  void DisableInputMethod() override { ++ime_off; }
-  void HideTaskbarEntry() override { ++taskbar_hidden; }
+  void SetCursorHidden(bool hidden) override { cursorHidden = hidden; }
+  void DisableInputMethod() override { ++imeOff; }
+  void HideTaskbarEntry() override { ++taskbarHidden; }
   void StartTimer(int ms) override {
-    timer_interval = ms;
-    timer_starts.push_back(ms);
+    timerInterval = ms;
+    timerStarts.push_back(ms);
   }
-  void StopTimer() override { timer_interval = 0; }
-  void RequestClose() override { ++close_requests; }
+  void StopTimer() override { timerInterval = 0; }
+  void RequestClose() override { ++closeRequests; }
   void ProcessEvents(int wait_ms) override {
     waits.push_back(wait_ms);
-    if (on_events) on_events();
+    if (onEvents) onEvents();
   }
   void Present(const gfx::Bitmap& frame) override { presented.push_back(frame.GetSize()); }
 };
@@ -135,13 +135,13 @@ struct FakeWindow final : ViewWindow {
 // A content that presents on every other frame.
 struct FakeContent final : Content {
   ContentEnv env;
-  bool sets_running = true;
+  bool setsRunning = true;
   int loads = 0, builds = 0, frames = 0;
   explicit FakeContent(ContentEnv e) : env(e) {}
   void LoadSettings() override { ++loads; }
   void BuildScene() override {
     ++builds;
-    if (sets_running) env.running.value = 1;
+    if (setsRunning) env.running.value = 1;
   }
   void RenderFrame() override {
     ++frames;
@@ -154,13 +154,13 @@ struct Harness {
   FakeWindow win;
   PreviewHost host;
   FakeContent* content = nullptr;
-  bool content_sets_running = true;
+  bool contentSetsRunning = true;
   std::unique_ptr<ViewForm> form;
 
   void Create(int interval = kParadeFirstIntervalMs) {
     form = std::make_unique<ViewForm>(sys, win, host, interval, [this](ContentEnv env) {
       auto c = std::make_unique<FakeContent>(env);
-      c->sets_running = content_sets_running;
+      c->setsRunning = contentSetsRunning;
       content = c.get();
       return c;
     });
@@ -179,26 +179,26 @@ TEST(ViewForm, ShowCreationOrder) {
   Harness h;
   h.Create();
   EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 320, 200}));
-  EXPECT_EQ(h.sys.show_cursor_false, 1);
+  EXPECT_EQ(h.sys.showCursorFalse, 1);
   EXPECT_EQ(h.form->PlatformId(), 1u);
-  EXPECT_EQ(h.win.ime_off, 1);
+  EXPECT_EQ(h.win.imeOff, 1);
   EXPECT_EQ(h.form->CursorOrigin(), (gfx::Point{100, 200}));
   ASSERT_NE(h.content, nullptr);
   EXPECT_EQ(h.content->loads, 1);
   EXPECT_EQ(h.content->builds, 1);
   EXPECT_EQ(h.content->env.random.State(), 12345u);  // seeded with the calendar time
   EXPECT_TRUE(h.form->Running());
-  EXPECT_EQ(h.win.timer_starts, std::vector<int>{55});
+  EXPECT_EQ(h.win.timerStarts, std::vector<int>{55});
 }
 
 TEST(ViewForm, FailedVersionQueryClosesAtOnceWithoutScene) {
   Harness h;
-  h.sys.platform_id.reset();
+  h.sys.platformId.reset();
   h.Create();
-  EXPECT_EQ(h.win.close_requests, 1);
+  EXPECT_EQ(h.win.closeRequests, 1);
   EXPECT_EQ(h.content, nullptr);
   EXPECT_FALSE(h.form->Running());
-  EXPECT_TRUE(h.win.timer_starts.empty());
+  EXPECT_TRUE(h.win.timerStarts.empty());
   h.form->Timer1Timer();  // a stray tick renders nothing
   EXPECT_TRUE(h.win.presented.empty());
 }
@@ -206,16 +206,16 @@ TEST(ViewForm, FailedVersionQueryClosesAtOnceWithoutScene) {
 TEST(ViewForm, PreviewCreationSkipsCursorAndVersion) {
   Harness h;
   h.MakePreview();
-  h.sys.platform_id.reset();  // not asked in preview
+  h.sys.platformId.reset();  // not asked in preview
   h.Create(kSlideShowFirstIntervalMs);
   EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 152, 112}));
-  EXPECT_EQ(h.sys.show_cursor_false, 0);
+  EXPECT_EQ(h.sys.showCursorFalse, 0);
   EXPECT_EQ(h.form->PlatformId(), 0u);
-  EXPECT_EQ(h.win.close_requests, 0);
+  EXPECT_EQ(h.win.closeRequests, 0);
   EXPECT_TRUE(h.form->Running());
-  EXPECT_EQ(h.win.timer_starts, std::vector<int>{200});
+  EXPECT_EQ(h.win.timerStarts, std::vector<int>{200});
   h.form->FormShow();
-  EXPECT_EQ(h.win.taskbar_hidden, 1);
+  EXPECT_EQ(h.win.taskbarHidden, 1);
 }
 
 // --- dismissal ---------------------------------------------------------------
@@ -233,7 +233,7 @@ TEST(ViewForm, MouseMoveThresholdOnSeparateAxes) {
     Harness h;
     h.Create();
     h.form->FormMouseMove(100 + c.dx, 200 + c.dy);
-    EXPECT_EQ(h.win.close_requests, c.closes ? 1 : 0) << c.dx << "," << c.dy;
+    EXPECT_EQ(h.win.closeRequests, c.closes ? 1 : 0) << c.dx << "," << c.dy;
   }
 }
 
@@ -241,10 +241,10 @@ TEST(ViewForm, SmallMovesDoNotShiftTheOrigin) {
   Harness h;
   h.Create();
   for (int x = 100; x <= 130; ++x) h.form->FormMouseMove(x, 200);
-  EXPECT_EQ(h.win.close_requests, 0);
+  EXPECT_EQ(h.win.closeRequests, 0);
   EXPECT_EQ(h.form->CursorOrigin(), (gfx::Point{100, 200}));
   h.form->FormMouseMove(131, 200);
-  EXPECT_EQ(h.win.close_requests, 1);
+  EXPECT_EQ(h.win.closeRequests, 1);
 }
 
 TEST(ViewForm, KeysAndClicksClose) {
@@ -252,22 +252,22 @@ TEST(ViewForm, KeysAndClicksClose) {
   h.Create();
   h.form->FormKeyDown();
   h.form->FormMouseDown();
-  EXPECT_EQ(h.win.close_requests, 2);
+  EXPECT_EQ(h.win.closeRequests, 2);
 }
 
 TEST(ViewForm, PreviewIgnoresInputAndAllowsCloseWithoutStore) {
   Harness h;
   h.MakePreview();
-  h.sys.store.key_exists = true;
+  h.sys.store.keyExists = true;
   h.sys.store.values["ScreenSaveUsePassword"] = 1;
   h.Create();
   h.form->FormKeyDown();
   h.form->FormMouseDown();
   h.form->FormMouseMove(5000, 5000);
-  EXPECT_EQ(h.win.close_requests, 0);
+  EXPECT_EQ(h.win.closeRequests, 0);
   EXPECT_TRUE(h.form->FormCloseQuery());
   EXPECT_EQ(h.sys.store.opens, 0);
-  EXPECT_TRUE(h.sys.loaded_paths.empty());
+  EXPECT_TRUE(h.sys.loadedPaths.empty());
 }
 
 // --- close query ---------------------------------------------------------------
@@ -275,14 +275,14 @@ TEST(ViewForm, PreviewIgnoresInputAndAllowsCloseWithoutStore) {
 TEST(ViewForm, CloseQueryBranches) {
   struct Case {
     const char* name;
-    std::uint32_t platform_id;
+    std::uint32_t platformId;
     bool key;
     std::optional<std::int32_t> flag;
-    bool loads, has_function;
+    bool loads, hasFunction;
     std::int32_t verdict;
     bool allow;
-    int opens, library_loads;
-    bool cursor_hidden_after;
+    int opens, libraryLoads;
+    bool cursorHiddenAfter;
   } cases[] = {
       {"nt family", 2, true, 1, true, true, 0, true, 0, 0, true},
       {"no desktop key", 1, false, 1, true, true, 0, true, 1, 0, true},
@@ -296,38 +296,38 @@ TEST(ViewForm, CloseQueryBranches) {
   };
   for (const Case& c : cases) {
     Harness h;
-    h.sys.platform_id = c.platform_id;
-    h.sys.store.key_exists = c.key;
+    h.sys.platformId = c.platformId;
+    h.sys.store.keyExists = c.key;
     if (c.flag) h.sys.store.values["ScreenSaveUsePassword"] = *c.flag;
-    h.sys.library_loads = c.loads;
-    h.sys.has_function = c.has_function;
+    h.sys.libraryLoads = c.loads;
+    h.sys.hasFunction = c.hasFunction;
     h.sys.verdict = c.verdict;
     h.Create();
     EXPECT_EQ(h.form->FormCloseQuery(), c.allow) << c.name;
     EXPECT_EQ(h.sys.store.opens, c.opens) << c.name;
     EXPECT_EQ(h.sys.store.closes, c.key ? c.opens : 0) << c.name << ": key released";
-    EXPECT_EQ(int(h.sys.loaded_paths.size()), c.library_loads) << c.name;
-    if (c.library_loads) {
-      EXPECT_EQ(h.sys.loaded_paths[0], "C:\\SYS\\PASSWORD.CPL") << c.name;
+    EXPECT_EQ(int(h.sys.loadedPaths.size()), c.libraryLoads) << c.name;
+    if (c.libraryLoads) {
+      EXPECT_EQ(h.sys.loadedPaths[0], "C:\\SYS\\PASSWORD.CPL") << c.name;
       EXPECT_EQ(h.sys.unloads, c.loads ? 1 : 0) << c.name << ": library unloaded";
     }
-    if (c.loads && c.has_function && c.library_loads) {
-      EXPECT_EQ(h.sys.verified_window, 0x4242u) << c.name;
+    if (c.loads && c.hasFunction && c.libraryLoads) {
+      EXPECT_EQ(h.sys.verifiedWindow, 0x4242u) << c.name;
     }
-    EXPECT_EQ(h.win.cursor_hidden, c.cursor_hidden_after) << c.name;
+    EXPECT_EQ(h.win.cursorHidden, c.cursorHiddenAfter) << c.name;
     EXPECT_TRUE(h.form->Running()) << c.name << ": the query alone never stops the loop";
   }
 }
 
 TEST(ViewForm, RefusedPasswordAsksAgainOnTheNextInput) {
   Harness h;
-  h.sys.store.key_exists = true;
+  h.sys.store.keyExists = true;
   h.sys.store.values["ScreenSaveUsePassword"] = 1;
   h.sys.verdict = 0;
   h.Create();
   EXPECT_FALSE(h.form->FormCloseQuery());
   h.form->FormKeyDown();
-  EXPECT_EQ(h.win.close_requests, 1);
+  EXPECT_EQ(h.win.closeRequests, 1);
   h.sys.verdict = 1;
   EXPECT_TRUE(h.form->FormCloseQuery());
   h.form->FormClose();
@@ -340,11 +340,11 @@ TEST(ViewForm, FullScreenLoopRunsUntilClosedAndWaitsOnlyWhenIdle) {
   Harness h;
   h.Create();
   int events = 0;
-  h.win.on_events = [&] {
+  h.win.onEvents = [&] {
     if (++events == 5) h.form->FormClose();
   };
   h.form->Timer1Timer();
-  EXPECT_EQ(h.win.timer_interval, 0) << "the timer is switched off for the loop";
+  EXPECT_EQ(h.win.timerInterval, 0) << "the timer is switched off for the loop";
   EXPECT_EQ(h.content->frames, 5);
   EXPECT_EQ(h.win.waits, (std::vector<int>{0, 1, 0, 1, 0}));
   EXPECT_EQ(h.win.presented.size(), 3u);
@@ -353,11 +353,11 @@ TEST(ViewForm, FullScreenLoopRunsUntilClosedAndWaitsOnlyWhenIdle) {
 
 TEST(ViewForm, LoopWithoutRunningFlagRendersNothing) {
   Harness h;
-  h.content_sets_running = false;
+  h.contentSetsRunning = false;
   h.Create();
   h.form->Timer1Timer();
   EXPECT_EQ(h.content->frames, 0);
-  EXPECT_EQ(h.win.close_requests, 0) << "the window stays up until input closes it";
+  EXPECT_EQ(h.win.closeRequests, 0) << "the window stays up until input closes it";
 }
 
 TEST(ViewForm, PreviewRendersOncePerTickAndStretches) {
@@ -367,7 +367,7 @@ TEST(ViewForm, PreviewRendersOncePerTickAndStretches) {
   h.form->Timer1Timer();
   h.form->Timer1Timer();
   EXPECT_EQ(h.content->frames, 2);
-  EXPECT_EQ(h.win.timer_starts, (std::vector<int>{200, 55, 55}));
+  EXPECT_EQ(h.win.timerStarts, (std::vector<int>{200, 55, 55}));
   ASSERT_EQ(h.win.presented.size(), 1u);
   EXPECT_EQ(h.win.presented[0], (gfx::Size{152, 112}));
 }
@@ -396,11 +396,11 @@ struct FakeApp final : Application {
   FakeSystem sys;
   std::string title;
   std::vector<std::string> events;
-  PreviewHost last_host;
+  PreviewHost lastHost;
   void SetTitle(std::string_view t) override { title = t; }
   SystemServices& System() override { return sys; }
   void RunSaverWindow(const PreviewHost& host, const Deliverable&) override {
-    last_host = host;
+    lastHost = host;
     events.push_back(host.preview ? "preview" : "show");
   }
   void RunConfigDialog(const Deliverable&) override { events.push_back("config"); }
@@ -411,7 +411,7 @@ TEST(EntryPoint, ModesAndTheirWindows) {
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> events;
-    std::vector<std::string> change_calls;
+    std::vector<std::string> changeCalls;
   } cases[] = {
       {{}, {"config"}, {}},
       {{"/S"}, {"show"}, {}},
@@ -430,7 +430,7 @@ TEST(EntryPoint, ModesAndTheirWindows) {
     EXPECT_EQ(EntryPoint(c.args, app, d), 0);
     EXPECT_EQ(app.title, "Titleスクリーンセーバー");
     EXPECT_EQ(app.events, c.events) << (c.args.empty() ? "" : c.args[0]);
-    EXPECT_EQ(app.sys.change_calls, c.change_calls) << (c.args.empty() ? "" : c.args[0]);
+    EXPECT_EQ(app.sys.changeCalls, c.changeCalls) << (c.args.empty() ? "" : c.args[0]);
   }
 }
 
@@ -439,32 +439,32 @@ TEST(EntryPoint, PreviewRecordsTheParentRectangle) {
   Deliverable d{"t", 55, nullptr};
   std::vector<std::string> args{"/p", "0x4d"};
   EntryPoint(args, app, d);
-  EXPECT_TRUE(app.last_host.preview);
-  EXPECT_EQ(app.last_host.parent, 0x4du);
-  EXPECT_EQ(app.last_host.Width(), 152);
-  EXPECT_EQ(app.last_host.Height(), 112);
+  EXPECT_TRUE(app.lastHost.preview);
+  EXPECT_EQ(app.lastHost.parent, 0x4du);
+  EXPECT_EQ(app.lastHost.Width(), 152);
+  EXPECT_EQ(app.lastHost.Height(), 112);
 
   FakeApp gone;
-  gone.sys.rect_ok = false;
+  gone.sys.rectOk = false;
   EntryPoint(args, gone, d);
-  EXPECT_TRUE(gone.last_host.preview);
-  EXPECT_EQ(gone.last_host.Width(), 0);
-  EXPECT_EQ(gone.last_host.Height(), 0);
+  EXPECT_TRUE(gone.lastHost.preview);
+  EXPECT_EQ(gone.lastHost.Width(), 0);
+  EXPECT_EQ(gone.lastHost.Height(), 0);
 }
 
 TEST(EntryPoint, ChangePasswordWithoutProviderEndsQuietly) {
   FakeApp app;
-  app.sys.library_loads = false;
+  app.sys.libraryLoads = false;
   Deliverable d{"t", 55, nullptr};
   std::vector<std::string> args{"/a", "5"};
   EXPECT_EQ(EntryPoint(args, app, d), 0);
   EXPECT_TRUE(app.events.empty());
-  EXPECT_EQ(app.sys.loaded_paths, std::vector<std::string>{"C:\\SYS\\MPR.DLL"});
+  EXPECT_EQ(app.sys.loadedPaths, std::vector<std::string>{"C:\\SYS\\MPR.DLL"});
 
   FakeApp nofn;
-  nofn.sys.has_function = false;
+  nofn.sys.hasFunction = false;
   EntryPoint(args, nofn, d);
-  EXPECT_TRUE(nofn.sys.change_calls.empty());
+  EXPECT_TRUE(nofn.sys.changeCalls.empty());
   EXPECT_EQ(nofn.sys.unloads, 1);
 }
 

@@ -253,13 +253,13 @@ TEST(Transitions, EveryKindDrawsItsRectanglesAtEveryStepChecked) {
         SlideScene& s = h.scene();
         Ready(s, d, kind);
         const gfx::Bitmap start = s.BackBuffer;
-        const gfx::Rect startInked = s.Inked;
+        const gfx::Rect startInked = s.inked;
         for (const int step : steps) {
           SCOPED_TRACE(::testing::Message() << (d == Direction::Show ? "show" : "hide") << " kind "
                                             << kind << " step " << step << " at " << p.x << ","
                                             << p.y);
           s.BackBuffer = start;
-          s.Inked = startInked;
+          s.inked = startInked;
           s.TransitionStep = std::int16_t(step - 1);
           Step(s, d);
           EXPECT_EQ(s.TransitionStep, step);

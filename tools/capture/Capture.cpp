@@ -18,14 +18,14 @@ namespace fs = std::filesystem;
 
 SimulatedHost::SimulatedHost(gfx::Size screen, const shell::PreviewHost& preview,
                              bool keep_presented)
-    : screen_(screen), preview_(preview), keep_presented_(keep_presented) {}
+    : screen_(screen), preview_(preview), keepPresented_(keep_presented) {}
 
 void SimulatedHost::Present(const gfx::Bitmap& back_buffer) {
   presented_ = true;
   if (preview_.preview) {
-    shell::PresentedImage(preview_, back_buffer, presented_image_);
-  } else if (keep_presented_) {
-    presented_image_ = back_buffer;
+    shell::PresentedImage(preview_, back_buffer, presentedImage_);
+  } else if (keepPresented_) {
+    presentedImage_ = back_buffer;
   }
 }
 
@@ -39,16 +39,16 @@ void SimulatedHost::MessageBox(const char* text, const char* caption) {
 
 Capture::Capture(const Options& options, const Deliverable& deliverable)
     : deliverable_(deliverable),
-      start_tick_(options.start_tick),
-      tick_ms_(options.tick_ms),
+      startTick_(options.startTick),
+      tickMs_(options.tickMs),
       seed_(options.seed),
       preview_(options.preview
                    ? shell::PreviewHost{.preview = true,
                                         .right = options.preview->width,
                                         .bottom = options.preview->height}
                    : shell::PreviewHost{}),
-      host_(options.screen, preview_, !options.png_dir.empty() && options.png_every == 0),
-      tick_(options.start_tick) {}
+      host_(options.screen, preview_, !options.pngDir.empty() && options.pngEvery == 0),
+      tick_(options.startTick) {}
 
 std::unique_ptr<Capture> Capture::Create(const Options& options, Failure& failure) {
   auto fail = [&](int code, std::string message) {
@@ -93,7 +93,7 @@ std::unique_ptr<Capture> Capture::Create(const Options& options, Failure& failur
 
 void Capture::Start() {
   call_ = 0;
-  tick_ = start_tick_;
+  tick_ = startTick_;
   host_.SetTick(tick_);
   host_.BeginCall();
   random_.Seed(seed_);
@@ -102,7 +102,7 @@ void Capture::Start() {
 
 void Capture::Step() {
   ++call_;
-  tick_ += tick_ms_;  // unsigned: start + k × tick_ms modulo 2^32
+  tick_ += tickMs_;  // unsigned: start + k × tickMs modulo 2^32
   host_.SetTick(tick_);
   host_.BeginCall();
   session_->Call();
@@ -117,10 +117,10 @@ std::string Capture::TraceLine() const {
 
 std::uint32_t Capture::BackBufferCrc() const {
   const gfx::Bitmap& back = BackBuffer();
-  if (!crc_valid_ || !(back == crc_source_)) {
-    crc_source_ = back;
+  if (!crcValid_ || !(back == crcSource_)) {
+    crcSource_ = back;
     crc_ = RgbCrc32(back);
-    crc_valid_ = true;
+    crcValid_ = true;
   }
   return crc_;
 }
@@ -151,10 +151,10 @@ bool DumpAssets(const Capture& capture, const std::string& dir, std::string& err
       field("width", item.sheet->colors.Width());
       field("height", item.sheet->colors.Height());
       field("slot", item.slot);
-      field("boxWidth", item.box_width);
-      field("boxHeight", item.box_height);
-      field("frameWidth", item.sheet->frame_width);
-      field("frameHeight", item.sheet->frame_height);
+      field("boxWidth", item.boxWidth);
+      field("boxHeight", item.boxHeight);
+      field("frameWidth", item.sheet->frameWidth);
+      field("frameHeight", item.sheet->frameHeight);
       field("imageCount", item.sheet->count);
     } else {
       if (!WriteRgbPng(path, *item.picture, error)) return false;
@@ -207,10 +207,10 @@ int Main(std::span<const std::string> args, std::ostream& out, std::ostream& err
 
   Failure failure;
   std::unique_ptr<Capture> capture = Capture::Create(options, failure);
-  if (!capture) return report(failure.exit_code, failure.message);
+  if (!capture) return report(failure.exitCode, failure.message);
 
   std::string error;
-  if (!options.dump_dir.empty() && !DumpAssets(*capture, options.dump_dir, error)) {
+  if (!options.dumpDir.empty() && !DumpAssets(*capture, options.dumpDir, error)) {
     return report(kExitFailed, error);
   }
 
@@ -223,10 +223,10 @@ int Main(std::span<const std::string> args, std::ostream& out, std::ostream& err
     if (!trace_file) return report(kExitFailed, "cannot write " + options.trace);
     trace = &trace_file;
   }
-  if (!options.png_dir.empty()) {
+  if (!options.pngDir.empty()) {
     std::error_code ec;
-    fs::create_directories(options.png_dir, ec);
-    if (ec) return report(kExitFailed, "cannot create " + options.png_dir + ": " + ec.message());
+    fs::create_directories(options.pngDir, ec);
+    if (ec) return report(kExitFailed, "cannot create " + options.pngDir + ": " + ec.message());
   }
 
   capture->Start();
@@ -234,11 +234,11 @@ int Main(std::span<const std::string> args, std::ostream& out, std::ostream& err
   for (std::uint32_t k = 1; k <= options.calls; ++k) {
     capture->Step();
     if (trace) *trace << capture->TraceLine() << '\n';
-    if (options.png_dir.empty()) continue;
-    const fs::path path = fs::path(options.png_dir) / PngName(k);
+    if (options.pngDir.empty()) continue;
+    const fs::path path = fs::path(options.pngDir) / PngName(k);
     bool ok = true;
-    if (options.png_every != 0) {
-      if (k % options.png_every == 0) ok = WriteRgbPng(path, capture->BackBuffer(), error);
+    if (options.pngEvery != 0) {
+      if (k % options.pngEvery == 0) ok = WriteRgbPng(path, capture->BackBuffer(), error);
     } else if (capture->Presented()) {
       ok = WriteRgbPng(path, capture->PresentedImage(), error);
     }

@@ -4,10 +4,10 @@
 //   capture::Failure failure;
 //   auto run = capture::Capture::Create(options, failure);   // options from ParseArgs
 //   run->Start();                 // call 0: LoadSettings + BuildScene at the start tick
-//   while (run->CallNumber() < options.calls) run->Step();   // call k reads start + k × tick_ms
+//   while (run->CallNumber() < options.calls) run->Step();   // call k reads start + k × tickMs
 //   run->TraceLine();             // the JSON object of the last call
 //
-// Clock: every tick reading inside call k returns start + k × tick_ms modulo
+// Clock: every tick reading inside call k returns start + k × tickMs modulo
 // 2^32 (call 0, the scene setup, reads the start tick). Nothing is global:
 // two Captures in one process are independent and, given the same options,
 // produce the same pixels.
@@ -35,7 +35,7 @@ inline constexpr int kExitFailed = 1;   // a file could not be written, a pictur
 inline constexpr int kExitUsage = 2;    // bad arguments
 
 struct Failure {
-  int exit_code = kExitOk;
+  int exitCode = kExitOk;
   std::string message;  // one line
 };
 
@@ -52,7 +52,7 @@ class SimulatedHost final : public shell::ContentServices {
   // The last presented image: the back buffer itself in full screen, its
   // stretch into the preview size in preview mode. Kept only when asked for
   // (or in preview mode, where it is made anyway).
-  const gfx::Bitmap& PresentedImage() const { return presented_image_; }
+  const gfx::Bitmap& PresentedImage() const { return presentedImage_; }
   platform::MemoryRegistry& Memory() { return store_; }
 
   std::uint32_t TickCount() override { return tick_; }
@@ -64,10 +64,10 @@ class SimulatedHost final : public shell::ContentServices {
  private:
   gfx::Size screen_;
   const shell::PreviewHost& preview_;
-  bool keep_presented_;
+  bool keepPresented_;
   std::uint32_t tick_ = 0;
   bool presented_ = false;
-  gfx::Bitmap presented_image_;
+  gfx::Bitmap presentedImage_;
   platform::MemoryRegistry store_;
 };
 
@@ -104,8 +104,8 @@ class Capture {
   Capture(const Options& options, const Deliverable& deliverable);
 
   const Deliverable& deliverable_;
-  std::uint32_t start_tick_;
-  std::uint32_t tick_ms_;
+  std::uint32_t startTick_;
+  std::uint32_t tickMs_;
   std::uint32_t seed_;
   shell::PreviewHost preview_;
   SimulatedHost host_;
@@ -116,9 +116,9 @@ class Capture {
   std::uint32_t tick_ = 0;
   // Most calls change nothing (an idle call inside 10 ms draws nothing), so
   // the checksum of the last traced back buffer is kept with a copy of it.
-  mutable gfx::Bitmap crc_source_;
+  mutable gfx::Bitmap crcSource_;
   mutable std::uint32_t crc_ = 0;
-  mutable bool crc_valid_ = false;
+  mutable bool crcValid_ = false;
 };
 
 // Writes every built-in picture and sheet of the session into dir, plus

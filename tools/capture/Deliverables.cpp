@@ -82,8 +82,8 @@ class CharacterSession final : public Session {
       items.push_back({.component = std::string(slots[k].file),
                        .sheet = &art_.sheets[k],
                        .slot = int(k),
-                       .box_width = slots[k].boxWidth,
-                       .box_height = slots[k].boxHeight});
+                       .boxWidth = slots[k].boxWidth,
+                       .boxHeight = slots[k].boxHeight});
     }
     return items;
   }

@@ -136,8 +136,8 @@ ParseResult ParseArgs(std::span<const std::string> args) {
       const auto n = number(kU32Max);
       if (!n) return bad("expected 0 to 4294967295");
       std::uint32_t& field = arg == "--seed"         ? options.seed
-                             : arg == "--start-tick" ? options.start_tick
-                                                     : options.tick_ms;
+                             : arg == "--start-tick" ? options.startTick
+                                                     : options.tickMs;
       field = std::uint32_t(*n);
     } else if (arg == "--calls") {
       const auto n = number(kMaxCalls);
@@ -146,7 +146,7 @@ ParseResult ParseArgs(std::span<const std::string> args) {
     } else if (arg == "--png-every") {
       const auto n = number(kMaxCalls);
       if (!n || *n == 0) return bad("expected 1 to 2147483647");
-      options.png_every = std::uint32_t(*n);
+      options.pngEvery = std::uint32_t(*n);
       png_every_given = true;
     } else if (arg == "--set") {
       const auto eq = value.find('=');
@@ -157,15 +157,15 @@ ParseResult ParseArgs(std::span<const std::string> args) {
     } else if (arg == "--trace" || arg == "--png" || arg == "--dump-assets") {
       if (value.empty()) return bad("expected a path");
       std::string& field = arg == "--trace" ? options.trace
-                           : arg == "--png" ? options.png_dir
-                                            : options.dump_dir;
+                           : arg == "--png" ? options.pngDir
+                                            : options.dumpDir;
       field = value;
     }
   }
 
   if (options.help) return {std::move(options), {}};
   if (options.name.empty()) return fail("no deliverable name given (try --help)");
-  if (png_every_given && options.png_dir.empty()) return fail("--png-every needs --png DIR");
+  if (png_every_given && options.pngDir.empty()) return fail("--png-every needs --png DIR");
   return {std::move(options), {}};
 }
 

@@ -20,8 +20,8 @@ struct DumpItem {
   const gfx::Bitmap* picture = nullptr;     // a picture, or
   const gfx::SpriteSheet* sheet = nullptr;  // a sprite sheet with its slot and placement box
   int slot = -1;
-  int box_width = 0;
-  int box_height = 0;
+  int boxWidth = 0;
+  int boxHeight = 0;
 };
 
 class Session {

@@ -247,7 +247,7 @@ TEST(CaptureDeterminism, TwoContentsInOneProcessStayIdentical) {
   // Stepped in turn, any state shared between the two (a static generator,
   // a cached buffer) would make them drift apart.
   Options options = SmallOptions(12345);
-  options.tick_ms = 3;
+  options.tickMs = 3;
   options.settings = {{"Member", 12}, {"Speed", 4}};
   Failure failure;
   auto a = Capture::Create(options, failure);
@@ -267,10 +267,10 @@ TEST(CaptureDeterminism, TwoContentsInOneProcessStayIdentical) {
 
 TEST(CapturePng, PresentedFramesAreNamedByCall) {
   // At 4 ms a call some calls present nothing; at 10 ms every call presents.
-  for (const char* tick_ms : {"4", "10"}) {
+  for (const char* tickMs : {"4", "10"}) {
     TempDir dir;
     const ToolRun run = RunTool({"torvane", "--screen", "160x120", "--calls", "40", "--tick-ms",
-                             tick_ms, "--png", dir / "frames", "--trace", "-"});
+                             tickMs, "--png", dir / "frames", "--trace", "-"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     std::set<std::string> expected;
     for (const auto& line : Lines(run.out)) {
@@ -285,8 +285,8 @@ TEST(CapturePng, PresentedFramesAreNamedByCall) {
     for (const auto& entry : fs::directory_iterator(dir.Path() / "frames")) {
       written.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(written, expected) << tick_ms;
-    ASSERT_FALSE(written.empty()) << tick_ms;
+    EXPECT_EQ(written, expected) << tickMs;
+    ASSERT_FALSE(written.empty()) << tickMs;
     const auto png = ReadPng(dir.Path() / "frames" / *written.rbegin());
     ASSERT_TRUE(png);
     EXPECT_EQ(png->GetSize(), (gfx::Size{160, 120}));
@@ -325,9 +325,9 @@ TEST(CapturePng, EveryKthCallWritesTheBackBuffer) {
 TEST(CapturePng, PreviewPresentsTheShrunkBackBuffer) {
   TempDir dir;
   Options options = SmallOptions(3);
-  options.tick_ms = 10;  // 10 ms after the scene: the first call presents
+  options.tickMs = 10;  // 10 ms after the scene: the first call presents
   options.preview = gfx::Size{160, 120};
-  options.png_dir = dir.Path().string();
+  options.pngDir = dir.Path().string();
   Failure failure;
   auto run = Capture::Create(options, failure);
   ASSERT_TRUE(run) << failure.message;

@@ -85,8 +85,8 @@ TEST(CaptureOptions, DefaultsAndRepeatedSettings) {
   const Options& o = *r.options;
   EXPECT_EQ(o.screen, (gfx::Size{1024, 768}));
   EXPECT_EQ(o.seed, 1u);
-  EXPECT_EQ(o.start_tick, 0u);
-  EXPECT_EQ(o.tick_ms, 1u);
+  EXPECT_EQ(o.startTick, 0u);
+  EXPECT_EQ(o.tickMs, 1u);
   EXPECT_EQ(o.calls, 1000u);
   EXPECT_FALSE(o.preview);
   ASSERT_EQ(o.settings.size(), 2u);
