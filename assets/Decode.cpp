@@ -81,8 +81,8 @@ std::optional<Rgba> DecodeRgba(std::span<const std::uint8_t> png) {
   if (png.size() > std::size_t(INT_MAX) || !ChunksIntact(png)) return std::nullopt;
   Rgba image;
   int channels = 0;
-  image.pixels.reset(stbi_load_from_memory(png.data(), int(png.size()), &image.width,
-                                           &image.height, &channels, 4));
+  image.pixels.reset(stbi_load_from_memory(png.data(), int(png.size()), &image.width, &image.height,
+                                           &channels, 4));
   if (!image.pixels || image.width <= 0 || image.height <= 0) return std::nullopt;
   return image;
 }

@@ -15,8 +15,9 @@ gfx::Bitmap Pattern(int w, int h) {
   gfx::Bitmap b(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      b.SetPixel(x, y,
-                 gfx::ColorRef::FromRgb(std::uint8_t(x * 3), std::uint8_t(y * 5), std::uint8_t(x ^ y)));
+      b.SetPixel(
+          x, y,
+          gfx::ColorRef::FromRgb(std::uint8_t(x * 3), std::uint8_t(y * 5), std::uint8_t(x ^ y)));
   return b;
 }
 

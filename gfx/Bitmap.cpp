@@ -12,9 +12,7 @@ namespace {
 // A bitmap dimension: negative sizes count as 0.
 int ClampSize(int v) { return v < 0 ? 0 : v; }
 
-std::size_t PixelCount(int width, int height) {
-  return std::size_t(width) * std::size_t(height);
-}
+std::size_t PixelCount(int width, int height) { return std::size_t(width) * std::size_t(height); }
 
 }  // namespace
 
@@ -32,10 +30,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
   // 64-bit edges: x + width may pass INT_MAX.
   const std::int64_t left = std::max<std::int64_t>(a.x, b.x);
   const std::int64_t top = std::max<std::int64_t>(a.y, b.y);
-  const std::int64_t right =
-      std::min(std::int64_t(a.x) + a.width, std::int64_t(b.x) + b.width);
-  const std::int64_t bottom =
-      std::min(std::int64_t(a.y) + a.height, std::int64_t(b.y) + b.height);
+  const std::int64_t right = std::min(std::int64_t(a.x) + a.width, std::int64_t(b.x) + b.width);
+  const std::int64_t bottom = std::min(std::int64_t(a.y) + a.height, std::int64_t(b.y) + b.height);
   if (right <= left || bottom <= top) return {};
   // The overlap is no wider than either rectangle, so it fits an int.
   return {int(left), int(top), int(right - left), int(bottom - top)};

@@ -154,8 +154,7 @@ void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect srcRect, ColorR
   }
 }
 
-void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask,
-                Rect srcRect) {
+void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask, Rect srcRect) {
   // Only pixels that both the sprite and its mask hold are drawn.
   const Rect readable = Intersect(sprite.Bounds(), mask.Bounds());
   Transfer t;

@@ -44,8 +44,7 @@ inline void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, ColorRef one,
 // Masked sprite draw: the part srcRect of sprite and the same part of mask
 // (same size as sprite) are placed at `at`. Where the mask bit is 0 the
 // sprite's pixel replaces the target; where it is 1 the target stays.
-void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask,
-                Rect srcRect);
+void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& mask, Rect srcRect);
 
 // Draws image `index` of a sprite sheet with its top-left corner at `at`.
 // An index the sheet does not hold draws nothing.

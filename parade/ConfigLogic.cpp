@@ -12,11 +12,7 @@ namespace {
 // Each is twelve columns wide: full-width characters count two, and ASCII
 // spaces pad on the left.
 constexpr std::array<std::string_view, std::size_t(kSpeedBar.max - kSpeedBar.min + 1)> kSpeedNames{
-    "    かめさん",
-    "少しゆっくり",
-    "      ふつう",
-    "  少し急ぎ足",
-    "  うさぎさん",
+    "    かめさん", "少しゆっくり", "      ふつう", "  少し急ぎ足", "  うさぎさん",
 };
 
 constexpr std::string_view kWalkerSuffix = "人";

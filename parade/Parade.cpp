@@ -26,18 +26,18 @@ constexpr gfx::ColorRef kWhite = gfx::ColorRef::FromRgb(255, 255, 255);
 constexpr std::uint32_t kColorLevels = 7;
 constexpr std::uint32_t kColorLevelStep = 42;  // levels 0..6 give 0, 42, .., 252
 static_assert((kColorLevels - 1) * kColorLevelStep <= 255, "a level is one byte of a colour");
-constexpr std::uint32_t kRunSpread = 4;        // runs are redrawn as r × 4 / 32767 + base
+constexpr std::uint32_t kRunSpread = 4;  // runs are redrawn as r × 4 / 32767 + base
 constexpr std::int16_t kFirstRunBase = 6;
 constexpr std::int16_t kRunBase = 2;
-constexpr std::uint32_t kTurnOrAct = 4;        // one chance in four of playing an action
+constexpr std::uint32_t kTurnOrAct = 4;  // one chance in four of playing an action
 constexpr std::uint32_t kTurnCoin = 2;
 
 // ---- Pacing and clocks ----------------------------------------------------
 
-constexpr std::int32_t kSpeedSteps = 5;         // threshold T = (5 − Speed) × 2 frames
+constexpr std::int32_t kSpeedSteps = 5;  // threshold T = (5 − Speed) × 2 frames
 constexpr std::int32_t kFramesPerSpeedStep = 2;
-constexpr std::int32_t kMinPresentGapMs = 10;   // idle frames are presented this far apart
-constexpr int kDepthKeyStart = 9999;            // above every y on a real screen
+constexpr std::int32_t kMinPresentGapMs = 10;  // idle frames are presented this far apart
+constexpr int kDepthKeyStart = 9999;           // above every y on a real screen
 
 // ---- Walker behaviour -----------------------------------------------------
 
@@ -57,10 +57,10 @@ constexpr std::array<Step, kWalkingDirections> kWalkSteps{{
 }};
 
 // Edge tests on the position after a move.
-constexpr int kLeftLimit = -20;     // x < −20: more than 20 columns beyond the left edge
-constexpr int kTopLimit = -54;      // y < −54: fewer than 10 rows left on screen
-constexpr int kRightMargin = 44;    // x > ScreenWidth − 44
-constexpr int kBottomMargin = 54;   // y > ScreenHeight − 54
+constexpr int kLeftLimit = -20;    // x < −20: more than 20 columns beyond the left edge
+constexpr int kTopLimit = -54;     // y < −54: fewer than 10 rows left on screen
+constexpr int kRightMargin = 44;   // x > ScreenWidth − 44
+constexpr int kBottomMargin = 54;  // y > ScreenHeight − 54
 
 // What a walking turn ran into. The four edge tests are made in the order
 // left, top, right, bottom and the last one that holds decides; a corner is
@@ -108,10 +108,10 @@ static_assert(BouncesInOrder(), "kBounces is indexed by Bounce");
 // The two-way turn: a right angle, one component of the diagonal reversed.
 // Column 0 for the coin 0, column 1 for any other coin.
 constexpr std::array<std::array<std::int16_t, 2>, kWalkingDirections> kTurns{{
-    {UpRight, DownLeft},   // from UpLeft
-    {UpLeft, DownRight},   // from UpRight
-    {UpLeft, DownRight},   // from DownLeft
-    {UpRight, DownLeft},   // from DownRight
+    {UpRight, DownLeft},  // from UpLeft
+    {UpLeft, DownRight},  // from UpRight
+    {UpLeft, DownRight},  // from DownLeft
+    {UpRight, DownLeft},  // from DownRight
 }};
 
 Bounce Classify(int x, int y, int screenWidth, int screenHeight) {
@@ -445,9 +445,9 @@ void ParadeContent::PaintShadows() {
       const int end = std::min(left + run.end, width);
       if (begin >= end) continue;
       // Picture pixels lie where they lie on screen; tile pixels relative to the shadow.
-      const std::uint32_t* from =
-          reveal ? tile.Row(y) + begin : tile.Row(run.row) + (begin - left);
-      std::memcpy(s.BackBuffer.Row(y) + begin, from, std::size_t(end - begin) * sizeof(std::uint32_t));
+      const std::uint32_t* from = reveal ? tile.Row(y) + begin : tile.Row(run.row) + (begin - left);
+      std::memcpy(s.BackBuffer.Row(y) + begin, from,
+                  std::size_t(end - begin) * sizeof(std::uint32_t));
     }
   }
 }

@@ -33,7 +33,7 @@ class ParadeContent final : public shell::Content {
 
   const SceneState& State() const { return scene_; }
   const SaverSettings& Settings() const { return settings_; }
-  void SetSettings(const SaverSettings& s);      // applies the same limits as LoadSettings
+  void SetSettings(const SaverSettings& s);  // applies the same limits as LoadSettings
   const CharacterProfile& Profile() const { return profile_; }
 
  private:

@@ -33,13 +33,14 @@ std::optional<gfx::Bitmap> LoadPicture(std::span<const assets::EmbeddedFile> fil
 }  // namespace
 
 std::optional<ParadeArt> LoadParadeArt(const CharacterProfile& profile,
-                                        std::span<const assets::EmbeddedFile> files) {
+                                       std::span<const assets::EmbeddedFile> files) {
   ParadeArt art;
   std::optional<gfx::Bitmap> image1 =
       LoadPicture(files, FileName(profile.assetDir, "Image1"), kBackgroundSize);
   std::optional<gfx::Bitmap> image2 =
       LoadPicture(files, FileName(profile.assetDir, "Image2"), kBackgroundSize);
-  std::optional<gfx::Bitmap> image3 = LoadPicture(files, FileName(kSharedDir, "Image3"), kShadowSize);
+  std::optional<gfx::Bitmap> image3 =
+      LoadPicture(files, FileName(kSharedDir, "Image3"), kShadowSize);
   if (!image1 || !image2 || !image3) return std::nullopt;
   art.image1 = std::move(*image1);
   art.image2 = std::move(*image2);

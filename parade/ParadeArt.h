@@ -14,10 +14,10 @@
 namespace parade {
 
 struct ParadeArt {
-  gfx::Bitmap image1;                   // first background, 640 × 480
-  gfx::Bitmap image2;                   // second background, 640 × 480
-  gfx::Bitmap image3;                   // the shadow picture, 64 × 21: black ellipse on white
-  std::vector<gfx::SpriteSheet> sheets; // ImageList1, ImageList2, ... in sheet-slot order
+  gfx::Bitmap image1;                    // first background, 640 × 480
+  gfx::Bitmap image2;                    // second background, 640 × 480
+  gfx::Bitmap image3;                    // the shadow picture, 64 × 21: black ellipse on white
+  std::vector<gfx::SpriteSheet> sheets;  // ImageList1, ImageList2, ... in sheet-slot order
 };
 
 struct CharacterProfile;
@@ -27,6 +27,6 @@ struct CharacterProfile;
 // per sheet slot. nullopt when a file is missing or does not decode to the
 // size the profile needs.
 std::optional<ParadeArt> LoadParadeArt(const CharacterProfile& profile,
-                                        std::span<const assets::EmbeddedFile> files);
+                                       std::span<const assets::EmbeddedFile> files);
 
 }  // namespace parade

@@ -41,10 +41,10 @@ inline constexpr int kMaxActions = 14;
 inline constexpr int kMaxSequence = 20;
 
 struct SheetSlot {
-  std::string_view file;      // the sheet's picture among the built-in files, e.g. "ImageList1"
-  std::int16_t boxWidth;      // placement box: the engine anchors, saves and restores with it
+  std::string_view file;  // the sheet's picture among the built-in files, e.g. "ImageList1"
+  std::int16_t boxWidth;  // placement box: the engine anchors, saves and restores with it
   std::int16_t boxHeight;
-  std::int16_t frameWidth;    // size of one image of the sheet (equal to the box but in one slot)
+  std::int16_t frameWidth;  // size of one image of the sheet (equal to the box but in one slot)
   std::int16_t frameHeight;
   std::int16_t imageCount;
 };
@@ -75,19 +75,19 @@ using SequenceRow = std::array<std::int16_t, kMaxSequence>;
 
 struct CharacterProfile {
   // Identity, from the character list (see parade/profiles/Profiles.h).
-  int number = 0;                   // profile number
-  std::string_view registryName{};  // settings subkey
-  std::string_view displayName{};   // shown to the user
-  std::string_view appTitle{};      // application title
-  std::string_view assetDir{};      // folder of its pictures below assets/, e.g. "torvane"
-  std::span<const SheetSlot> sheets;                      // slot k = entry k; slot 0 walks
-  std::span<const std::int16_t> actionSheet;              // one slot index per action code
-  std::span<const SequenceRow> frameSequence;             // rows end with SequenceEnd
-  int sequenceCapacity;             // 20 or 15
-  int pairCount;                    // 2, 3 or 5
+  int number = 0;                     // profile number
+  std::string_view registryName{};    // settings subkey
+  std::string_view displayName{};     // shown to the user
+  std::string_view appTitle{};        // application title
+  std::string_view assetDir{};        // folder of its pictures below assets/, e.g. "torvane"
+  std::span<const SheetSlot> sheets;  // slot k = entry k; slot 0 walks
+  std::span<const std::int16_t> actionSheet;   // one slot index per action code
+  std::span<const SequenceRow> frameSequence;  // rows end with SequenceEnd
+  int sequenceCapacity;                        // 20 or 15
+  int pairCount;                               // 2, 3 or 5
   std::span<const std::int16_t> noPauseActions;
   bool hasMovingPair;
-  std::array<std::int16_t, 2> movingPair;                 // first: (+9, +6), second: (−9, +6)
+  std::array<std::int16_t, 2> movingPair;  // first: (+9, +6), second: (−9, +6)
   std::span<const DrawOffsetRule> drawOffsets;
   // Sequence entries that name an image their sheet does not hold: that step
   // draws no sprite (shadow, save and restore go on). Every other entry lies
@@ -99,13 +99,13 @@ struct CharacterProfile {
   // The seven lookups. Arguments outside the tables give harmless answers
   // (slot 0, image -1 which draws nothing, last step true, no shift), so a
   // corrupt walker record cannot read past a table.
-  int SheetFor(int action) const;                   // actionSheet[action]
-  int ImageAt(int action, int step) const;          // frameSequence[action][step]
-  bool IsLastStep(int action, int step) const;      // entry step + 1 is SequenceEnd
-  int ChooseAction(int direction, int k) const;     // 4 + 2k facing up, 5 + 2k facing down
-  bool PausesAfter(int action) const;               // not one of noPauseActions
-  Shift ActionShift(int action, int newStep) const; // movingPair's shift on steps 2..6
-  Shift DrawOffset(int slot, int step) const;       // by the drawOffsets rules
+  int SheetFor(int action) const;                    // actionSheet[action]
+  int ImageAt(int action, int step) const;           // frameSequence[action][step]
+  bool IsLastStep(int action, int step) const;       // entry step + 1 is SequenceEnd
+  int ChooseAction(int direction, int k) const;      // 4 + 2k facing up, 5 + 2k facing down
+  bool PausesAfter(int action) const;                // not one of noPauseActions
+  Shift ActionShift(int action, int newStep) const;  // movingPair's shift on steps 2..6
+  Shift DrawOffset(int slot, int step) const;        // by the drawOffsets rules
 };
 
 }  // namespace parade

@@ -2,7 +2,8 @@
 // reader (ParadeContent::LoadSettings), the settings dialog and the capture
 // tool. The key is shell::SettingsKeyPath(profile.registryName).
 //
-//   std::optional<SaverSettings> s = shell::LoadSettings(store, SettingsKeyPath(profile), kSettingsTable);
+//   std::optional<SaverSettings> s = shell::LoadSettings(store, SettingsKeyPath(profile),
+//   kSettingsTable);
 #pragma once
 
 #include <array>
@@ -31,6 +32,7 @@ inline constexpr shell::SettingRange kDelayLimits{
 // dialog's ranges are those of its track bars (TrackBar1 Member, TrackBar2
 // Speed, TrackBar3 Delay) and of its radio buttons (SolidMode 1 random, 0 one
 // colour); Color is written back as read until a colour is picked.
+// clang-format off
 inline constexpr std::array<shell::Setting<SaverSettings>, 5> kSettingValues{{
     {.name = "Color", .field = &SaverSettings::Color, .valueDefault = 0, .keyDefault = 0, .limits = shell::kAnyValue, .dialog = shell::kAnyValue},
     {.name = "Delay", .field = &SaverSettings::Delay, .valueDefault = 60, .keyDefault = 60, .limits = kDelayLimits, .dialog = {.min = 60, .max = 600}},
@@ -38,15 +40,19 @@ inline constexpr std::array<shell::Setting<SaverSettings>, 5> kSettingValues{{
     {.name = "Speed", .field = &SaverSettings::Speed, .valueDefault = 2, .keyDefault = 2, .limits = kSpeedLimits, .dialog = {.min = 0, .max = 4}},
     {.name = "SolidMode", .field = &SaverSettings::SolidMode, .valueDefault = 1, .keyDefault = 1, .limits = shell::kAnyValue, .dialog = {.min = 0, .max = 1}},
 }};
+// clang-format on
 
 // The dialog opens the key it has just created without creating it again.
-inline constexpr shell::SettingsTable<SaverSettings> kSettingsTable{.values = kSettingValues,
-                                                                     .reopen = shell::Reopen::Existing};
+inline constexpr shell::SettingsTable<SaverSettings> kSettingsTable{
+    .values = kSettingValues, .reopen = shell::Reopen::Existing};
 static_assert(shell::FirstViolation(kSettingsTable).empty());
 
 // The ranges of the dialog's three track bars.
-inline constexpr shell::SettingRange kMemberBar = shell::Entry(kSettingsTable, &SaverSettings::Member).dialog;
-inline constexpr shell::SettingRange kSpeedBar = shell::Entry(kSettingsTable, &SaverSettings::Speed).dialog;
-inline constexpr shell::SettingRange kDelayBar = shell::Entry(kSettingsTable, &SaverSettings::Delay).dialog;
+inline constexpr shell::SettingRange kMemberBar =
+    shell::Entry(kSettingsTable, &SaverSettings::Member).dialog;
+inline constexpr shell::SettingRange kSpeedBar =
+    shell::Entry(kSettingsTable, &SaverSettings::Speed).dialog;
+inline constexpr shell::SettingRange kDelayBar =
+    shell::Entry(kSettingsTable, &SaverSettings::Delay).dialog;
 
 }  // namespace parade

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "parade/Parade.h"
 #include "backends/qt/ParadeConfigForm.h"
 #include "backends/qt/RunSaver.h"
+#include "parade/Parade.h"
 
 namespace savers {
 

@@ -28,10 +28,10 @@ int RunSlideShowSaver(int argc, char** argv, std::span<const assets::EmbeddedFil
           },
   };
   // Configure mode (/c, or no arguments) shows the slide show's settings dialog.
-  const platform::qt::ConfigDialogFactory makeConfigDialog =
-      [](shell::SystemServices& system, std::string_view appTitle) {
-        return platform::qt::slide_config::MakeConfigForm(system, appTitle);
-      };
+  const platform::qt::ConfigDialogFactory makeConfigDialog = [](shell::SystemServices& system,
+                                                                std::string_view appTitle) {
+    return platform::qt::slide_config::MakeConfigForm(system, appTitle);
+  };
   return platform::qt::RunSaver(argc, argv, deliverable, makeConfigDialog);
 }
 

@@ -21,7 +21,8 @@ void ChangePassword(std::span<const std::string> args, SystemServices& system) {
 }
 }  // namespace
 
-int EntryPoint(std::span<const std::string> args, Application& app, const Deliverable& deliverable) {
+int EntryPoint(std::span<const std::string> args, Application& app,
+               const Deliverable& deliverable) {
   app.SetTitle(deliverable.appTitle);
   try {
     PreviewHost host;

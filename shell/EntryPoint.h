@@ -14,9 +14,9 @@ namespace shell {
 
 // What makes one deliverable different from another.
 struct Deliverable {
-  std::string_view appTitle;       // caption of the application and its error reports
-  int firstIntervalMs;             // first tick of the saver window's timer
-  ContentFactory makeContent;      // the content behind the saver window
+  std::string_view appTitle;   // caption of the application and its error reports
+  int firstIntervalMs;         // first tick of the saver window's timer
+  ContentFactory makeContent;  // the content behind the saver window
 };
 
 // The toolkit's application object.

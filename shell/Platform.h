@@ -40,14 +40,14 @@ class SystemServices {
  public:
   virtual ~SystemServices() = default;
 
-  virtual gfx::Size ScreenSize() = 0;       // the primary screen
-  virtual gfx::Point CursorPos() = 0;       // screen coordinates
-  virtual void ShowCursor(bool show) = 0;   // the display-wide cursor counter
+  virtual gfx::Size ScreenSize() = 0;      // the primary screen
+  virtual gfx::Point CursorPos() = 0;      // screen coordinates
+  virtual void ShowCursor(bool show) = 0;  // the display-wide cursor counter
   // The operating-system version query: the platform id, or nullopt when the
   // query fails.
   virtual std::optional<std::uint32_t> PlatformId() = 0;
-  virtual std::uint32_t TickCount() = 0;          // ms, wraps at 2^32
-  virtual std::uint32_t CalendarSeconds() = 0;    // seeds the random generator
+  virtual std::uint32_t TickCount() = 0;        // ms, wraps at 2^32
+  virtual std::uint32_t CalendarSeconds() = 0;  // seeds the random generator
   virtual platform::Registry& Store() = 0;
   // The system directory, as a buffer of `capacity` characters would hold it.
   virtual std::string SystemDirectory(std::size_t capacity) = 0;

@@ -30,8 +30,8 @@ std::optional<SettingsWrite> CreateForWrite(platform::Registry& store, std::stri
                        .error = "Failed to create key " + std::string(keyPath) + Detail(store)};
 }
 
-std::unique_ptr<platform::RegistryKey> OpenForWrite(platform::Registry& store, std::string_view keyPath,
-                                                    Reopen reopen) {
+std::unique_ptr<platform::RegistryKey> OpenForWrite(platform::Registry& store,
+                                                    std::string_view keyPath, Reopen reopen) {
   return store.OpenKey(keyPath, /*create=*/reopen == Reopen::CreatingIfMissing);
 }
 

@@ -32,7 +32,8 @@ std::optional<Record> LoadSettings(platform::Registry& store, std::string_view k
   std::unique_ptr<platform::RegistryKey> key = store.OpenKey(keyPath, /*create=*/true);
   if (!key) return std::nullopt;
   Record r{};
-  for (const Setting<Record>& s : table.values) r.*s.field = key->ReadInteger(s.name).value_or(s.valueDefault);
+  for (const Setting<Record>& s : table.values)
+    r.*s.field = key->ReadInteger(s.name).value_or(s.valueDefault);
   return r;
 }
 
@@ -54,8 +55,8 @@ struct SettingsWrite {
 namespace detail {
 // Creates the key; on failure the KeyNotCreated outcome with its report.
 std::optional<SettingsWrite> CreateForWrite(platform::Registry& store, std::string_view keyPath);
-std::unique_ptr<platform::RegistryKey> OpenForWrite(platform::Registry& store, std::string_view keyPath,
-                                                    Reopen reopen);
+std::unique_ptr<platform::RegistryKey> OpenForWrite(platform::Registry& store,
+                                                    std::string_view keyPath, Reopen reopen);
 // The WriteFailed outcome for a value, with its report.
 SettingsWrite WriteFailure(const platform::Registry& store, std::string_view name);
 }  // namespace detail

@@ -6,10 +6,11 @@
 //
 //   struct Settings { std::int32_t Delay = 0; };
 //   inline constexpr std::array<shell::Setting<Settings>, 1> kValues{{
-//       {.name = "Delay", .field = &Settings::Delay, .valueDefault = 5, .keyDefault = 5, .limits = shell::kAnyValue, .dialog = {.min = 5, .max = 60}},
+//       {.name = "Delay", .field = &Settings::Delay, .valueDefault = 5, .keyDefault = 5, .limits =
+//       shell::kAnyValue, .dialog = {.min = 5, .max = 60}},
 //   }};
-//   inline constexpr shell::SettingsTable<Settings> kTable{.values = kValues, .reopen = shell::Reopen::Existing};
-//   static_assert(shell::FirstViolation(kTable).empty());
+//   inline constexpr shell::SettingsTable<Settings> kTable{.values = kValues, .reopen =
+//   shell::Reopen::Existing}; static_assert(shell::FirstViolation(kTable).empty());
 //
 // Every value is a signed 32-bit integer (REG_DWORD in the store).
 #pragma once
@@ -30,7 +31,9 @@ struct SettingRange {
   std::int32_t max;
 
   constexpr bool Contains(std::int32_t v) const { return min <= v && v <= max; }
-  constexpr bool Within(const SettingRange& outer) const { return outer.min <= min && max <= outer.max; }
+  constexpr bool Within(const SettingRange& outer) const {
+    return outer.min <= min && max <= outer.max;
+  }
   constexpr std::int32_t Clamp(std::int32_t v) const { return std::clamp(v, min, max); }
 };
 
@@ -66,7 +69,8 @@ struct SettingsTable {
 
 // The entry of a table that fills `field`; a table lacking it does not compile.
 template <class Record>
-consteval const Setting<Record>& Entry(const SettingsTable<Record>& table, std::int32_t Record::*field) {
+consteval const Setting<Record>& Entry(const SettingsTable<Record>& table,
+                                       std::int32_t Record::*field) {
   for (const Setting<Record>& s : table.values) {
     if (s.field == field) return s;
   }

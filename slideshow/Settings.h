@@ -38,18 +38,21 @@ struct SlideSettings {
 };
 
 // The dialog's range is that of its slider, TrackBar1.
+// clang-format off
 inline constexpr std::array<shell::Setting<SlideSettings>, 1> kSettingValues{{
     {.name = "Delay", .field = &SlideSettings::Delay, .valueDefault = kDefaultDelay, .keyDefault = kDefaultDelay, .limits = shell::kAnyValue, .dialog = {.min = 5, .max = 60}},
 }};
+// clang-format on
 
 // The dialog opens the key it has just created, creating it again should it
 // have gone meanwhile.
-inline constexpr shell::SettingsTable<SlideSettings> kSettingsTable{.values = kSettingValues,
-                                                                     .reopen = shell::Reopen::CreatingIfMissing};
+inline constexpr shell::SettingsTable<SlideSettings> kSettingsTable{
+    .values = kSettingValues, .reopen = shell::Reopen::CreatingIfMissing};
 static_assert(shell::FirstViolation(kSettingsTable).empty());
 
 // The range of the dialog's slider.
-inline constexpr shell::SettingRange kDelayBar = shell::Entry(kSettingsTable, &SlideSettings::Delay).dialog;
+inline constexpr shell::SettingRange kDelayBar =
+    shell::Entry(kSettingsTable, &SlideSettings::Delay).dialog;
 
 // The settings key, relative to the current user.
 inline std::string SettingsKeyPath() { return shell::SettingsKeyPath(kRegistryName); }

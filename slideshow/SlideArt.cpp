@@ -31,10 +31,12 @@ std::optional<SlideArt> LoadSlideArt(std::span<const assets::EmbeddedFile> files
     if (file == nullptr) return fail(name, "is missing");
     std::optional<gfx::Bitmap> picture = assets::DecodePicture(file->bytes);
     if (!picture) return fail(name, "does not decode");
-    if (picture->GetSize() != gfx::Size{kSlideWidth, kSlideHeight}) return fail(name, "is not 640 x 480");
+    if (picture->GetSize() != gfx::Size{kSlideWidth, kSlideHeight})
+      return fail(name, "is not 640 x 480");
     art.pictures[k] = std::move(*picture);
   }
-  if (!AllBlack(art.pictures[kBlankSlide])) return fail(kSlideFiles[kBlankSlide].file, "is not all black");
+  if (!AllBlack(art.pictures[kBlankSlide]))
+    return fail(kSlideFiles[kBlankSlide].file, "is not all black");
   return art;
 }
 

@@ -31,14 +31,16 @@ class StepCanvas {
 
   // The picture rectangle (l, t, r, b) with its top-left corner at (x, y).
   void Moved(int l, int t, int r, int b, int x, int y) {
-    CopySlideRect(scene_, Ltrb(scene_.SlideX + x, scene_.SlideY + y, scene_.SlideX + x + (r - l),
-                               scene_.SlideY + y + (b - t)),
+    CopySlideRect(scene_,
+                  Ltrb(scene_.SlideX + x, scene_.SlideY + y, scene_.SlideX + x + (r - l),
+                       scene_.SlideY + y + (b - t)),
                   Ltrb(l, t, r, b), slide_);
   }
 
   // The whole picture scaled into (l, t, r, b).
   void Zoom(int l, int t, int r, int b) {
-    ZoomSlide(scene_, Ltrb(scene_.SlideX + l, scene_.SlideY + t, scene_.SlideX + r, scene_.SlideY + b),
+    ZoomSlide(scene_,
+              Ltrb(scene_.SlideX + l, scene_.SlideY + t, scene_.SlideX + r, scene_.SlideY + b),
               slide_);
   }
 
@@ -107,6 +109,7 @@ struct TransitionKind {
 
 // Boxes and zooms grow by 4 px across and 3 px down per step (the slide's
 // 4 : 3); the centred ones by half of that on each side.
+// clang-format off
 constexpr std::array<TransitionKind, kTransitionKinds> kKinds{{
     {.kind = 0, .hide = Hide::Band, .show = StripsRight, .shrink = nullptr},
     {.kind = 1, .hide = Hide::Band, .show = StripsLeft, .shrink = nullptr},
@@ -129,6 +132,7 @@ constexpr std::array<TransitionKind, kTransitionKinds> kKinds{{
     {.kind = 18, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.Moved(0, 0, W, 3 * s, 0, H - 3 * s); }, .shrink = [](StepCanvas& c, int s) { c.Moved(0, 0, W, H - 3 * s, 0, 3 * s); }},
     {.kind = 19, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.Zoom(W / 2 - 2 * s, H / 2 - 3 * s / 2, W / 2 + 2 * s, H / 2 + 3 * s / 2); }, .shrink = [](StepCanvas& c, int s) { const int h = (H - 3 * s) / 2; c.Zoom(2 * s, H / 2 - h, W - 2 * s, H / 2 + h); }},
 }};
+// clang-format on
 
 constexpr bool KindsInOrder() {
   for (std::size_t i = 0; i < kKinds.size(); ++i) {
@@ -138,7 +142,8 @@ constexpr bool KindsInOrder() {
   }
   return true;
 }
-static_assert(KindsInOrder(), "kKinds is indexed by kind, and only shrinking kinds have a shrink step");
+static_assert(KindsInOrder(),
+              "kKinds is indexed by kind, and only shrinking kinds have a shrink step");
 
 const TransitionKind* KindAt(int kind) {
   if (kind < 0 || kind >= kTransitionKinds) return nullptr;
@@ -175,10 +180,12 @@ void CopySlideRect(SlideScene& scene, gfx::Rect dst, gfx::Rect src, int slide) {
   // destination to the buffer, moving the source with it.
   const gfx::Rect from = gfx::Intersect(src, gfx::Intersect(picture->Bounds(), {0, 0, W, H}));
   if (from.Empty()) return;
-  const gfx::Rect shifted{dst.x + (from.x - src.x), dst.y + (from.y - src.y), from.width, from.height};
+  const gfx::Rect shifted{dst.x + (from.x - src.x), dst.y + (from.y - src.y), from.width,
+                          from.height};
   const gfx::Rect to = gfx::Intersect(gfx::Intersect(shifted, dst), scene.BackBuffer.Bounds());
   if (to.Empty()) return;
-  const gfx::Rect part{from.x + (to.x - shifted.x), from.y + (to.y - shifted.y), to.width, to.height};
+  const gfx::Rect part{from.x + (to.x - shifted.x), from.y + (to.y - shifted.y), to.width,
+                       to.height};
   gfx::Blit(scene.BackBuffer, {to.x, to.y}, *picture, part, gfx::RasterOp::Copy);
   scene.inked = Bounding(scene.inked, to);
 }

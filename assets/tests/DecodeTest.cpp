@@ -15,8 +15,8 @@ using test::MakePng;
 
 // A 3 × 2 picture whose six pixels differ in every channel.
 const std::vector<std::uint8_t> kRgbSamples = {
-    255, 0,   0,   0,   255, 0,   0,  0,  255,  // red, green, blue
-    10,  20,  30,  200, 150, 100, 1,  2,  3,
+    255, 0,  0,  0,   255, 0,   0, 0, 255,  // red, green, blue
+    10,  20, 30, 200, 150, 100, 1, 2, 3,
 };
 
 // Recomputes the checksum of the IHDR chunk after its fields were changed.
@@ -67,7 +67,7 @@ TEST(DecodePicture, EveryColourType) {
 // Two 2 × 1 images side by side; alpha 0 transparent, anything else opaque.
 TEST(DecodeSheet, ColoursAndMask) {
   const std::vector<std::uint8_t> samples = {
-      10, 20, 30, 255,  40, 50, 60, 0,  70, 80, 90, 1,  100, 110, 120, 128,
+      10, 20, 30, 255, 40, 50, 60, 0, 70, 80, 90, 1, 100, 110, 120, 128,
   };
   const auto sheet = DecodeSheet(MakePng(4, 1, test::kRgba, samples), 2, 1, 2);
   ASSERT_TRUE(sheet);
@@ -98,10 +98,13 @@ struct GeometryCase {
 
 TEST(DecodeSheet, WrongGeometryIsRefused) {
   const auto png = MakePng(3, 2, test::kRgb, kRgbSamples);  // 3 × 2
+  // clang-format off
   const GeometryCase cases[] = {
       {1, 2, 2}, {1, 2, 4}, {1, 1, 3}, {3, 2, 2}, {3, 1, 1}, {0, 2, 3}, {1, 0, 3}, {1, 2, 0}, {1, 2, -3},
   };
-  for (const auto& c : cases) EXPECT_FALSE(DecodeSheet(png, c.w, c.h, c.count)) << c.w << "x" << c.h << " ×" << c.count;
+  // clang-format on
+  for (const auto& c : cases)
+    EXPECT_FALSE(DecodeSheet(png, c.w, c.h, c.count)) << c.w << "x" << c.h << " ×" << c.count;
   // Five 1 × 1 images need a 4 × 2 strip, whose last three cells are unused.
   EXPECT_TRUE(DecodeSheet(MakePng(4, 2, test::kGrey, std::vector<std::uint8_t>(8, 1)), 1, 1, 5));
   EXPECT_FALSE(DecodeSheet(MakePng(4, 1, test::kGrey, std::vector<std::uint8_t>(4, 1)), 1, 1, 5));
@@ -151,7 +154,8 @@ TEST(Decode, BadPixelDataWithGoodChecksumsGivesNothing) {
   const std::size_t idat = 8 + 25 + 8;  // signature, IHDR chunk, IDAT length and type
   ASSERT_EQ(std::string(png.begin() + idat - 4, png.begin() + idat), "IDAT");
   png[idat] = 0x00;  // a zlib header that says no deflate
-  const std::uint32_t length = (png[idat - 8] << 24) | (png[idat - 7] << 16) | (png[idat - 6] << 8) | png[idat - 5];
+  const std::uint32_t length =
+      (png[idat - 8] << 24) | (png[idat - 7] << 16) | (png[idat - 6] << 8) | png[idat - 5];
   const std::uint32_t crc = test::Crc32(png.data() + idat - 4, length + 4);
   for (int k = 0; k < 4; ++k) png[idat + length + k] = std::uint8_t(crc >> (24 - 8 * k));
   EXPECT_FALSE(DecodePicture(png));

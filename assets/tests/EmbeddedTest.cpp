@@ -66,7 +66,8 @@ TEST(EmbedFiles, TorvaneTableNamesEveryPicture) {
   };
   EXPECT_EQ(names, expected);
   for (const EmbeddedFile& f : files) {
-    EXPECT_EQ(Bytes(f), ReadFile(std::string(SAVER_ASSETS_DIR) + "/" + std::string(f.name))) << f.name;
+    EXPECT_EQ(Bytes(f), ReadFile(std::string(SAVER_ASSETS_DIR) + "/" + std::string(f.name)))
+        << f.name;
   }
 }
 

@@ -21,7 +21,9 @@ inline constexpr std::string_view kProductLine = "Quillmere ScreenSaver  Version
 inline constexpr std::string_view kRightsNotice = "Copyright (C) Varnholt.  All rights reserved.";
 inline constexpr std::string_view kCreditLine = "Program and pictures: Varnholt";
 
-inline QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline QString FromUtf8(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // Gives a control its design name ("TrackBar1") as its object name, by which
 // tests find it; returns the control.

@@ -74,14 +74,12 @@ void PaintBox::paintEvent(QPaintEvent*) {
   if (onPaint) onPaint(painter);
 }
 
-void PaintBox::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-}
+void PaintBox::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
   // A click is a press and a release of the left button over the box.
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   if (click && onClick) onClick();
 }
@@ -100,17 +98,20 @@ TConfigForm::~TConfigForm() = default;
 void TConfigForm::CreateControls(std::string_view displayName) {
   GroupBox1 = Named("GroupBox1", new QGroupBox(QStringLiteral("人数"), this));
   GroupBox1->setGeometry(12, 14, 254, 46);
-  TrackBar1 = Named("TrackBar1", MakeTrackBar(GroupBox1, ::parade::kMemberBar, 1, true, {8, 16, 175, 22}));
+  TrackBar1 =
+      Named("TrackBar1", MakeTrackBar(GroupBox1, ::parade::kMemberBar, 1, true, {8, 16, 175, 22}));
   Label1 = Named("Label1", MakeLabel(GroupBox1, "1 人", {216, 20, 22, 12}));
 
   GroupBox2 = Named("GroupBox2", new QGroupBox(QStringLiteral("歩く速さ"), this));
   GroupBox2->setGeometry(12, 66, 254, 46);
-  TrackBar2 = Named("TrackBar2", MakeTrackBar(GroupBox2, ::parade::kSpeedBar, 2, true, {8, 16, 175, 22}));
+  TrackBar2 =
+      Named("TrackBar2", MakeTrackBar(GroupBox2, ::parade::kSpeedBar, 2, true, {8, 16, 175, 22}));
   Label2 = Named("Label2", MakeLabel(GroupBox2, "　　　ふつう", {186, 21, 55, 12}));
 
   GroupBox3 = Named("GroupBox3", new QGroupBox(QStringLiteral("背景を切り替える時間"), this));
   GroupBox3->setGeometry(12, 118, 339, 46);
-  TrackBar3 = Named("TrackBar3", MakeTrackBar(GroupBox3, ::parade::kDelayBar, 60, false, {8, 16, 281, 22}));
+  TrackBar3 =
+      Named("TrackBar3", MakeTrackBar(GroupBox3, ::parade::kDelayBar, 60, false, {8, 16, 281, 22}));
   Label3 = Named("Label3", MakeLabel(GroupBox3, "60 秒", {297, 19, 28, 12}));
 
   GroupBox4 = Named("GroupBox4", new QGroupBox(QStringLiteral("背景を塗りつぶす色の指定"), this));
@@ -142,7 +143,8 @@ void TConfigForm::CreateControls(std::string_view displayName) {
 
   // The order of the tab key: the buttons, the three bars, then the colour
   // group (its button before its radio buttons).
-  QWidget* order[] = {&OkButton(), &CancelButton(), TrackBar1, TrackBar2, TrackBar3, Button3, RadioButton1, RadioButton2};
+  QWidget* order[] = {&OkButton(), &CancelButton(), TrackBar1,    TrackBar2,
+                      TrackBar3,   Button3,         RadioButton1, RadioButton2};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -179,11 +181,17 @@ void TConfigForm::FormPaint(QPainter& swatch) {
   swatch.drawRect(0, 0, kSwatchSize - 1, kSwatchSize - 1);
 }
 
-void TConfigForm::TrackBar1Change() { SetLabelText(*Label1, FromUtf8(::parade::WalkerCountText(TrackBar1->value()))); }
+void TConfigForm::TrackBar1Change() {
+  SetLabelText(*Label1, FromUtf8(::parade::WalkerCountText(TrackBar1->value())));
+}
 
-void TConfigForm::TrackBar2Change() { SetLabelText(*Label2, FromUtf8(::parade::SpeedName(TrackBar2->value()))); }
+void TConfigForm::TrackBar2Change() {
+  SetLabelText(*Label2, FromUtf8(::parade::SpeedName(TrackBar2->value())));
+}
 
-void TConfigForm::TrackBar3Change() { SetLabelText(*Label3, FromUtf8(::parade::SecondsText(TrackBar3->value()))); }
+void TConfigForm::TrackBar3Change() {
+  SetLabelText(*Label3, FromUtf8(::parade::SecondsText(TrackBar3->value())));
+}
 
 void TConfigForm::RebuildLabels() {
   TrackBar1Change();

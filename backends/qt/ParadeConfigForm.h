@@ -99,9 +99,9 @@ class TConfigForm final : public SettingsDialog {
   QLabel* Label7 = nullptr;
   QColorDialog* ColorDialog1 = nullptr;
 
-  std::int32_t chosenColor_ = 0;     // 0x00BBGGRR, as read or as picked
+  std::int32_t chosenColor_ = 0;  // 0x00BBGGRR, as read or as picked
   std::int32_t solidModeAsRead_ = 0;
-  QColor lastPick_{Qt::black};       // where the colour dialog starts
+  QColor lastPick_{Qt::black};  // where the colour dialog starts
 };
 
 // The dialog for a character saver, or null when it closed itself while

@@ -8,9 +8,9 @@
 
 #include <xcb/xcb.h>
 
+#include <time.h>
 #include <cstdlib>
 #include <ctime>
-#include <time.h>
 
 namespace platform::qt {
 
@@ -73,9 +73,7 @@ std::uint32_t QtSystem::TickCount() {
   return static_cast<std::uint32_t>(ms);
 }
 
-std::uint32_t QtSystem::CalendarSeconds() {
-  return static_cast<std::uint32_t>(std::time(nullptr));
-}
+std::uint32_t QtSystem::CalendarSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 platform::Registry& QtSystem::Store() { return *store_; }
 
@@ -99,8 +97,8 @@ bool QtSystem::GetWindowRect(std::uint32_t handle, std::int32_t& left, std::int3
   std::free(g);
   // The geometry is relative to the parent: translate the origin to the root.
   error = nullptr;
-  xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
-      c, xcb_translate_coordinates(c, handle, root, 0, 0), &error);
+  xcb_translate_coordinates_reply_t* t =
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, handle, root, 0, 0), &error);
   std::free(error);
   int x = 0, y = 0;
   if (t) {

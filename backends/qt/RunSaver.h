@@ -22,8 +22,8 @@
 
 namespace platform::qt {
 
-using ConfigDialogFactory =
-    std::function<std::unique_ptr<QDialog>(shell::SystemServices& system, std::string_view appTitle)>;
+using ConfigDialogFactory = std::function<std::unique_ptr<QDialog>(shell::SystemServices& system,
+                                                                   std::string_view appTitle)>;
 
 // argc/argv as main receives them. Returns the exit code. A deliverable
 // without a factory shows no dialog in configure mode.

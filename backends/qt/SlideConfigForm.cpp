@@ -62,7 +62,8 @@ void TConfigForm::CreateControls() {
   };
   for (const Line& line : lines) {
     *line.label = Named(line.name, new QLabel(FromUtf8(line.text), GroupBox5));
-    CentreLabel(**line.label, line.design.x(), line.design.y(), line.design.width(), line.design.height());
+    CentreLabel(**line.label, line.design.x(), line.design.y(), line.design.width(),
+                line.design.height());
   }
 
   setTabOrder(&OkButton(), &CancelButton());
@@ -90,7 +91,9 @@ void TConfigForm::UpdateDelayLabel() {
   PlaceLabel(*Label1, Label1->x(), Label1->y(), Label1->width(), Label1->height());
 }
 
-void TConfigForm::Button1Click() { Write(slideshow::kSettingsTable, {.Delay = TrackBar1->value()}); }
+void TConfigForm::Button1Click() {
+  Write(slideshow::kSettingsTable, {.Delay = TrackBar1->value()});
+}
 
 void TConfigForm::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);

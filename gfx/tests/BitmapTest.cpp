@@ -81,7 +81,8 @@ TEST(Bitmap, ByteOrderOfGetAndSetAgainstRows) {
 TEST(Bitmap, AccessOutsideIsClipped) {
   Bitmap b(6, 5, ColorRef::FromRgb(9, 9, 9));
   const Bitmap before = b;
-  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {6, 0}, {0, 5}, {INT_MAX, INT_MAX}, {INT_MIN, 2}}) {
+  for (auto [x, y] :
+       {std::pair{-1, 0}, {0, -1}, {6, 0}, {0, 5}, {INT_MAX, INT_MAX}, {INT_MIN, 2}}) {
     EXPECT_EQ(b.GetPixel(x, y), kBlack) << x << "," << y;
     b.SetPixel(x, y, ColorRef::FromRgb(1, 2, 3));
   }
@@ -153,9 +154,9 @@ TEST(Rect, Intersect) {
       {{0, 0, 10, 10}, {5, 5, 10, 10}, {5, 5, 5, 5}},
       {{5, 5, 10, 10}, {0, 0, 10, 10}, {5, 5, 5, 5}},
       {{0, 0, 10, 10}, {2, 3, 4, 5}, {2, 3, 4, 5}},
-      {{0, 0, 10, 10}, {10, 0, 5, 5}, {}},   // touching edges do not overlap
+      {{0, 0, 10, 10}, {10, 0, 5, 5}, {}},  // touching edges do not overlap
       {{0, 0, 10, 10}, {-5, -5, 5, 20}, {}},
-      {{0, 0, 10, 10}, {3, 3, 0, 4}, {}},    // empty
+      {{0, 0, 10, 10}, {3, 3, 0, 4}, {}},  // empty
       {{0, 0, 10, 10}, {3, 3, -4, 4}, {}},
       {{-4, -3, 6, 5}, {0, 0, 10, 10}, {0, 0, 2, 2}},
       {{INT_MAX - 2, 0, INT_MAX, 4}, {0, 0, INT_MAX, 10}, {INT_MAX - 2, 0, 2, 4}},

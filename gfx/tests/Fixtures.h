@@ -19,7 +19,8 @@ constexpr ColorRef Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 // A colour that differs in every channel for every (x, y) of a small bitmap,
 // so a mirrored row, a transposed image or swapped channels all show.
 inline ColorRef FixtureColor(int x, int y) {
-  return Rgb(std::uint8_t(10 + 20 * x), std::uint8_t(100 + 30 * y), std::uint8_t(200 - 7 * x - 13 * y));
+  return Rgb(std::uint8_t(10 + 20 * x), std::uint8_t(100 + 30 * y),
+             std::uint8_t(200 - 7 * x - 13 * y));
 }
 
 // A w × h bitmap of FixtureColor (6 × 5 by default).
@@ -32,7 +33,8 @@ inline Bitmap MakeFixture(int w = 6, int h = 5) {
 
 // A second pattern, for the targets of and / or.
 inline ColorRef TargetColor(int x, int y) {
-  return Rgb(std::uint8_t(0xF0 ^ (x * 17 + y)), std::uint8_t(0x3C + 9 * x), std::uint8_t(0xA5 ^ (y * 29)));
+  return Rgb(std::uint8_t(0xF0 ^ (x * 17 + y)), std::uint8_t(0x3C + 9 * x),
+             std::uint8_t(0xA5 ^ (y * 29)));
 }
 
 inline Bitmap MakeTarget(int w, int h) {
@@ -71,7 +73,8 @@ inline bool SourceOf(int x, int y, Point at, Rect srcRect, Rect readable, int& s
   };
   if (srcRect.width <= 0 || srcRect.height <= 0) return false;
   if (!inside(px, srcRect.x, srcRect.width) || !inside(py, srcRect.y, srcRect.height)) return false;
-  if (!inside(px, readable.x, readable.width) || !inside(py, readable.y, readable.height)) return false;
+  if (!inside(px, readable.x, readable.width) || !inside(py, readable.y, readable.height))
+    return false;
   sx = int(px);
   sy = int(py);
   return true;
@@ -79,9 +82,12 @@ inline bool SourceOf(int x, int y, Point at, Rect srcRect, Rect readable, int& s
 
 inline ColorRef ApplyOp(ColorRef target, ColorRef source, RasterOp op) {
   switch (op) {
-    case RasterOp::Copy: return source;
-    case RasterOp::And: return ColorRef::FromStored(target.ToStored() & source.ToStored());
-    case RasterOp::Or: return ColorRef::FromStored(target.ToStored() | source.ToStored());
+    case RasterOp::Copy:
+      return source;
+    case RasterOp::And:
+      return ColorRef::FromStored(target.ToStored() & source.ToStored());
+    case RasterOp::Or:
+      return ColorRef::FromStored(target.ToStored() | source.ToStored());
   }
   return ColorRef();
 }

@@ -45,7 +45,8 @@ TEST(Blit, CopyOfASourceRectangle) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) {
       const bool inside = x >= 1 && x < 3 && y < 3;
-      EXPECT_EQ(dst.GetPixel(x, y), inside ? FixtureColor(x - 1 + 3, y + 2) : kGrey) << x << "," << y;
+      EXPECT_EQ(dst.GetPixel(x, y), inside ? FixtureColor(x - 1 + 3, y + 2) : kGrey)
+          << x << "," << y;
     }
 }
 
@@ -99,9 +100,10 @@ struct ClipCase {
   Size dst;
   Point at;
   Rect srcRect;  // of the 6 × 5 fixture
-  int touched;    // how many target pixels change
+  int touched;   // how many target pixels change
 };
 
+// clang-format off
 const ClipCase kClipCases[] = {
     {"inside", {9, 8}, {1, 1}, {0, 0, 6, 5}, 30},
     {"left", {9, 8}, {-2, 1}, {0, 0, 6, 5}, 20},
@@ -132,6 +134,7 @@ const ClipCase kClipCases[] = {
     {"empty target", {0, 0}, {0, 0}, {0, 0, 6, 5}, 0},
     {"zero-height target", {9, 0}, {0, 0}, {0, 0, 6, 5}, 0},
 };
+// clang-format on
 
 int CountDifferences(const Bitmap& a, const Bitmap& b) {
   int n = 0;
@@ -320,6 +323,7 @@ struct FillCase {
 };
 
 TEST(FillRectangle, InteriorBrushOutlinePen) {
+  // clang-format off
   const FillCase cases[] = {
       {"whole bitmap", {7, 5}, {0, 0, 7, 5}, {"PPPPPPP", "PBBBBBP", "PBBBBBP", "PBBBBBP", "PPPPPPP"}},
       {"inner", {7, 5}, {1, 1, 4, 3}, {".......", ".PPPP..", ".PBBP..", ".PPPP..", "......."}},
@@ -338,6 +342,7 @@ TEST(FillRectangle, InteriorBrushOutlinePen) {
       {"INT_MIN to just inside", {7, 5}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {".......", ".......", ".......", ".......", "......."}},
       {"INT_MIN reaching in", {7, 5}, {INT_MIN + 3, 0, INT_MAX, 2}, {"PP.....", "PP.....", ".......", ".......", "......."}},
   };
+  // clang-format on
   const ColorRef brush = Rgb(0x11, 0x22, 0x33), pen = Rgb(0x44, 0x55, 0x66);
   for (const FillCase& c : cases) {
     Bitmap b(c.size.width, c.size.height, kGrey);
@@ -409,7 +414,8 @@ Bitmap ReferenceStretch(Bitmap dst, Rect r, const Bitmap& src) {
     for (int x = 0; x < dst.Width(); ++x) {
       const std::int64_t i = std::int64_t(x) - r.x, j = std::int64_t(y) - r.y;
       if (i < 0 || j < 0 || i >= r.width || j >= r.height) continue;
-      dst.SetPixel(x, y, src.GetPixel(int(i * src.Width() / r.width), int(j * src.Height() / r.height)));
+      dst.SetPixel(x, y,
+                   src.GetPixel(int(i * src.Width() / r.width), int(j * src.Height() / r.height)));
     }
   return dst;
 }
@@ -417,16 +423,27 @@ Bitmap ReferenceStretch(Bitmap dst, Rect r, const Bitmap& src) {
 TEST(StretchNearest, ClippedRectanglesFollowTheFormula) {
   const Bitmap src = MakeFixture();
   const Rect rects[] = {
-      {-3, -2, 11, 9},  {4, 3, 13, 7},          {-20, -20, 21, 22},     {5, 4, 2, 2},
-      {9, 0, 5, 5},     {0, 8, 5, 5},           {-5, 0, 5, 5},          {0, 0, 0, 5},
-      {0, 0, 5, -1},    {-2, -1, INT_MAX, INT_MAX}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
-      {INT_MIN + 4, INT_MIN + 3, INT_MAX, INT_MAX}, {INT_MAX - 1, 0, INT_MAX, 5}, {1, 1, 1, 1},
+      {-3, -2, 11, 9},
+      {4, 3, 13, 7},
+      {-20, -20, 21, 22},
+      {5, 4, 2, 2},
+      {9, 0, 5, 5},
+      {0, 8, 5, 5},
+      {-5, 0, 5, 5},
+      {0, 0, 0, 5},
+      {0, 0, 5, -1},
+      {-2, -1, INT_MAX, INT_MAX},
+      {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+      {INT_MIN + 4, INT_MIN + 3, INT_MAX, INT_MAX},
+      {INT_MAX - 1, 0, INT_MAX, 5},
+      {1, 1, 1, 1},
   };
   for (const Rect& r : rects) {
     Bitmap actual = MakeTarget(9, 8);
     const Bitmap expected = ReferenceStretch(actual, r, src);
     StretchNearest(actual, r, src);
-    EXPECT_EQ(FirstDifference(actual, expected), "") << r.x << "," << r.y << "," << r.width << "," << r.height;
+    EXPECT_EQ(FirstDifference(actual, expected), "")
+        << r.x << "," << r.y << "," << r.width << "," << r.height;
   }
 }
 
@@ -449,13 +466,16 @@ TEST(StretchNearest, PictureToScreenAndBack) {
   // Sizes of the real uses: 640 × 480 to the screen, the screen to a preview.
   Bitmap picture(640, 480);
   for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) picture.SetPixel(x, y, Rgb(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)));
+    for (int x = 0; x < 640; ++x)
+      picture.SetPixel(x, y, Rgb(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)));
   Bitmap screen(1366, 768);
   StretchNearest(screen, screen.Bounds(), picture);
-  EXPECT_EQ(FirstDifference(screen, ReferenceStretch(Bitmap(1366, 768), screen.Bounds(), picture)), "");
+  EXPECT_EQ(FirstDifference(screen, ReferenceStretch(Bitmap(1366, 768), screen.Bounds(), picture)),
+            "");
   Bitmap preview(152, 112);
   StretchNearest(preview, preview.Bounds(), screen);
-  EXPECT_EQ(FirstDifference(preview, ReferenceStretch(Bitmap(152, 112), preview.Bounds(), screen)), "");
+  EXPECT_EQ(FirstDifference(preview, ReferenceStretch(Bitmap(152, 112), preview.Bounds(), screen)),
+            "");
 }
 
 }  // namespace

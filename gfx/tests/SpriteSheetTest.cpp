@@ -17,17 +17,12 @@ TEST(SpriteSheet, StripSize) {
       {96, 72, 8, {384, 144}},   // slot 2
       {104, 80, 6, {416, 160}},  // slot 3
       {104, 72, 6, {416, 144}},  // slot 4
-      {84, 72, 5, {336, 144}},
-      {10, 7, 1, {10, 7}},
-      {10, 7, 3, {30, 7}},
-      {10, 7, 4, {40, 7}},
-      {10, 7, 5, {40, 14}},
-      {10, 7, 0, {0, 0}},
-      {10, 7, -2, {0, 0}},
-      {0, 7, 3, {0, 0}},
+      {84, 72, 5, {336, 144}},  {10, 7, 1, {10, 7}}, {10, 7, 3, {30, 7}}, {10, 7, 4, {40, 7}},
+      {10, 7, 5, {40, 14}},     {10, 7, 0, {0, 0}},  {10, 7, -2, {0, 0}}, {0, 7, 3, {0, 0}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(SpriteSheet::StripSize(c.w, c.h, c.count), c.expected) << c.w << "x" << c.h << " ×" << c.count;
+    EXPECT_EQ(SpriteSheet::StripSize(c.w, c.h, c.count), c.expected)
+        << c.w << "x" << c.h << " ×" << c.count;
 }
 
 TEST(SpriteSheet, ImageRect) {

@@ -10,6 +10,7 @@ namespace parade::profiles {
 
 namespace {
 
+// clang-format off
 constexpr std::array<SheetSlot, 5> kSheets{{
     {.file = "ImageList1", .boxWidth = 64, .boxHeight = 64, .frameWidth = 64, .frameHeight = 64, .imageCount = 12},
     {.file = "ImageList2", .boxWidth = 64, .boxHeight = 64, .frameWidth = 64, .frameHeight = 64, .imageCount = 6},
@@ -17,17 +18,18 @@ constexpr std::array<SheetSlot, 5> kSheets{{
     {.file = "ImageList4", .boxWidth = 88, .boxHeight = 88, .frameWidth = 88, .frameHeight = 88, .imageCount = 4},
     {.file = "ImageList5", .boxWidth = 80, .boxHeight = 80, .frameWidth = 80, .frameHeight = 80, .imageCount = 12},
 }};
+// clang-format on
 
 // Sheet slot per action code 0..9.
 constexpr std::array<std::int16_t, 10> kActionSheet{0, 0, 0, 0, 1, 1, 2, 3, 4, 4};
 
 constexpr std::array<SequenceRow, 6> kSpecialActions{{
-    {0, 1, 2, 1, 0, 1, 2, 1, 0, 0, 0, SequenceEnd},                   // 4, slot 1
-    {3, 4, 5, 4, 3, 4, 5, 4, 3, 3, 3, SequenceEnd},                   // 5, slot 1
-    {0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7, 7, SequenceEnd},                // 6, slot 2
-    {3, 2, 2, 2, 1, 0, 0, 0, 0, SequenceEnd},                         // 7, slot 3
-    {0, 1, 1, 2, 3, 3, 4, 4, 5, 5, SequenceEnd},                      // 8, slot 4
-    {11, 10, 10, 9, 8, 8, 7, 7, 6, 6, SequenceEnd},                   // 9, slot 4
+    {0, 1, 2, 1, 0, 1, 2, 1, 0, 0, 0, SequenceEnd},     // 4, slot 1
+    {3, 4, 5, 4, 3, 4, 5, 4, 3, 3, 3, SequenceEnd},     // 5, slot 1
+    {0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7, 7, SequenceEnd},  // 6, slot 2
+    {3, 2, 2, 2, 1, 0, 0, 0, 0, SequenceEnd},           // 7, slot 3
+    {0, 1, 1, 2, 3, 3, 4, 4, 5, 5, SequenceEnd},        // 8, slot 4
+    {11, 10, 10, 9, 8, 8, 7, 7, 6, 6, SequenceEnd},     // 9, slot 4
 }};
 
 constexpr auto kFrameSequence = FrameSequences(kThreeImageWalking, kSpecialActions);
@@ -39,17 +41,18 @@ constexpr std::array<DrawOffsetRule, 2> kDrawOffsets{{
     {.slot = 4, .fromStep = 0, .before = {}, .after = {.dx = 0, .dy = 8}},
 }};
 
-constexpr CharacterProfile kKestrow = Identified(identity::Kestrow, {
-    .sheets = kSheets,
-    .actionSheet = kActionSheet,
-    .frameSequence = kFrameSequence,
-    .sequenceCapacity = 20,
-    .pairCount = 3,
-    .noPauseActions = kNoPauseActions,
-    .hasMovingPair = true,
-    .movingPair = {8, 9},
-    .drawOffsets = kDrawOffsets,
-});
+constexpr CharacterProfile kKestrow =
+    Identified(identity::Kestrow, {
+                                      .sheets = kSheets,
+                                      .actionSheet = kActionSheet,
+                                      .frameSequence = kFrameSequence,
+                                      .sequenceCapacity = 20,
+                                      .pairCount = 3,
+                                      .noPauseActions = kNoPauseActions,
+                                      .hasMovingPair = true,
+                                      .movingPair = {8, 9},
+                                      .drawOffsets = kDrawOffsets,
+                                  });
 
 static_assert(FirstViolation(kKestrow).empty());
 

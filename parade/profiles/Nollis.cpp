@@ -10,6 +10,7 @@ namespace parade::profiles {
 
 namespace {
 
+// clang-format off
 constexpr std::array<SheetSlot, 6> kSheets{{
     {.file = "ImageList1", .boxWidth = 64, .boxHeight = 64, .frameWidth = 64, .frameHeight = 64, .imageCount = 12},
     {.file = "ImageList2", .boxWidth = 72, .boxHeight = 64, .frameWidth = 72, .frameHeight = 64, .imageCount = 5},
@@ -18,10 +19,12 @@ constexpr std::array<SheetSlot, 6> kSheets{{
     {.file = "ImageList5", .boxWidth = 64, .boxHeight = 64, .frameWidth = 64, .frameHeight = 64, .imageCount = 6},
     {.file = "ImageList6", .boxWidth = 88, .boxHeight = 72, .frameWidth = 88, .frameHeight = 72, .imageCount = 12},
 }};
+// clang-format on
 
 // Sheet slot per action code 0..9.
 constexpr std::array<std::int16_t, 10> kActionSheet{0, 0, 0, 0, 1, 2, 3, 4, 5, 5};
 
+// clang-format off
 constexpr std::array<SequenceRow, 6> kSpecialActions{{
     {0, 1, 2, 3, 4, 4, 4, 4, SequenceEnd},                            // 4, slot 1
     {4, 3, 2, 1, 0, 0, 0, 0, SequenceEnd},                            // 5, slot 2
@@ -30,6 +33,7 @@ constexpr std::array<SequenceRow, 6> kSpecialActions{{
     {0, 1, 1, 2, 3, 3, 4, 5, 5, 5, 5, SequenceEnd},                   // 8, slot 5
     {12, 11, 11, 10, 9, 8, 7, 6, 6, 6, 6, SequenceEnd},               // 9, slot 5 (step 0: no image)
 }};
+// clang-format on
 
 constexpr auto kFrameSequence = FrameSequences(kThreeImageWalking, kSpecialActions);
 
@@ -45,18 +49,19 @@ constexpr std::array<SequenceStep, 1> kImagelessSteps{{
     {.action = 9, .step = 0},
 }};
 
-constexpr CharacterProfile kNollis = Identified(identity::Nollis, {
-    .sheets = kSheets,
-    .actionSheet = kActionSheet,
-    .frameSequence = kFrameSequence,
-    .sequenceCapacity = 20,
-    .pairCount = 3,
-    .noPauseActions = kNoPauseActions,
-    .hasMovingPair = true,
-    .movingPair = {8, 9},
-    .drawOffsets = kDrawOffsets,
-    .imagelessSteps = kImagelessSteps,
-});
+constexpr CharacterProfile kNollis =
+    Identified(identity::Nollis, {
+                                     .sheets = kSheets,
+                                     .actionSheet = kActionSheet,
+                                     .frameSequence = kFrameSequence,
+                                     .sequenceCapacity = 20,
+                                     .pairCount = 3,
+                                     .noPauseActions = kNoPauseActions,
+                                     .hasMovingPair = true,
+                                     .movingPair = {8, 9},
+                                     .drawOffsets = kDrawOffsets,
+                                     .imagelessSteps = kImagelessSteps,
+                                 });
 
 static_assert(FirstViolation(kNollis).empty());
 

@@ -42,8 +42,10 @@ constexpr int SequenceLength(const SequenceRow& row) {
 }  // namespace detail
 
 constexpr std::string_view FirstViolation(const CharacterProfile& p) {
-  if (p.registryName.empty() || p.displayName.empty() || p.assetDir.empty()) return "a name is empty";
-  if (!p.appTitle.starts_with(p.displayName)) return "the title does not start with the display name";
+  if (p.registryName.empty() || p.displayName.empty() || p.assetDir.empty())
+    return "a name is empty";
+  if (!p.appTitle.starts_with(p.displayName))
+    return "the title does not start with the display name";
   if (p.pairCount < 1 || p.ActionCount() > kMaxActions) return "pairCount out of range";
   if (p.sheets.size() < std::size_t(kMinSheets) || p.sheets.size() > std::size_t(kMaxSheets)) {
     return "sheet count out of range";
@@ -58,14 +60,17 @@ constexpr std::string_view FirstViolation(const CharacterProfile& p) {
   if (p.sheets[0].boxWidth != kWalkingBox || p.sheets[0].boxHeight != kWalkingBox) {
     return "the walking sheet's box is not 64 x 64";
   }
-  if (p.actionSheet.size() != std::size_t(p.ActionCount())) return "actionSheet size differs from the action count";
-  if (p.frameSequence.size() != std::size_t(p.ActionCount())) return "frameSequence size differs from the action count";
+  if (p.actionSheet.size() != std::size_t(p.ActionCount()))
+    return "actionSheet size differs from the action count";
+  if (p.frameSequence.size() != std::size_t(p.ActionCount()))
+    return "frameSequence size differs from the action count";
   if (p.sequenceCapacity < kMinSequenceImages + 1 || p.sequenceCapacity > kMaxSequence) {
     return "sequenceCapacity out of range";
   }
   for (int a = 0; a < p.ActionCount(); ++a) {
     const int slot = p.actionSheet[std::size_t(a)];
-    if (slot < 0 || std::size_t(slot) >= p.sheets.size()) return "an actionSheet entry names no slot";
+    if (slot < 0 || std::size_t(slot) >= p.sheets.size())
+      return "an actionSheet entry names no slot";
     if (a < kWalkingDirections && slot != 0) return "a walking direction does not use slot 0";
     const SequenceRow& row = p.frameSequence[std::size_t(a)];
     const int length = detail::SequenceLength(row);
@@ -94,12 +99,13 @@ constexpr std::string_view FirstViolation(const CharacterProfile& p) {
   for (const std::int16_t a : p.noPauseActions) {
     if (!detail::IsSpecialAction(p, a)) return "a noPauseActions entry is no special action";
   }
-  if (p.hasMovingPair &&
-      (!detail::IsSpecialAction(p, p.movingPair[0]) || !detail::IsSpecialAction(p, p.movingPair[1]))) {
+  if (p.hasMovingPair && (!detail::IsSpecialAction(p, p.movingPair[0]) ||
+                          !detail::IsSpecialAction(p, p.movingPair[1]))) {
     return "a movingPair entry is no special action";
   }
   for (const DrawOffsetRule& r : p.drawOffsets) {
-    if (r.slot < 0 || std::size_t(r.slot) >= p.sheets.size()) return "a drawOffsets rule names no slot";
+    if (r.slot < 0 || std::size_t(r.slot) >= p.sheets.size())
+      return "a drawOffsets rule names no slot";
     if (r.fromStep < 0) return "a drawOffsets rule has a negative step";
     int rulesForSlot = 0;
     for (const DrawOffsetRule& other : p.drawOffsets) rulesForSlot += other.slot == r.slot ? 1 : 0;

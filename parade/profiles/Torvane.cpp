@@ -10,6 +10,7 @@ namespace parade::profiles {
 
 namespace {
 
+// clang-format off
 constexpr std::array<SheetSlot, 6> kSheets{{
     {.file = "ImageList1", .boxWidth = 64, .boxHeight = 64, .frameWidth = 64, .frameHeight = 64, .imageCount = 12},
     {.file = "ImageList2", .boxWidth = 96, .boxHeight = 96, .frameWidth = 96, .frameHeight = 96, .imageCount = 8},
@@ -18,17 +19,18 @@ constexpr std::array<SheetSlot, 6> kSheets{{
     {.file = "ImageList5", .boxWidth = 104, .boxHeight = 72, .frameWidth = 104, .frameHeight = 72, .imageCount = 6},
     {.file = "ImageList6", .boxWidth = 64, .boxHeight = 64, .frameWidth = 64, .frameHeight = 64, .imageCount = 12},
 }};
+// clang-format on
 
 // Sheet slot per action code 0..9.
 constexpr std::array<std::int16_t, 10> kActionSheet{0, 0, 0, 0, 1, 2, 3, 4, 5, 5};
 
 constexpr std::array<SequenceRow, 6> kSpecialActions{{
-    {0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7, SequenceEnd},     // 4, slot 1
-    {7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, SequenceEnd},     // 5, slot 2
-    {0, 1, 2, 3, 4, 5, 5, 5, 5, SequenceEnd},           // 6, slot 3
-    {5, 4, 3, 2, 1, 0, 0, 0, 0, SequenceEnd},           // 7, slot 4
-    {0, 1, 1, 2, 3, 3, 4, 4, 5, 5, SequenceEnd},        // 8, slot 5
-    {11, 10, 10, 9, 8, 8, 7, 7, 6, 6, SequenceEnd},     // 9, slot 5
+    {0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7, SequenceEnd},  // 4, slot 1
+    {7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, SequenceEnd},  // 5, slot 2
+    {0, 1, 2, 3, 4, 5, 5, 5, 5, SequenceEnd},        // 6, slot 3
+    {5, 4, 3, 2, 1, 0, 0, 0, 0, SequenceEnd},        // 7, slot 4
+    {0, 1, 1, 2, 3, 3, 4, 4, 5, 5, SequenceEnd},     // 8, slot 5
+    {11, 10, 10, 9, 8, 8, 7, 7, 6, 6, SequenceEnd},  // 9, slot 5
 }};
 
 constexpr auto kFrameSequence = FrameSequences(kThreeImageWalking, kSpecialActions);
@@ -40,17 +42,18 @@ constexpr std::array<DrawOffsetRule, 2> kDrawOffsets{{
     {.slot = 3, .fromStep = 5, .before = {.dx = 0, .dy = 0}, .after = {.dx = 32, .dy = 0}},
 }};
 
-constexpr CharacterProfile kTorvane = Identified(identity::Torvane, {
-    .sheets = kSheets,
-    .actionSheet = kActionSheet,
-    .frameSequence = kFrameSequence,
-    .sequenceCapacity = 20,
-    .pairCount = 3,
-    .noPauseActions = kNoPauseActions,
-    .hasMovingPair = true,
-    .movingPair = {8, 9},
-    .drawOffsets = kDrawOffsets,
-});
+constexpr CharacterProfile kTorvane =
+    Identified(identity::Torvane, {
+                                      .sheets = kSheets,
+                                      .actionSheet = kActionSheet,
+                                      .frameSequence = kFrameSequence,
+                                      .sequenceCapacity = 20,
+                                      .pairCount = 3,
+                                      .noPauseActions = kNoPauseActions,
+                                      .hasMovingPair = true,
+                                      .movingPair = {8, 9},
+                                      .drawOffsets = kDrawOffsets,
+                                  });
 
 static_assert(FirstViolation(kTorvane).empty());
 

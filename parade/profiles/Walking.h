@@ -14,19 +14,19 @@ using WalkingRows = std::array<SequenceRow, kWalkingDirections>;
 // Eight steps per direction over the twelve images of a walking sheet,
 // three images per direction.
 inline constexpr WalkingRows kThreeImageWalking{{
-    {0, 1, 0, 2, 0, 1, 0, 2, SequenceEnd},     // UpLeft
-    {3, 4, 3, 5, 3, 4, 3, 5, SequenceEnd},     // UpRight
-    {6, 7, 6, 8, 6, 7, 6, 8, SequenceEnd},     // DownLeft
-    {9, 10, 9, 11, 9, 10, 9, 11, SequenceEnd}, // DownRight
+    {0, 1, 0, 2, 0, 1, 0, 2, SequenceEnd},      // UpLeft
+    {3, 4, 3, 5, 3, 4, 3, 5, SequenceEnd},      // UpRight
+    {6, 7, 6, 8, 6, 7, 6, 8, SequenceEnd},      // DownLeft
+    {9, 10, 9, 11, 9, 10, 9, 11, SequenceEnd},  // DownRight
 }};
 
 // Eight steps per direction over the twenty images of a walking sheet, five
 // images per direction, swinging from the middle image out and back.
 inline constexpr WalkingRows kFiveImageWalking{{
-    {2, 3, 4, 3, 2, 1, 0, 1, SequenceEnd},         // UpLeft
-    {7, 8, 9, 8, 7, 6, 5, 6, SequenceEnd},         // UpRight
-    {12, 13, 14, 13, 12, 11, 10, 11, SequenceEnd}, // DownLeft
-    {17, 18, 19, 18, 17, 16, 15, 16, SequenceEnd}, // DownRight
+    {2, 3, 4, 3, 2, 1, 0, 1, SequenceEnd},          // UpLeft
+    {7, 8, 9, 8, 7, 6, 5, 6, SequenceEnd},          // UpRight
+    {12, 13, 14, 13, 12, 11, 10, 11, SequenceEnd},  // DownLeft
+    {17, 18, 19, 18, 17, 16, 15, 16, SequenceEnd},  // DownRight
 }};
 
 // The frame-sequence table of a profile: the four walking rows, then the

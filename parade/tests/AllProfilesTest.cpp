@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -43,6 +43,7 @@ struct Expected {
 };
 
 const std::vector<Expected>& Table() {
+  // clang-format off
   static const std::vector<Expected> kTable{
       {.number = 1, .name = "Torvane", .title = "Torvaneスクリーンセーバー", .assetDir = "torvane", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {}},
       {.number = 2, .name = "Esmerod", .title = "Esmerodスクリーンセーバー", .assetDir = "esmerod", .actionCount = 10, .sequenceCapacity = 20, .noPause = {6, 7}, .movingPair = {8, 9}, .imageless = {{9, 0}}},
@@ -57,6 +58,7 @@ const std::vector<Expected>& Table() {
       {.number = 11, .name = "Lunetta", .title = "Lunettaクリーンセーバー", .assetDir = "lunetta", .actionCount = 10, .sequenceCapacity = 15, .noPause = {}, .movingPair = {8, 9}, .imageless = {}},
       {.number = 12, .name = "Carrowin", .title = "Carrowinスクリーンセーバー", .assetDir = "carrowin", .actionCount = 10, .sequenceCapacity = 15, .noPause = {}, .movingPair = {8, 9}, .imageless = {}},
   };
+  // clang-format on
   return kTable;
 }
 
@@ -97,7 +99,8 @@ TEST(AllProfiles, NamesTitlesAndSettingsKey) {
     EXPECT_EQ(p.displayName, e.name);
     EXPECT_EQ(p.appTitle, e.title);
     EXPECT_EQ(p.assetDir, e.assetDir);
-    EXPECT_EQ(SettingsKeyPath(p), "Software\\Varnholt\\Quillmere ScreenSaver\\" + std::string(e.name));
+    EXPECT_EQ(SettingsKeyPath(p),
+              "Software\\Varnholt\\Quillmere ScreenSaver\\" + std::string(e.name));
   }
 }
 
@@ -248,19 +251,19 @@ TEST(AllProfiles, DrawOffsets) {
     Shift offset;
   };
   const Case cases[] = {
-      {1, 1, 0, {0, 8}},  {1, 1, 6, {0, 8}},   {1, 1, 7, {32, 8}},  {1, 1, 10, {32, 8}},
-      {1, 3, 0, {0, 0}},  {1, 3, 4, {0, 0}},   {1, 3, 5, {32, 0}},  {1, 3, 8, {32, 0}},
-      {2, 4, 0, {0, 8}},  {2, 4, 14, {0, 8}},
-      {3, 3, 0, {8, 16}}, {3, 3, 15, {8, 16}},
-      {4, 3, 0, {0, 8}},  {4, 3, 8, {0, 8}},
-      {6, 3, 0, {0, 16}}, {6, 3, 8, {0, 16}},  {6, 4, 0, {0, 8}},   {6, 4, 9, {0, 8}},
-      {8, 3, 0, {8, 0}},  {8, 3, 12, {8, 0}},  {8, 4, 0, {8, 0}},   {8, 4, 12, {8, 0}},
-      {9, 2, 0, {40, 0}}, {9, 2, 7, {40, 0}},  {9, 4, 0, {40, 0}},  {9, 4, 6, {40, 0}},
-      {9, 3, 0, {0, 0}},  {9, 3, 3, {0, 0}},   {9, 3, 4, {40, 16}}, {9, 3, 8, {40, 16}},
+      {1, 1, 0, {0, 8}},   {1, 1, 6, {0, 8}},   {1, 1, 7, {32, 8}}, {1, 1, 10, {32, 8}},
+      {1, 3, 0, {0, 0}},   {1, 3, 4, {0, 0}},   {1, 3, 5, {32, 0}}, {1, 3, 8, {32, 0}},
+      {2, 4, 0, {0, 8}},   {2, 4, 14, {0, 8}},  {3, 3, 0, {8, 16}}, {3, 3, 15, {8, 16}},
+      {4, 3, 0, {0, 8}},   {4, 3, 8, {0, 8}},   {6, 3, 0, {0, 16}}, {6, 3, 8, {0, 16}},
+      {6, 4, 0, {0, 8}},   {6, 4, 9, {0, 8}},   {8, 3, 0, {8, 0}},  {8, 3, 12, {8, 0}},
+      {8, 4, 0, {8, 0}},   {8, 4, 12, {8, 0}},  {9, 2, 0, {40, 0}}, {9, 2, 7, {40, 0}},
+      {9, 4, 0, {40, 0}},  {9, 4, 6, {40, 0}},  {9, 3, 0, {0, 0}},  {9, 3, 3, {0, 0}},
+      {9, 3, 4, {40, 16}}, {9, 3, 8, {40, 16}},
   };
   for (const Case& c : cases) {
     const CharacterProfile& p = ProfileNumbered(c.profile);
-    EXPECT_EQ(p.DrawOffset(c.slot, c.step), c.offset) << p.displayName << " slot " << c.slot << " step " << c.step;
+    EXPECT_EQ(p.DrawOffset(c.slot, c.step), c.offset)
+        << p.displayName << " slot " << c.slot << " step " << c.step;
   }
   for (const Expected& e : Table()) {
     const CharacterProfile& p = ProfileOf(e);
@@ -289,7 +292,8 @@ class DrawnAndBlank {
   DrawnAndBlank(const CharacterProfile& profile, std::uint32_t seed, const SaverSettings& settings)
       : profile_(profile),
         drawn(kScreen, seed, profile, testing::MakeTestArt(profile)),
-        blank(kScreen, seed, profile, testing::MakeTestArt(profile, testing::Sprites::Transparent)) {
+        blank(kScreen, seed, profile,
+              testing::MakeTestArt(profile, testing::Sprites::Transparent)) {
     Both([&](Harness& h) { h.Build(settings); });
   }
 
@@ -359,7 +363,8 @@ class DrawnAndBlank {
 
 // Speed 4: the frames after BuildScene alternate idle (drawn where the walkers
 // stand) and move (one turn each).
-constexpr SaverSettings kOneWalker{.Color = 0, .Delay = 600, .Member = 1, .Speed = 4, .SolidMode = 1};
+constexpr SaverSettings kOneWalker{
+    .Color = 0, .Delay = 600, .Member = 1, .Speed = 4, .SolidMode = 1};
 
 void SetActing(Walker& w, int x, int y, int action, int step) {
   w.x = w.prevX = std::int16_t(x);
@@ -384,10 +389,11 @@ TEST(AllProfilesDrawn, EachImageLandsInItsBoxAndLeavesNoTrace) {
   struct Case {
     const char* what;
     int profile, action, step;
-    int image;                   // kNone: nothing is drawn
-    gfx::Rect imageRect;         // empty when nothing is drawn
+    int image;            // kNone: nothing is drawn
+    gfx::Rect imageRect;  // empty when nothing is drawn
     gfx::Size saved;
   };
+  // clang-format off
   const Case cases[] = {
       {"profile 1 action 4 before step 7: 8 lower", 1, 4, 6, 6, {168, 126, 96, 96}, {96, 96}},
       {"profile 1 action 4 from step 7: 32 right, 8 lower", 1, 4, 7, 7, {200, 126, 96, 96}, {96, 96}},
@@ -408,6 +414,7 @@ TEST(AllProfilesDrawn, EachImageLandsInItsBoxAndLeavesNoTrace) {
       {"profile 10 action 7: 84 of a 96-wide box, 32 left of x", 10, 7, 0, 6, {168, 142, 84, 72}, {96, 72}},
       {"profile 12 action 6: a box 73 high", 12, 6, 0, 0, {176, 141, 88, 73}, {88, 73}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const CharacterProfile& p = ProfileNumbered(c.profile);
@@ -428,7 +435,8 @@ TEST(AllProfilesDrawn, EachImageLandsInItsBoxAndLeavesNoTrace) {
     // The shadow goes on under every step, drawn or not: the picture shows
     // in the middle of the ellipse wherever no sprite covers it.
     const gfx::Bitmap& blankScreen = run.blank.content.State().BackBuffer;
-    EXPECT_EQ(blankScreen.GetPixel(232, 150 + 43 + 10), s.PictureBuffer.GetPixel(232, 150 + 43 + 10));
+    EXPECT_EQ(blankScreen.GetPixel(232, 150 + 43 + 10),
+              s.PictureBuffer.GetPixel(232, 150 + 43 + 10));
 
     // Act on, pause and walk again: nothing may stay behind at any frame.
     bool walkedAgain = false;

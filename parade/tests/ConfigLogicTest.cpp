@@ -66,8 +66,12 @@ class FailingRegistry final : public platform::Registry {
    public:
     Key(FailingRegistry& owner, std::unique_ptr<platform::RegistryKey> real)
         : owner_(owner), real_(std::move(real)) {}
-    std::optional<std::int32_t> ReadInteger(std::string_view name) override { return real_->ReadInteger(name); }
-    std::optional<std::string> ReadString(std::string_view name) override { return real_->ReadString(name); }
+    std::optional<std::int32_t> ReadInteger(std::string_view name) override {
+      return real_->ReadInteger(name);
+    }
+    std::optional<std::string> ReadString(std::string_view name) override {
+      return real_->ReadString(name);
+    }
     bool WriteInteger(std::string_view name, std::int32_t value) override {
       if (owner_.writes++ == owner_.failWriteNumber) return false;
       return real_->WriteInteger(name, value);
@@ -149,7 +153,8 @@ TEST(ConfigLabels, WalkerCount) {
 }
 
 TEST(ConfigLabels, SpeedNamesAreTwelveColumnsWide) {
-  const char* names[] = {"    かめさん", "少しゆっくり", "      ふつう", "  少し急ぎ足", "  うさぎさん"};
+  const char* names[] = {"    かめさん", "少しゆっくり", "      ふつう", "  少し急ぎ足",
+                         "  うさぎさん"};
   for (int p = 0; p <= 4; ++p) {
     EXPECT_EQ(SpeedName(p), names[p]) << p;
     // Shift-JIS width: an ASCII space is one column, each Japanese character two.
@@ -164,7 +169,7 @@ TEST(ConfigLabels, Seconds) {
   const struct {
     int p;
     const char* text;
-  } cases[] = {{60, " 60秒"}, {61, " 61秒"}, {99, " 99秒"},  {100, "100秒"}, {105, "105秒"},
+  } cases[] = {{60, " 60秒"},  {61, " 61秒"},  {99, " 99秒"},  {100, "100秒"}, {105, "105秒"},
                {110, "110秒"}, {309, "309秒"}, {599, "599秒"}, {600, "600秒"}};
   for (const auto& c : cases) EXPECT_EQ(SecondsText(c.p), c.text) << c.p;
 }
@@ -216,7 +221,8 @@ TEST_F(ConfigLogicTest, AStoreThatCannotBeWrittenStoresNothing) {
       *store_, kKey, {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
   EXPECT_EQ(result.outcome, WriteOutcome::WriteFailed);
   EXPECT_EQ(result.failedValue, "Color");
-  EXPECT_NE(result.error.find(".lock"), std::string::npos) << "the store's own detail: " << result.error;
+  EXPECT_NE(result.error.find(".lock"), std::string::npos)
+      << "the store's own detail: " << result.error;
   EXPECT_EQ(ReadBytes(file_), kHeader);
 }
 
@@ -226,7 +232,8 @@ TEST_F(ConfigLogicTest, KeyThatCannotBeCreatedStoresNothing) {
       *store_, kKey, {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
   EXPECT_EQ(result.outcome, WriteOutcome::KeyNotCreated);
   EXPECT_NE(result.error.find(std::string(kKey)), std::string::npos) << result.error;
-  EXPECT_NE(result.error.find('\n'), std::string::npos) << "with the store's detail: " << result.error;
+  EXPECT_NE(result.error.find('\n'), std::string::npos)
+      << "with the store's detail: " << result.error;
   EXPECT_EQ(ReadBytes(root_ / "varnholt"), "not a folder");
 }
 

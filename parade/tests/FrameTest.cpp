@@ -133,9 +133,9 @@ TEST(BackgroundClock, RevealCoverSwitchAfterDelayEach) {
   };
   using enum BackgroundPhase;
   const Step steps[] = {
-      {400, Reveal, 400, 0},  {999, Reveal, 999, 0},  {1000, Cover, 0, 0},
-      {1999, Cover, 999, 0},  {2000, Reveal, 0, 1},   // SwitchDue, switched in the same frame
-      {4500, Cover, 0, 1},                            // the surplus is dropped
+      {400, Reveal, 400, 0}, {999, Reveal, 999, 0}, {1000, Cover, 0, 0},
+      {1999, Cover, 999, 0}, {2000, Reveal, 0, 1},  // SwitchDue, switched in the same frame
+      {4500, Cover, 0, 1},                          // the surplus is dropped
       {5500, Reveal, 0, 0},
   };
   for (const Step& step : steps) {
@@ -191,7 +191,8 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
   EXPECT_EQ(s.FillColor, fill);
   EXPECT_EQ(s.BackgroundPhase, BackgroundPhase::Reveal);
   EXPECT_EQ(s.PictureIndex, 1);
-  EXPECT_EQ(s.PictureBuffer.GetPixel(399, 299), testing::PictureColor(1, 399 * 640 / 400, 299 * 480 / 300));
+  EXPECT_EQ(s.PictureBuffer.GetPixel(399, 299),
+            testing::PictureColor(1, 399 * 640 / 400, 299 * 480 / 300));
 
   // Everything but this frame's sprites and shadows is the new fill with its outline.
   std::vector<gfx::Rect> drawn;
@@ -202,7 +203,8 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
   for (int y = 0; y < screen.height; ++y) {
     for (int x = 0; x < screen.width; ++x) {
       bool covered = false;
-      for (const gfx::Rect& r2 : drawn) covered |= x >= r2.x && x < r2.Right() && y >= r2.y && y < r2.Bottom();
+      for (const gfx::Rect& r2 : drawn)
+        covered |= x >= r2.x && x < r2.Right() && y >= r2.y && y < r2.Bottom();
       if (covered) continue;
       const bool outline = x == 0 || y == 0 || x == screen.width - 1 || y == screen.height - 1;
       ASSERT_EQ(s.BackBuffer.GetPixel(x, y), outline ? gfx::ColorRef() : fill) << x << "," << y;
@@ -246,7 +248,7 @@ TEST(DepthOrder, LowerWalkersInFrontAndTheLowerSlotBehindOnATie) {
     h.Build(Settings(2, 0));
     Park(h.walker(0), 100, c.y0, UpLeft);   // image 0
     Park(h.walker(1), 120, c.y1, UpRight);  // image 3
-    h.Frame(10);  // idle: drawn where they stand
+    h.Frame(10);                            // idle: drawn where they stand
     const int px = 140;
     const int py = 130;
     const Walker& w = h.content.State().walkers[std::size_t(c.front)];
@@ -319,13 +321,13 @@ TEST_F(NoTrace, StepDependentOffsetsAndWalkersPartlyOffScreen) {
       w.state = WalkerState::Acting;
       w.savedDirection = std::int16_t(saved);
     };
-    act(0, 150, 120, 4, UpLeft);      // slot 1: 32 px to the right from step 7
-    act(1, 330, 200, 6, UpRight);     // slot 3: 32 px to the right from step 5
-    act(2, 20, 300, 5, DownLeft);     // a tall sheet reaching off the left edge
-    act(3, 200, 320, 8, UpLeft);      // moves down off the bottom edge
-    Park(h.walker(4), -18, 100, UpLeft);     // about to bounce off the left edge
-    Park(h.walker(5), 430, -50, UpRight);    // off the top right
-    act(6, 440, 10, 7, DownRight);    // a wide sheet off the right edge
+    act(0, 150, 120, 4, UpLeft);           // slot 1: 32 px to the right from step 7
+    act(1, 330, 200, 6, UpRight);          // slot 3: 32 px to the right from step 5
+    act(2, 20, 300, 5, DownLeft);          // a tall sheet reaching off the left edge
+    act(3, 200, 320, 8, UpLeft);           // moves down off the bottom edge
+    Park(h.walker(4), -18, 100, UpLeft);   // about to bounce off the left edge
+    Park(h.walker(5), 430, -50, UpRight);  // off the top right
+    act(6, 440, 10, 7, DownRight);         // a wide sheet off the right edge
   });
   int frames = 0;
   for (int i = 0; i < 400; ++i) {
@@ -398,7 +400,8 @@ TEST_F(Shadows, RevealShowsThePictureInsideTheEllipseOnly) {
     const char* name;
     int x, y;
   };
-  const Case cases[] = {{"whole", 100, 50}, {"off the bottom left", -30, 150}, {"off the right", 270, 0}};
+  const Case cases[] = {
+      {"whole", 100, 50}, {"off the bottom left", -30, 150}, {"off the right", 270, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     h.scene().BackBuffer.Fill(h.content.State().FillColor);
@@ -407,7 +410,8 @@ TEST_F(Shadows, RevealShowsThePictureInsideTheEllipseOnly) {
     h.Frame(10);  // idle: shadows where the walker stands
     const gfx::ColorRef fill = h.content.State().FillColor;
     const gfx::Bitmap& picture = h.content.State().PictureBuffer;
-    ExpectScreen([&](int x, int y) { return picture.GetPixel(x, y); }, [&](int, int) { return fill; });
+    ExpectScreen([&](int x, int y) { return picture.GetPixel(x, y); },
+                 [&](int, int) { return fill; });
   }
 }
 
@@ -419,7 +423,8 @@ TEST_F(Shadows, CoverPaintsTheFillColourBackOverThePicture) {
   gfx::Blit(s.SaveUnder[0], {0, 0}, s.PictureBuffer, {120, 60, 64, 64}, gfx::RasterOp::Copy);
   h.Frame(10);
   const gfx::ColorRef fill = s.FillColor;
-  ExpectScreen([&](int, int) { return fill; }, [&](int x, int y) { return s.PictureBuffer.GetPixel(x, y); });
+  ExpectScreen([&](int, int) { return fill; },
+               [&](int x, int y) { return s.PictureBuffer.GetPixel(x, y); });
 }
 
 }  // namespace

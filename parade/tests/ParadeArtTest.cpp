@@ -46,7 +46,9 @@ TEST(ParadeArt, EveryDeliverableDecodesWithItsProfile) {
       EXPECT_EQ(sheet.count, slot.imageCount) << k;
       const int columns = std::min<int>(slot.imageCount, 4);
       const int rows = (slot.imageCount + 3) / 4;
-      EXPECT_EQ(sheet.colors.GetSize(), (gfx::Size{columns * slot.frameWidth, rows * slot.frameHeight})) << k;
+      EXPECT_EQ(sheet.colors.GetSize(),
+                (gfx::Size{columns * slot.frameWidth, rows * slot.frameHeight}))
+          << k;
       for (int i = 0; i < sheet.count; ++i) {
         const gfx::Rect r = sheet.ImageRect(i);
         int opaque = 0;
@@ -60,14 +62,16 @@ TEST(ParadeArt, EveryDeliverableDecodesWithItsProfile) {
 }
 
 TEST(ParadeArt, RefusesASetWithAFileMissing) {
-  for (const std::string_view name : {"torvane/Image2.png", "shared/Image3.png", "torvane/ImageList4.png"}) {
+  for (const std::string_view name :
+       {"torvane/Image2.png", "shared/Image3.png", "torvane/ImageList4.png"}) {
     const std::vector<assets::EmbeddedFile> files = FilesWithout(name);
     EXPECT_FALSE(LoadParadeArt(profiles::Torvane(), files).has_value()) << name;
   }
 }
 
 TEST(ParadeArt, RefusesAPictureOfTheWrongSize) {
-  std::vector<assets::EmbeddedFile> files(assets::torvane::Files().begin(), assets::torvane::Files().end());
+  std::vector<assets::EmbeddedFile> files(assets::torvane::Files().begin(),
+                                          assets::torvane::Files().end());
   const assets::EmbeddedFile* shadow = assets::Find(files, "shared/Image3.png");
   ASSERT_NE(shadow, nullptr);
   const std::span<const std::uint8_t> shadowBytes = shadow->bytes;

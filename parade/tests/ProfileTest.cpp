@@ -59,6 +59,7 @@ struct BrokenCase {
   std::string_view violation;
 };
 
+// clang-format off
 const BrokenCase kBroken[] = {
     {"slot beyond the sheets", [](ProfileCopy& c) { c.actionSheet[9] = 6; },
      "an actionSheet entry names no slot"},
@@ -85,6 +86,7 @@ const BrokenCase kBroken[] = {
     {"walking box not 64", [](ProfileCopy& c) { c.sheets[0].boxHeight = 72; },
      "the walking sheet's box is not 64 x 64"},
 };
+// clang-format on
 
 TEST(Profiles, InvariantCheckNamesEachBreak) {
   for (const BrokenCase& broken : kBroken) {

@@ -17,7 +17,8 @@ using testing::Harness;
 using testing::Lcg;
 using testing::SeedWhere;
 
-constexpr SaverSettings kRandomFill{.Color = 0, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 1};
+constexpr SaverSettings kRandomFill{
+    .Color = 0, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 1};
 
 gfx::ColorRef ExpectedFillColor(Lcg& r) {
   const std::uint32_t red = r.Choose(7) * 42;
@@ -27,10 +28,12 @@ gfx::ColorRef ExpectedFillColor(Lcg& r) {
 }
 
 TEST(BuildScene, DrawsColourThenFourValuesPerSlotInOrder) {
-  const gfx::Size screens[] = {{800, 600}, {1920, 1080}, {50, 40}};  // the last is smaller than a cell
+  const gfx::Size screens[] = {
+      {800, 600}, {1920, 1080}, {50, 40}};  // the last is smaller than a cell
   for (const gfx::Size screen : screens) {
     for (const std::uint32_t seed : {1u, 987654321u}) {
-      SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height << " seed " << seed);
+      SCOPED_TRACE(::testing::Message()
+                   << screen.width << "x" << screen.height << " seed " << seed);
       Harness h(screen, seed);
       h.Build(kRandomFill);  // Member 1: all 20 slots are placed all the same
       const SceneState& s = h.content.State();
@@ -112,8 +115,10 @@ TEST(BuildScene, BuffersClocksAndFlag) {
   // Image1 stretched by nearest neighbours: corners and a middle pixel.
   EXPECT_EQ(s.PictureBuffer.GetSize(), screen);
   EXPECT_EQ(s.PictureBuffer.GetPixel(0, 0), testing::PictureColor(0, 0, 0));
-  EXPECT_EQ(s.PictureBuffer.GetPixel(330, 206), testing::PictureColor(0, 330 * 640 / 331, 206 * 480 / 207));
-  EXPECT_EQ(s.PictureBuffer.GetPixel(100, 50), testing::PictureColor(0, 100 * 640 / 331, 50 * 480 / 207));
+  EXPECT_EQ(s.PictureBuffer.GetPixel(330, 206),
+            testing::PictureColor(0, 330 * 640 / 331, 206 * 480 / 207));
+  EXPECT_EQ(s.PictureBuffer.GetPixel(100, 50),
+            testing::PictureColor(0, 100 * 640 / 331, 50 * 480 / 207));
 
   EXPECT_EQ(h.services.tickReads, 1) << "one reading for all four clocks";
   EXPECT_EQ(s.PhaseTickNow, 0xFFFFFFF0u);

@@ -28,7 +28,8 @@ void ExpectSettings(const SaverSettings& s, SaverSettings e) {
 TEST(LoadSettings, FirstStartCreatesTheKeyAndTakesEveryDefault) {
   Harness h({640, 480}, 1);
   h.content.LoadSettings();
-  ExpectSettings(h.content.Settings(), {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
+  ExpectSettings(h.content.Settings(),
+                 {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
   EXPECT_TRUE(h.services.store.HasKey(kKey));
   EXPECT_TRUE(h.services.store.Key(kKey).empty()) << "the reader writes nothing";
   EXPECT_EQ(h.services.store.writes, 0);
@@ -38,7 +39,8 @@ TEST(LoadSettings, KeyThatCannotBeOpenedGivesOneWalker) {
   Harness h({640, 480}, 1);
   h.services.store.failOpen = true;
   h.content.LoadSettings();
-  ExpectSettings(h.content.Settings(), {.Color = 0, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 1});
+  ExpectSettings(h.content.Settings(),
+                 {.Color = 0, .Delay = 60, .Member = 1, .Speed = 2, .SolidMode = 1});
 }
 
 TEST(LoadSettings, EachValueFailsOnItsOwn) {
@@ -86,25 +88,40 @@ void CheckLimits(const char* value, std::int32_t SaverSettings::*field,
 
 TEST(SettingsLimits, Member) {
   CheckLimits("Member", &SaverSettings::Member,
-              {{"one", 1, 1}, {"twenty", 20, 20}, {"25", 25, 20}, {"zero", 0, 1},
-               {"negative", -4, 1}, {"INT_MAX", INT_MAX, 20}, {"INT_MIN", INT_MIN, 1}});
+              {{"one", 1, 1},
+               {"twenty", 20, 20},
+               {"25", 25, 20},
+               {"zero", 0, 1},
+               {"negative", -4, 1},
+               {"INT_MAX", INT_MAX, 20},
+               {"INT_MIN", INT_MIN, 1}});
 }
 
 TEST(SettingsLimits, Speed) {
   CheckLimits("Speed", &SaverSettings::Speed,
-              {{"slowest", 0, 0}, {"fastest", 4, 4}, {"five", 5, 5}, {"nine", 9, 5},
-               {"negative", -1, 0}, {"INT_MIN", INT_MIN, 0}});
+              {{"slowest", 0, 0},
+               {"fastest", 4, 4},
+               {"five", 5, 5},
+               {"nine", 9, 5},
+               {"negative", -1, 0},
+               {"INT_MIN", INT_MIN, 0}});
 }
 
 TEST(SettingsLimits, Delay) {
   CheckLimits("Delay", &SaverSettings::Delay,
-              {{"60", 60, 60}, {"600", 600, 600}, {"below the dialog", 5, 5}, {"zero", 0, 1},
-               {"negative", -60, 1}, {"largest", 2147483, 2147483}, {"INT_MAX", INT_MAX, 2147483}});
+              {{"60", 60, 60},
+               {"600", 600, 600},
+               {"below the dialog", 5, 5},
+               {"zero", 0, 1},
+               {"negative", -60, 1},
+               {"largest", 2147483, 2147483},
+               {"INT_MAX", INT_MAX, 2147483}});
 }
 
 TEST(SettingsLimits, ColorAndSolidModePassUnchanged) {
-  CheckLimits("Color", &SaverSettings::Color,
-              {{"white", 0xFFFFFF, 0xFFFFFF}, {"high bits", 0x7F00FF00, 0x7F00FF00}, {"negative", -1, -1}});
+  CheckLimits(
+      "Color", &SaverSettings::Color,
+      {{"white", 0xFFFFFF, 0xFFFFFF}, {"high bits", 0x7F00FF00, 0x7F00FF00}, {"negative", -1, -1}});
   CheckLimits("SolidMode", &SaverSettings::SolidMode,
               {{"single", 0, 0}, {"random", 1, 1}, {"two", 2, 2}, {"negative", -7, -7}});
 }

@@ -22,11 +22,13 @@ TEST(Soak, MillionFramesFullHdTwentyWalkers) {
   h.Build({.Color = 0, .Delay = 60, .Member = 20, .Speed = 2, .SolidMode = 1});
   const CharacterProfile& p = profiles::Torvane();
   int largestBox = 0;
-  for (const SheetSlot& slot : p.sheets) largestBox = std::max(largestBox, slot.boxWidth * slot.boxHeight);
+  for (const SheetSlot& slot : p.sheets)
+    largestBox = std::max(largestBox, slot.boxWidth * slot.boxHeight);
 
   h.Frame(1);
   std::array<const std::uint32_t*, kWalkerSlots> storage{};
-  for (int i = 0; i < kWalkerSlots; ++i) storage[std::size_t(i)] = h.content.State().SaveUnder[std::size_t(i)].Data();
+  for (int i = 0; i < kWalkerSlots; ++i)
+    storage[std::size_t(i)] = h.content.State().SaveUnder[std::size_t(i)].Data();
   const std::uint32_t* back = h.content.State().BackBuffer.Data();
   const std::uint32_t* picture = h.content.State().PictureBuffer.Data();
 

@@ -132,7 +132,8 @@ TEST_F(WalkerTurn, StepsThroughTheSequenceWithoutDrawing) {
 
 // A run that ends: runCount, then the one-in-four draw, then the coin.
 TEST_F(WalkerTurn, RunEndsInARightAngleTurn) {
-  const int turns[4][2] = {{UpRight, DownLeft}, {UpLeft, DownRight}, {UpLeft, DownRight}, {UpRight, DownLeft}};
+  const int turns[4][2] = {
+      {UpRight, DownLeft}, {UpLeft, DownRight}, {UpLeft, DownRight}, {UpRight, DownLeft}};
   for (int direction = 0; direction < 4; ++direction) {
     for (int coin = 0; coin < 2; ++coin) {
       SCOPED_TRACE(::testing::Message() << "direction " << direction << " coin " << coin);
@@ -159,7 +160,8 @@ TEST_F(WalkerTurn, RunEndsInAnActionOfTheFacingPair) {
         r.Next();
         if (r.Draw(4) != 0) return false;
         const std::uint32_t v = r.Next();
-        return k == 2 ? v == 32767 : v * 3 / 32767 == std::uint32_t(k);  // the top draw is limited to 2
+        return k == 2 ? v == 32767
+                      : v * 3 / 32767 == std::uint32_t(k);  // the top draw is limited to 2
       });
       Set(300, 200, direction, /*step=*/7, WalkerState::Walking, /*runCount=*/1);
       const Walker& w = TurnWith(seed);
@@ -204,7 +206,8 @@ TEST_F(WalkerTurn, ActionsHoldTheirLastImageThenTurnAtARightAngle) {
       EXPECT_EQ(hold, c.holdTurns);
       EXPECT_EQ(turns, last + c.holdTurns);
       EXPECT_EQ(w.step, 0);
-      EXPECT_TRUE(w.action == (saved ^ 1) || w.action == (saved ^ 2)) << "new direction " << w.action;
+      EXPECT_TRUE(w.action == (saved ^ 1) || w.action == (saved ^ 2))
+          << "new direction " << w.action;
       EXPECT_GE(w.runCount, 2);
       EXPECT_LE(w.runCount, 6);
     }
@@ -284,7 +287,8 @@ TEST_F(WalkerTurn, OnlyActiveSlotsChange) {
   const SceneState& s = h.content.State();
   EXPECT_NE(s.walkers[0].x, before[0].x);
   for (int i = 1; i < kWalkerSlots; ++i) {
-    EXPECT_EQ(std::memcmp(&s.walkers[std::size_t(i)], &before[std::size_t(i)], sizeof(Walker)), 0) << i;
+    EXPECT_EQ(std::memcmp(&s.walkers[std::size_t(i)], &before[std::size_t(i)], sizeof(Walker)), 0)
+        << i;
   }
 }
 

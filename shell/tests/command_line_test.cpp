@@ -38,7 +38,7 @@ TEST(SelectMode, WorkedExamples) {
       {{"/"}, SaverMode::Show},
       {{"/x"}, SaverMode::Show},
       {{""}, SaverMode::Show},
-      {{"xc"}, SaverMode::Configure},   // the first character is skipped whatever it is
+      {{"xc"}, SaverMode::Configure},        // the first character is skipped whatever it is
       {{"/c", "/s"}, SaverMode::Configure},  // further arguments are ignored
       {{std::string(100000, 'q')}, SaverMode::Show},
       {{"/\xC3\xA9"}, SaverMode::Show},  // a multibyte second character

@@ -30,8 +30,8 @@ TEST(Random, DrawAndChooseAtTheTop) {
   struct Case {
     std::uint32_t r, n, draw, choose;
   } cases[] = {
-      {32767, 7, 7, 6},  {32766, 7, 6, 6}, {0, 7, 0, 0},     {32767, 4, 4, 3},
-      {16383, 2, 0, 0},  {16384, 2, 1, 1}, {32767, 960, 960, 959},
+      {32767, 7, 7, 6}, {32766, 7, 6, 6}, {0, 7, 0, 0},           {32767, 4, 4, 3},
+      {16383, 2, 0, 0}, {16384, 2, 1, 1}, {32767, 960, 960, 959},
   };
   for (const Case& c : cases) {
     shell::Random a(shell::testing::SeedForValue(1, c.r)), b(shell::testing::SeedForValue(1, c.r));

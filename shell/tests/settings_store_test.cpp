@@ -22,11 +22,13 @@ struct Record {
   std::int32_t C = 0;
 };
 
+// clang-format off
 constexpr std::array<Setting<Record>, 3> kValues{{
     {.name = "Alpha", .field = &Record::A, .valueDefault = 3, .keyDefault = 1, .limits = {.min = 1, .max = 9}, .dialog = {.min = 1, .max = 5}},
     {.name = "Beta", .field = &Record::B, .valueDefault = -2, .keyDefault = -2, .limits = shell::kAnyValue, .dialog = shell::kAnyValue},
     {.name = "Gamma", .field = &Record::C, .valueDefault = 0, .keyDefault = 7, .limits = {.min = 0, .max = 100}, .dialog = {.min = 0, .max = 10}},
 }};
+// clang-format on
 constexpr SettingsTable<Record> kTable{.values = kValues, .reopen = shell::Reopen::Existing};
 static_assert(shell::FirstViolation(kTable).empty());
 static_assert(shell::Entry(kTable, &Record::C).name == "Gamma");
@@ -42,7 +44,8 @@ void ExpectRecord(const Record& r, const Record& e) {
 // A table with one rule broken, and the rule FirstViolation names for it.
 template <std::size_t N>
 std::string_view Violation(const std::array<Setting<Record>, N>& values) {
-  return shell::FirstViolation(SettingsTable<Record>{.values = values, .reopen = shell::Reopen::Existing});
+  return shell::FirstViolation(
+      SettingsTable<Record>{.values = values, .reopen = shell::Reopen::Existing});
 }
 
 TEST(SettingsTable, FirstViolationNamesEachBrokenRule) {
@@ -77,15 +80,18 @@ TEST(SettingsTable, FirstViolationNamesEachBrokenRule) {
 TEST(SettingsTable, DefaultSetsLimitsAndNames) {
   ExpectRecord(shell::ValueDefaults(kTable), {.A = 3, .B = -2, .C = 0});
   ExpectRecord(shell::KeyDefaults(kTable), {.A = 1, .B = -2, .C = 7});
-  ExpectRecord(shell::Limited(kTable, {.A = 0, .B = INT_MIN, .C = 101}), {.A = 1, .B = INT_MIN, .C = 100});
-  ExpectRecord(shell::Limited(kTable, {.A = 10, .B = INT_MAX, .C = -1}), {.A = 9, .B = INT_MAX, .C = 0});
+  ExpectRecord(shell::Limited(kTable, {.A = 0, .B = INT_MIN, .C = 101}),
+               {.A = 1, .B = INT_MIN, .C = 100});
+  ExpectRecord(shell::Limited(kTable, {.A = 10, .B = INT_MAX, .C = -1}),
+               {.A = 9, .B = INT_MAX, .C = 0});
   ExpectRecord(shell::Limited(kTable, {.A = 5, .B = 4, .C = 50}), {.A = 5, .B = 4, .C = 50});
   constexpr auto names = shell::ValueNames(kValues);
   EXPECT_EQ(names, (std::array<std::string_view, 3>{"Alpha", "Beta", "Gamma"}));
 }
 
 TEST(SettingsStore, KeyPathBelowTheCommonParent) {
-  EXPECT_EQ(shell::SettingsKeyPath("Torvane"), "Software\\Varnholt\\Quillmere ScreenSaver\\Torvane");
+  EXPECT_EQ(shell::SettingsKeyPath("Torvane"),
+            "Software\\Varnholt\\Quillmere ScreenSaver\\Torvane");
 }
 
 TEST(SettingsStore, LoadTakesEachMissingOrMistypedValueOnItsOwn) {
@@ -121,8 +127,12 @@ class ScriptedRegistry final : public platform::Registry {
     if (!key) return nullptr;
     return std::make_unique<Key>(*this, std::move(key));
   }
-  bool CreateKey(std::string_view path) override { return createOnlyReports || real_.CreateKey(path); }
-  std::string LastError() const override { return lastError_.empty() ? real_.LastError() : lastError_; }
+  bool CreateKey(std::string_view path) override {
+    return createOnlyReports || real_.CreateKey(path);
+  }
+  std::string LastError() const override {
+    return lastError_.empty() ? real_.LastError() : lastError_;
+  }
 
   platform::MemoryRegistry& Real() { return real_; }
 
@@ -131,8 +141,12 @@ class ScriptedRegistry final : public platform::Registry {
    public:
     Key(ScriptedRegistry& owner, std::unique_ptr<platform::RegistryKey> real)
         : owner_(owner), real_(std::move(real)) {}
-    std::optional<std::int32_t> ReadInteger(std::string_view name) override { return real_->ReadInteger(name); }
-    std::optional<std::string> ReadString(std::string_view name) override { return real_->ReadString(name); }
+    std::optional<std::int32_t> ReadInteger(std::string_view name) override {
+      return real_->ReadInteger(name);
+    }
+    std::optional<std::string> ReadString(std::string_view name) override {
+      return real_->ReadString(name);
+    }
     bool WriteInteger(std::string_view name, std::int32_t value) override {
       owner_.written.emplace_back(name);
       if (name == owner_.failWriteOf) {
@@ -156,7 +170,8 @@ class ScriptedRegistry final : public platform::Registry {
 
 TEST(SettingsStore, WriteStoresEveryValueInTheTablesOrder) {
   ScriptedRegistry store;
-  const shell::SettingsWrite result = shell::WriteSettings(store, kKey, kTable, {.A = 4, .B = -9, .C = 10});
+  const shell::SettingsWrite result =
+      shell::WriteSettings(store, kKey, kTable, {.A = 4, .B = -9, .C = 10});
   EXPECT_EQ(result.outcome, shell::WriteOutcome::Written);
   EXPECT_EQ(store.written, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
   EXPECT_EQ(store.Real().Key(kKey).at("beta"), (std::variant<std::int32_t, std::string>(-9)));
@@ -165,7 +180,8 @@ TEST(SettingsStore, WriteStoresEveryValueInTheTablesOrder) {
 TEST(SettingsStore, WriteStopsAtTheFirstFailureAndSaysWhichValue) {
   ScriptedRegistry store;
   store.failWriteOf = "Beta";
-  const shell::SettingsWrite result = shell::WriteSettings(store, kKey, kTable, {.A = 4, .B = -9, .C = 10});
+  const shell::SettingsWrite result =
+      shell::WriteSettings(store, kKey, kTable, {.A = 4, .B = -9, .C = 10});
   EXPECT_EQ(result.outcome, shell::WriteOutcome::WriteFailed);
   EXPECT_EQ(result.failedValue, "Beta");
   EXPECT_EQ(result.error, "Failed to set data for 'Beta'\ndisk full");

@@ -53,7 +53,7 @@ struct FakeSystem final : SystemServices {
       if (!sys.hasFunction) return {};
       return [this](const char* provider, std::uint32_t parent, std::uint32_t a, std::uint32_t b) {
         sys.changeCalls.push_back(std::string(provider) + "," + std::to_string(parent) + "," +
-                                   std::to_string(a) + "," + std::to_string(b));
+                                  std::to_string(a) + "," + std::to_string(b));
         return 0;
       };
     }
@@ -225,9 +225,9 @@ TEST(ViewForm, MouseMoveThresholdOnSeparateAxes) {
     int dx, dy;
     bool closes;
   } cases[] = {
-      {0, 0, false},  {30, 30, false},  {-30, -30, false}, {30, -30, false},
-      {31, 0, true},  {0, 31, true},    {-31, 0, true},    {0, -31, true},
-      {31, 31, true}, {-30, 31, true},  {1000, 0, true},
+      {0, 0, false},  {30, 30, false}, {-30, -30, false}, {30, -30, false},
+      {31, 0, true},  {0, 31, true},   {-31, 0, true},    {0, -31, true},
+      {31, 31, true}, {-30, 31, true}, {1000, 0, true},
   };
   for (const Case& c : cases) {
     Harness h;

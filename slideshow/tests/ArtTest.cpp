@@ -15,10 +15,12 @@ using assets::test::MakePng;
 // A 640 × 480 palette picture whose colour index at (x, y) is (x + 3y + k) & 255.
 std::vector<std::uint8_t> PalettePng(int k, int width = 640, int height = 480) {
   std::vector<std::uint8_t> palette;
-  for (int i = 0; i < 256; ++i) palette.insert(palette.end(), {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)});
+  for (int i = 0; i < 256; ++i)
+    palette.insert(palette.end(), {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)});
   std::vector<std::uint8_t> indices(std::size_t(width) * std::size_t(height));
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) indices[std::size_t(y * width + x)] = std::uint8_t(x + 3 * y + k);
+    for (int x = 0; x < width; ++x)
+      indices[std::size_t(y * width + x)] = std::uint8_t(x + 3 * y + k);
   }
   return MakePng(width, height, assets::test::kPalette, indices, palette);
 }

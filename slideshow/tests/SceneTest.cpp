@@ -23,7 +23,8 @@ TEST(BuildSlideScene, DrawsPlaceKindsAndFirstSlideInOrder) {
   const gfx::Size screens[] = {{800, 600}, {1920, 1080}, {641, 1000}, {1024, 481}};
   for (const gfx::Size screen : screens) {
     for (const std::uint32_t seed : {1u, 99u, 4000000000u}) {
-      SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height << " seed " << seed);
+      SCOPED_TRACE(::testing::Message()
+                   << screen.width << "x" << screen.height << " seed " << seed);
       Harness h(screen, seed);
       h.services.now = 123456;
       h.Build(5);
@@ -83,10 +84,8 @@ TEST(BuildSlideScene, TheLargestDrawReachesTheFarEdgesAndTheLastChoices) {
     int expected;
   };
   const Case cases[] = {
-      {.draw = 1, .expected = 1280 - 640},
-      {.draw = 2, .expected = 1024 - 480},
-      {.draw = 3, .expected = 19},
-      {.draw = 4, .expected = 19},
+      {.draw = 1, .expected = 1280 - 640}, {.draw = 2, .expected = 1024 - 480},
+      {.draw = 3, .expected = 19},         {.draw = 4, .expected = 19},
       {.draw = 5, .expected = 14},
   };
   for (const Case& c : cases) {
@@ -103,7 +102,8 @@ TEST(BuildSlideScene, ScreensSmallerThanASlidePlaceItAtTheTopLeftAndStillDraw) {
   const gfx::Size screens[] = {{600, 400}, {639, 800}, {1000, 479}, {1, 1}};
   for (const gfx::Size screen : screens) {
     for (const std::uint32_t seed : {1u, SeedForValue(1, 32767), SeedForValue(2, 32767)}) {
-      SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height << " seed " << seed);
+      SCOPED_TRACE(::testing::Message()
+                   << screen.width << "x" << screen.height << " seed " << seed);
       Harness h(screen, seed);
       h.Build(5);
       const SlideScene& s = h.content.State();

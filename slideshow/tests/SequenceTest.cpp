@@ -57,11 +57,11 @@ TEST(StepSlideShow, TheGateReadsTheTickDifferenceAsSigned) {
     bool opens;
   };
   const Case cases[] = {
-      {.last = 5000, .now = 4990, .opens = false},             // the clock ran back
+      {.last = 5000, .now = 4990, .opens = false},                // the clock ran back
       {.last = 5000, .now = 5000 + 0x80000000u, .opens = false},  // read as negative
       {.last = 5000, .now = 5000 + 0x7FFFFFFFu, .opens = true},
-      {.last = 0xFFFFFFFAu, .now = 4, .opens = true},           // wrapped: 10 ms
-      {.last = 0xFFFFFFFAu, .now = 3, .opens = false},          // wrapped: 9 ms
+      {.last = 0xFFFFFFFAu, .now = 4, .opens = true},   // wrapped: 10 ms
+      {.last = 0xFFFFFFFAu, .now = 3, .opens = false},  // wrapped: 9 ms
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.last << " -> " << c.now);

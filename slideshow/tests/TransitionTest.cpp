@@ -19,7 +19,8 @@ using testing::Harness;
 using testing::SlidePixel;
 
 constexpr gfx::ColorRef kBlack;
-constexpr gfx::ColorRef kMarker = gfx::ColorRef::FromStored(0xABCDEF);  // outside the slide, where no kind may draw
+constexpr gfx::ColorRef kMarker =
+    gfx::ColorRef::FromStored(0xABCDEF);  // outside the slide, where no kind may draw
 constexpr int kShown = 3;                 // the slide on screen when a step starts
 constexpr int kIncoming = 7;              // the slide a show reveals
 
@@ -38,8 +39,12 @@ struct Op {
 class Ops {
  public:
   Ops(int x, int y) : x_(x), y_(y) {}
-  void InPlace(int l, int t, int r, int b) { Copy(Ltrb(l, t, r, b), Ltrb(x_ + l, y_ + t, x_ + r, y_ + b)); }
-  void Copy(gfx::Rect src, gfx::Rect dst) { list.push_back({.zoom = false, .src = src, .dst = dst}); }
+  void InPlace(int l, int t, int r, int b) {
+    Copy(Ltrb(l, t, r, b), Ltrb(x_ + l, y_ + t, x_ + r, y_ + b));
+  }
+  void Copy(gfx::Rect src, gfx::Rect dst) {
+    list.push_back({.zoom = false, .src = src, .dst = dst});
+  }
   void Zoom(gfx::Rect dst) { list.push_back({.zoom = true, .src = {}, .dst = dst}); }
   std::vector<Op> list;
 
@@ -51,18 +56,42 @@ class Ops {
 std::vector<Op> ShowOps(int kind, int s, int X, int Y) {
   Ops o(X, Y);
   switch (kind) {
-    case 0: for (int k : {0, 160, 320, 480}) o.InPlace(k, 0, k + s, 480); break;
-    case 1: for (int k : {0, 160, 320, 480}) o.InPlace(640 - k - s, 0, 640 - k, 480); break;
-    case 2: for (int k : {0, 120, 240, 360}) o.InPlace(0, k, 640, k + s); break;
-    case 3: for (int k : {0, 120, 240, 360}) o.InPlace(0, 480 - k - s, 640, 480 - k); break;
-    case 4: o.InPlace(0, 0, 4 * s, 3 * s); break;
-    case 5: o.InPlace(640 - 4 * s, 0, 640, 3 * s); break;
-    case 6: o.InPlace(640 - 4 * s, 480 - 3 * s, 640, 480); break;
-    case 7: o.InPlace(0, 480 - 3 * s, 4 * s, 480); break;
-    case 8: o.InPlace(0, 0, 4 * s, 480); break;
-    case 9: o.InPlace(640 - 4 * s, 0, 640, 480); break;
-    case 10: o.InPlace(0, 0, 640, 3 * s); break;
-    case 11: o.InPlace(0, 480 - 3 * s, 640, 480); break;
+    case 0:
+      for (int k : {0, 160, 320, 480}) o.InPlace(k, 0, k + s, 480);
+      break;
+    case 1:
+      for (int k : {0, 160, 320, 480}) o.InPlace(640 - k - s, 0, 640 - k, 480);
+      break;
+    case 2:
+      for (int k : {0, 120, 240, 360}) o.InPlace(0, k, 640, k + s);
+      break;
+    case 3:
+      for (int k : {0, 120, 240, 360}) o.InPlace(0, 480 - k - s, 640, 480 - k);
+      break;
+    case 4:
+      o.InPlace(0, 0, 4 * s, 3 * s);
+      break;
+    case 5:
+      o.InPlace(640 - 4 * s, 0, 640, 3 * s);
+      break;
+    case 6:
+      o.InPlace(640 - 4 * s, 480 - 3 * s, 640, 480);
+      break;
+    case 7:
+      o.InPlace(0, 480 - 3 * s, 4 * s, 480);
+      break;
+    case 8:
+      o.InPlace(0, 0, 4 * s, 480);
+      break;
+    case 9:
+      o.InPlace(640 - 4 * s, 0, 640, 480);
+      break;
+    case 10:
+      o.InPlace(0, 0, 640, 3 * s);
+      break;
+    case 11:
+      o.InPlace(0, 480 - 3 * s, 640, 480);
+      break;
     case 12:
       for (int c = 0; c < 640; c += 80) {
         for (int r : {0, 120, 240, 360}) o.InPlace(c, r, c + s / 2, r + 60);
@@ -75,12 +104,24 @@ std::vector<Op> ShowOps(int kind, int s, int X, int Y) {
         for (int c : {80, 240, 400, 560}) o.InPlace(c, r + 60 - 3 * s / 8, c + 80, r + 60);
       }
       break;
-    case 14: o.InPlace(320 - 2 * s, 240 - 3 * s / 2, 320 + 2 * s, 240 + 3 * s / 2); break;
-    case 15: o.Copy(Ltrb(640 - 4 * s, 0, 640, 480), Ltrb(X, Y, X + 4 * s, Y + 480)); break;
-    case 16: o.Copy(Ltrb(0, 0, 4 * s, 480), Ltrb(X + 640 - 4 * s, Y, X + 640, Y + 480)); break;
-    case 17: o.Copy(Ltrb(0, 480 - 3 * s, 640, 480), Ltrb(X, Y, X + 640, Y + 3 * s)); break;
-    case 18: o.Copy(Ltrb(0, 0, 640, 3 * s), Ltrb(X, Y + 480 - 3 * s, X + 640, Y + 480)); break;
-    case 19: o.Zoom(Ltrb(X + 320 - 2 * s, Y + 240 - 3 * s / 2, X + 320 + 2 * s, Y + 240 + 3 * s / 2)); break;
+    case 14:
+      o.InPlace(320 - 2 * s, 240 - 3 * s / 2, 320 + 2 * s, 240 + 3 * s / 2);
+      break;
+    case 15:
+      o.Copy(Ltrb(640 - 4 * s, 0, 640, 480), Ltrb(X, Y, X + 4 * s, Y + 480));
+      break;
+    case 16:
+      o.Copy(Ltrb(0, 0, 4 * s, 480), Ltrb(X + 640 - 4 * s, Y, X + 640, Y + 480));
+      break;
+    case 17:
+      o.Copy(Ltrb(0, 480 - 3 * s, 640, 480), Ltrb(X, Y, X + 640, Y + 3 * s));
+      break;
+    case 18:
+      o.Copy(Ltrb(0, 0, 640, 3 * s), Ltrb(X, Y + 480 - 3 * s, X + 640, Y + 480));
+      break;
+    case 19:
+      o.Zoom(Ltrb(X + 320 - 2 * s, Y + 240 - 3 * s / 2, X + 320 + 2 * s, Y + 240 + 3 * s / 2));
+      break;
   }
   return o.list;
 }
@@ -90,16 +131,36 @@ std::vector<Op> ShrinkOps(int kind, int s, int X, int Y) {
   Ops o(X, Y);
   const int h = (480 - 3 * s) / 2;
   switch (kind) {
-    case 4: o.InPlace(0, 0, 640 - 4 * s, 480 - 3 * s); break;
-    case 5: o.InPlace(4 * s, 0, 640, 480 - 3 * s); break;
-    case 6: o.InPlace(4 * s, 3 * s, 640, 480); break;
-    case 7: o.InPlace(0, 3 * s, 640 - 4 * s, 480); break;
-    case 14: o.InPlace(2 * s, 240 - h, 640 - 2 * s, 240 + h); break;
-    case 15: o.Copy(Ltrb(4 * s, 0, 640, 480), Ltrb(X, Y, X + 640 - 4 * s, Y + 480)); break;
-    case 16: o.Copy(Ltrb(0, 0, 640 - 4 * s, 480), Ltrb(X + 4 * s, Y, X + 640, Y + 480)); break;
-    case 17: o.Copy(Ltrb(0, 3 * s, 640, 480), Ltrb(X, Y, X + 640, Y + 480 - 3 * s)); break;
-    case 18: o.Copy(Ltrb(0, 0, 640, 480 - 3 * s), Ltrb(X, Y + 3 * s, X + 640, Y + 480)); break;
-    case 19: o.Zoom(Ltrb(X + 2 * s, Y + 240 - h, X + 640 - 2 * s, Y + 240 + h)); break;
+    case 4:
+      o.InPlace(0, 0, 640 - 4 * s, 480 - 3 * s);
+      break;
+    case 5:
+      o.InPlace(4 * s, 0, 640, 480 - 3 * s);
+      break;
+    case 6:
+      o.InPlace(4 * s, 3 * s, 640, 480);
+      break;
+    case 7:
+      o.InPlace(0, 3 * s, 640 - 4 * s, 480);
+      break;
+    case 14:
+      o.InPlace(2 * s, 240 - h, 640 - 2 * s, 240 + h);
+      break;
+    case 15:
+      o.Copy(Ltrb(4 * s, 0, 640, 480), Ltrb(X, Y, X + 640 - 4 * s, Y + 480));
+      break;
+    case 16:
+      o.Copy(Ltrb(0, 0, 640 - 4 * s, 480), Ltrb(X + 4 * s, Y, X + 640, Y + 480));
+      break;
+    case 17:
+      o.Copy(Ltrb(0, 3 * s, 640, 480), Ltrb(X, Y, X + 640, Y + 480 - 3 * s));
+      break;
+    case 18:
+      o.Copy(Ltrb(0, 0, 640, 480 - 3 * s), Ltrb(X, Y + 3 * s, X + 640, Y + 480));
+      break;
+    case 19:
+      o.Zoom(Ltrb(X + 2 * s, Y + 240 - h, X + 640 - 2 * s, Y + 240 + h));
+      break;
   }
   return o.list;
 }
@@ -176,9 +237,9 @@ void WritePpm(const std::filesystem::path& path, const gfx::Bitmap& b) {
     WritePpm(dir / "slideshow-diff.ppm", diff);
     where = " (pictures in " + dir.string() + "/slideshow-*.ppm)";
   }
-  return ::testing::AssertionFailure()
-         << count << " pixels differ, the first at (" << fx << ", " << fy << "): "
-         << actual.GetPixel(fx, fy) << " instead of " << expected.GetPixel(fx, fy) << where;
+  return ::testing::AssertionFailure() << count << " pixels differ, the first at (" << fx << ", "
+                                       << fy << "): " << actual.GetPixel(fx, fy) << " instead of "
+                                       << expected.GetPixel(fx, fy) << where;
 }
 
 // ---- Scenes -----------------------------------------------------------------------
@@ -206,7 +267,8 @@ void MarkOutside(SlideScene& s) {
   const gfx::Rect area{s.SlideX, s.SlideY, 640, 480};
   for (int y = 0; y < s.BackBuffer.Height(); ++y) {
     for (int x = 0; x < s.BackBuffer.Width(); ++x) {
-      if (x < area.x || y < area.y || x >= area.Right() || y >= area.Bottom()) s.BackBuffer.SetPixel(x, y, kMarker);
+      if (x < area.x || y < area.y || x >= area.Right() || y >= area.Bottom())
+        s.BackBuffer.SetPixel(x, y, kMarker);
     }
   }
 }
@@ -236,9 +298,9 @@ void Step(SlideScene& s, Direction d) {
 
 TEST(Transitions, EveryKindDrawsItsRectanglesAtEveryStepChecked) {
   const Placement placements[] = {
-      {.screen = {660, 500}, .x = 13, .y = 9},    // inside, with black around
-      {.screen = {700, 520}, .x = 60, .y = 40},   // flush with the right and bottom edges
-      {.screen = {600, 430}, .x = -25, .y = -40}, // over every edge: clipped
+      {.screen = {660, 500}, .x = 13, .y = 9},     // inside, with black around
+      {.screen = {700, 520}, .x = 60, .y = 40},    // flush with the right and bottom edges
+      {.screen = {600, 430}, .x = -25, .y = -40},  // over every edge: clipped
   };
   const int steps[] = {1, 2, 3, 61, 119, 120, 121, 159, 160};
   const gfx::Bitmap& incoming = testing::TestArt().pictures[kIncoming];
@@ -255,9 +317,9 @@ TEST(Transitions, EveryKindDrawsItsRectanglesAtEveryStepChecked) {
         const gfx::Bitmap start = s.BackBuffer;
         const gfx::Rect startInked = s.inked;
         for (const int step : steps) {
-          SCOPED_TRACE(::testing::Message() << (d == Direction::Show ? "show" : "hide") << " kind "
-                                            << kind << " step " << step << " at " << p.x << ","
-                                            << p.y);
+          SCOPED_TRACE(::testing::Message()
+                       << (d == Direction::Show ? "show" : "hide") << " kind " << kind << " step "
+                       << step << " at " << p.x << "," << p.y);
           s.BackBuffer = start;
           s.inked = startInked;
           s.TransitionStep = std::int16_t(step - 1);
@@ -286,7 +348,8 @@ bool BlackIn(const gfx::Bitmap& b, gfx::Rect r) {
   r = gfx::Intersect(r, b.Bounds());
   for (int y = r.y; y < r.Bottom(); ++y) {
     const std::uint32_t* row = b.Row(y);
-    if (!std::all_of(row + r.x, row + r.Right(), [](std::uint32_t p) { return p == 0; })) return false;
+    if (!std::all_of(row + r.x, row + r.Right(), [](std::uint32_t p) { return p == 0; }))
+      return false;
   }
   return true;
 }
@@ -322,7 +385,8 @@ TEST(Transitions, NoStepOfAnyKindDrawsOutsideTheSlidesArea) {
   const gfx::Rect area{p.x, p.y, 640, 480};
   for (const Direction d : {Direction::Show, Direction::Hide}) {
     for (int kind = 0; kind < kTransitionKinds; ++kind) {
-      SCOPED_TRACE(::testing::Message() << (d == Direction::Show ? "show" : "hide") << " kind " << kind);
+      SCOPED_TRACE(::testing::Message()
+                   << (d == Direction::Show ? "show" : "hide") << " kind " << kind);
       Harness h(p.screen, 1);
       ShowWholeSlide(h, p);
       SlideScene& s = h.scene();
@@ -332,8 +396,10 @@ TEST(Transitions, NoStepOfAnyKindDrawsOutsideTheSlidesArea) {
         Step(s, d);
         for (int y = 0; y < p.screen.height; ++y) {
           const bool beside = y >= area.y && y < area.Bottom();  // only the columns left and right
-          for (int x = 0; x < p.screen.width; x = beside && x == area.x - 1 ? area.Right() : x + 1) {
-            ASSERT_EQ(s.BackBuffer.GetPixel(x, y), outside) << "step " << step << " at " << x << "," << y;
+          for (int x = 0; x < p.screen.width;
+               x = beside && x == area.x - 1 ? area.Right() : x + 1) {
+            ASSERT_EQ(s.BackBuffer.GetPixel(x, y), outside)
+                << "step " << step << " at " << x << "," << y;
           }
         }
       }
@@ -387,7 +453,8 @@ TEST(Transitions, BandKindsAreCompleteAt120AndChangeNothingAfter) {
       const bool show = d == Direction::Show;
       for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
-          ASSERT_EQ(s.BackBuffer.GetPixel(p.x + x, p.y + y), show ? SlidePixel(kIncoming, x, y) : kBlack);
+          ASSERT_EQ(s.BackBuffer.GetPixel(p.x + x, p.y + y),
+                    show ? SlidePixel(kIncoming, x, y) : kBlack);
         }
       }
       for (int step = 121; step <= 160; ++step) {
@@ -400,11 +467,13 @@ TEST(Transitions, BandKindsAreCompleteAt120AndChangeNothingAfter) {
 
 // The buffer holds exactly `slide`'s pixels in r (from the picture's `from`)
 // and black everywhere else.
-::testing::AssertionResult OnlyInPlace(const gfx::Bitmap& b, gfx::Rect r, int slide, gfx::Point from) {
+::testing::AssertionResult OnlyInPlace(const gfx::Bitmap& b, gfx::Rect r, int slide,
+                                       gfx::Point from) {
   for (int y = 0; y < b.Height(); ++y) {
     for (int x = 0; x < b.Width(); ++x) {
       const bool inside = x >= r.x && y >= r.y && x < r.Right() && y < r.Bottom();
-      const gfx::ColorRef want = inside ? SlidePixel(slide, from.x + x - r.x, from.y + y - r.y) : kBlack;
+      const gfx::ColorRef want =
+          inside ? SlidePixel(slide, from.x + x - r.x, from.y + y - r.y) : kBlack;
       if (b.GetPixel(x, y) != want) {
         return ::testing::AssertionFailure() << "pixel " << x << "," << y;
       }
@@ -424,7 +493,8 @@ TEST(Transitions, CentreBoxAtStepOne) {
   s.ActiveKind = 14;
   s.DrawSlide = kIncoming;
   ShowStep(s);  // s = 1: (318, 239, 322, 241)
-  EXPECT_TRUE(OnlyInPlace(s.BackBuffer, Ltrb(X + 318, Y + 239, X + 322, Y + 241), kIncoming, {318, 239}));
+  EXPECT_TRUE(
+      OnlyInPlace(s.BackBuffer, Ltrb(X + 318, Y + 239, X + 322, Y + 241), kIncoming, {318, 239}));
 
   ShowWholeSlide(h, {.screen = {800, 600}, .x = X, .y = Y});
   s.ActiveKind = 14;
@@ -487,7 +557,8 @@ TEST(CopySlideRect, ClipsToThePictureAndTheBuffer) {
       const int sx = x + 0;   // destination x − (−10) + (−10)
       const int sy = y - 55;  // destination y − 50 + (−5)
       const bool drawn = sx >= 0 && sy >= 0 && y >= 50;
-      ASSERT_EQ(s.BackBuffer.GetPixel(x, y), drawn ? SlidePixel(2, sx, sy) : kBlack) << x << "," << y;
+      ASSERT_EQ(s.BackBuffer.GetPixel(x, y), drawn ? SlidePixel(2, sx, sy) : kBlack)
+          << x << "," << y;
     }
   }
   // An index outside the table, or an empty rectangle, draws nothing.

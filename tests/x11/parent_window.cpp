@@ -36,11 +36,11 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
-  xcb_get_image_reply_t* image = xcb_get_image_reply(
-      c,
-      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(width), uint16_t(height),
-                    ~0u),
-      nullptr);
+  xcb_get_image_reply_t* image =
+      xcb_get_image_reply(c,
+                          xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(width),
+                                        uint16_t(height), ~0u),
+                          nullptr);
   long drawn = 0;
   if (image) {
     const uint8_t* data = xcb_get_image_data(image);

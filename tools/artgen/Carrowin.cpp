@@ -11,8 +11,8 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kSkin = Hex(0xff7f6e), kSpot = Hex(0xffb3a0), kUnder = Hex(0xffc9b8), kCap = Hex(0xffffff),
-              kBand = Hex(0x2f5fd0), kBubble = Hex(0xc8f0ff);
+constexpr Rgb kSkin = Hex(0xff7f6e), kSpot = Hex(0xffb3a0), kUnder = Hex(0xffc9b8),
+              kCap = Hex(0xffffff), kBand = Hex(0x2f5fd0), kBubble = Hex(0xc8f0ff);
 constexpr double kCenter = 20;
 
 void Tentacle(cairo_t* cr, double bx, double by, double tx, double ty, double curl) {
@@ -29,10 +29,13 @@ void Draw(cairo_t* cr, const Pose& p) {
   const double s = std::sin(p.yaw);
   const double cy = -25 + p.bob + p.crouch * 2;
   // Six tentacles round the base; the far ones first. A stride waves them.
-  struct Leg { double az, near; };
+  struct Leg {
+    double az, near;
+  };
   Leg legs[6];
   for (int k = 0; k < 6; ++k) legs[k] = {(k - 2.5) * 0.75, t.Near((k - 2.5) * 0.75)};
-  std::sort(std::begin(legs), std::end(legs), [](const Leg& a, const Leg& b) { return a.near < b.near; });
+  std::sort(std::begin(legs), std::end(legs),
+            [](const Leg& a, const Leg& b) { return a.near < b.near; });
   auto tentacles = [&](bool front_half) {
     for (const Leg& l : legs) {
       if ((l.near >= 0) != front_half) continue;
@@ -40,7 +43,8 @@ void Draw(cairo_t* cr, const Pose& p) {
       const int order = int((l.az / 0.75) + 2.5 + 0.5);
       const double wave = p.stride * (order % 2 ? 1 : -1) * 3;
       const double spread = p.tuck ? 0.4 : 1.0 + p.extra * 0.6;
-      const double tx = bx * 1.6 * spread + wave, ty = (p.tuck ? cy + 16 : -1 + l.near * 2.5) - (p.tuck ? 0 : std::fabs(wave) * 0.3);
+      const double tx = bx * 1.6 * spread + wave, ty = (p.tuck ? cy + 16 : -1 + l.near * 2.5) -
+                                                       (p.tuck ? 0 : std::fabs(wave) * 0.3);
       Tentacle(cr, bx, by, tx, ty, tx >= bx ? 1 : -1);
     }
   };
@@ -123,7 +127,9 @@ Shot Dance(int i) {  // slot 1: 0 1 2 facing away, 3 4 5 facing the viewer, swun
   p.lift = k == 0 ? 0 : 2;
   p.eyes = Eyes::Happy;
   p.mouth = Mouth::Grin;
-  if (k > 0) s.props.push_back({PropKind::Note, k == 1 ? 52.0 : 10.0, 10, 0.9, 0.2, k == 1 ? Hex(0xffe14d) : Hex(0x9fdcff)});
+  if (k > 0)
+    s.props.push_back({PropKind::Note, k == 1 ? 52.0 : 10.0, 10, 0.9, 0.2,
+                       k == 1 ? Hex(0xffe14d) : Hex(0x9fdcff)});
   return s;
 }
 
@@ -138,13 +144,14 @@ Shot Juggle(int i) {  // slot 2, 0 .. 5 then held: juggling three shells
   if (i >= 1 && i <= 4)
     for (int b = 0; b < 3; ++b) {
       const double a = (i + b * 1.33) * 2.1;
-      s.props.push_back({PropKind::Ball, 28 + std::cos(a) * 16, 8 + std::sin(a) * 9 - (b == 1 ? 6 : 0), 0.55, a,
-                         shells[b]});
+      s.props.push_back({PropKind::Ball, 28 + std::cos(a) * 16,
+                         8 + std::sin(a) * 9 - (b == 1 ? 6 : 0), 0.55, a, shells[b]});
     }
   if (i == 5) {
     p.lean = 0.15;
     p.arm = {1.9, 1.9};
-    for (int b = 0; b < 3; ++b) s.props.push_back({PropKind::Ball, 8.0 + b * 6, 12.0 - b * 8, 0.55, b * 1.0, shells[b]});
+    for (int b = 0; b < 3; ++b)
+      s.props.push_back({PropKind::Ball, 8.0 + b * 6, 12.0 - b * 8, 0.55, b * 1.0, shells[b]});
     s.props.push_back({PropKind::Sparkle, -10, 20, 0.9, 0, Hex(0xfff27a)});
   }
   return s;
@@ -166,7 +173,8 @@ Shot BigBubble(int i) {  // slot 3: 0 1 2 3 4 3 2 3 4 5 5 5 5
   if (i == 5) {
     for (int d = 0; d < 6; ++d) {
       const double a = d * kPi / 3;
-      s.props.push_back({PropKind::Bubble, 4 + std::cos(a) * 12, 24 + std::sin(a) * 10, 0.6, 0, kBubble});
+      s.props.push_back(
+          {PropKind::Bubble, 4 + std::cos(a) * 12, 24 + std::sin(a) * 10, 0.6, 0, kBubble});
     }
     s.props.push_back({PropKind::Sparkle, 4, 24, 1.1, 0, Hex(0xffffff)});
     p.arm = {1.6, 1.6};
@@ -187,7 +195,8 @@ void JetTravel(Shot& s, Pose& p, int j) {
   p.mouth = Mouth::O;
   p.stretch = 0.3;
   for (int b = 0; b < 3; ++b)
-    s.props.push_back({PropKind::Bubble, 8.0 - b * 4 + j % 2 * 2, 36.0 + b * 8, 0.7 + 0.2 * b, 0, kBubble, true});
+    s.props.push_back(
+        {PropKind::Bubble, 8.0 - b * 4 + j % 2 * 2, 36.0 + b * 8, 0.7 + 0.2 * b, 0, kBubble, true});
 }
 
 void JetArrive(Shot&, Pose& p) {
@@ -199,11 +208,16 @@ void JetArrive(Shot&, Pose& p) {
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Dance(i);
-    case 2: return Juggle(i);
-    case 3: return BigBubble(i);
-    default: return TravelShot(i, g.count, {JetSetOff, JetTravel, JetArrive});
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Dance(i);
+    case 2:
+      return Juggle(i);
+    case 3:
+      return BigBubble(i);
+    default:
+      return TravelShot(i, g.count, {JetSetOff, JetTravel, JetArrive});
   }
 }
 
@@ -250,7 +264,9 @@ void CoralReef(cairo_t* cr, Rng& rng) {
     cairo_line_to(cr, x + 60, 480);
     Fill(cr, Hex(0xffffff), 0.08);
   }
-  for (int w = 0; w < 30; ++w) Line(cr, rng.Range(0, 640), rng.Range(2, 20), rng.Range(0, 640), rng.Range(2, 20), Hex(0xd8f8ff), 0.8);
+  for (int w = 0; w < 30; ++w)
+    Line(cr, rng.Range(0, 640), rng.Range(2, 20), rng.Range(0, 640), rng.Range(2, 20),
+         Hex(0xd8f8ff), 0.8);
   // Sandy floor with ripples.
   VerticalGradient(cr, {{0, Hex(0xe8d8a0)}, {1, Hex(0xc8b078)}}, 330, 480);
   for (int rp = 0; rp < 60; ++rp) {
@@ -289,15 +305,20 @@ void CoralReef(cairo_t* cr, Rng& rng) {
         break;
     }
   }
-  for (int s2 = 0; s2 < 16; ++s2) Seaweed(cr, rng, rng.Range(0, 640), rng.Range(340, 480), rng.Range(60, 130), Hex(0x3ab06a));
+  for (int s2 = 0; s2 < 16; ++s2)
+    Seaweed(cr, rng, rng.Range(0, 640), rng.Range(340, 480), rng.Range(60, 130), Hex(0x3ab06a));
   // Fish of many colours everywhere, bubbles, a turtle-shaped rock, shells.
   const Rgb fish[5] = {Hex(0xffd84a), Hex(0xff7a3a), Hex(0x5ae0ff), Hex(0xff6ad0), Hex(0x7aff8a)};
-  for (int f = 0; f < 30; ++f) Fish(cr, rng.Range(0, 640), rng.Range(30, 320), rng.Range(0.8, 1.6), fish[rng.Int(5)], rng.Chance(0.5));
+  for (int f = 0; f < 30; ++f)
+    Fish(cr, rng.Range(0, 640), rng.Range(30, 320), rng.Range(0.8, 1.6), fish[rng.Int(5)],
+         rng.Chance(0.5));
   Scatter(cr, rng, 90, 0, 0, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
     cairo_arc(c, x, y, r.Range(1.5, 4), 0, 2 * kPi);
     Stroke(c, Hex(0xe8fcff), 1, 0.8);
   });
-  for (int sh = 0; sh < 16; ++sh) Starfish(cr, rng.Range(0, 640), rng.Range(350, 475), rng.Range(1, 1.8), rng.Chance(0.5) ? Hex(0xff7a4a) : Hex(0xffd0a0));
+  for (int sh = 0; sh < 16; ++sh)
+    Starfish(cr, rng.Range(0, 640), rng.Range(350, 475), rng.Range(1, 1.8),
+             rng.Chance(0.5) ? Hex(0xff7a4a) : Hex(0xffd0a0));
 }
 
 void KelpWreck(cairo_t* cr, Rng& rng) {
@@ -311,7 +332,8 @@ void KelpWreck(cairo_t* cr, Rng& rng) {
     Fill(cr, Hex(0xc8f0ff), 0.07);
   }
   // Far kelp forest in blue haze.
-  for (int k = 0; k < 40; ++k) Seaweed(cr, rng, rng.Range(0, 640), 480, rng.Range(200, 420), Hex(0x1a5a6a));
+  for (int k = 0; k < 40; ++k)
+    Seaweed(cr, rng, rng.Range(0, 640), 480, rng.Range(200, 420), Hex(0x1a5a6a));
   VerticalGradient(cr, {{0, Hex(0x8a7a5a)}, {1, Hex(0x5a4a3a)}}, 380, 480);
   // The wreck of a little sailing ship, tilted in the sand.
   cairo_save(cr);
@@ -323,7 +345,8 @@ void KelpWreck(cairo_t* cr, Rng& rng) {
   cairo_line_to(cr, -120, 30);
   cairo_close_path(cr);
   Fill(cr, Hex(0x6a4a30));
-  for (int p = 0; p < 6; ++p) Line(cr, -140 + p * 4, -30 + p * 10, 140 - p * 5, -50 + p * 11, Hex(0x4a3020), 1.5);
+  for (int p = 0; p < 6; ++p)
+    Line(cr, -140 + p * 4, -30 + p * 10, 140 - p * 5, -50 + p * 11, Hex(0x4a3020), 1.5);
   for (int w = 0; w < 4; ++w) {
     cairo_arc(cr, -80 + w * 50, -20, 7, 0, 2 * kPi);
     Fill(cr, Hex(0x2a1a14));
@@ -347,7 +370,8 @@ void KelpWreck(cairo_t* cr, Rng& rng) {
   }
   Glow(cr, 140, 420, 50, Hex(0xffe07a), 0.4);
   // Near kelp, jellyfish, fish and bubbles.
-  for (int k = 0; k < 12; ++k) Seaweed(cr, rng, rng.Range(0, 640), 480, rng.Range(150, 300), Hex(0x3a9a5a));
+  for (int k = 0; k < 12; ++k)
+    Seaweed(cr, rng, rng.Range(0, 640), 480, rng.Range(150, 300), Hex(0x3a9a5a));
   for (int j = 0; j < 7; ++j) {
     const double x = rng.Range(20, 620), y = rng.Range(40, 300);
     Glow(cr, x, y, 28, Hex(0xff9ae0), 0.35);
@@ -355,12 +379,15 @@ void KelpWreck(cairo_t* cr, Rng& rng) {
     Fill(cr, Hex(0xffb8f0));
     for (int t = 0; t < 5; ++t) {
       cairo_move_to(cr, x - 9 + t * 4.5, y);
-      cairo_curve_to(cr, x - 12 + t * 4.5, y + 10, x - 6 + t * 4.5, y + 18, x - 9 + t * 4.5, y + 26);
+      cairo_curve_to(cr, x - 12 + t * 4.5, y + 10, x - 6 + t * 4.5, y + 18, x - 9 + t * 4.5,
+                     y + 26);
       Stroke(cr, Hex(0xffd0f4), 1.2);
     }
   }
   const Rgb fish[4] = {Hex(0xffd84a), Hex(0x5ae0ff), Hex(0xff9a5a), Hex(0xc8c8ff)};
-  for (int f = 0; f < 24; ++f) Fish(cr, rng.Range(0, 640), rng.Range(30, 380), rng.Range(0.7, 1.4), fish[rng.Int(4)], rng.Chance(0.5));
+  for (int f = 0; f < 24; ++f)
+    Fish(cr, rng.Range(0, 640), rng.Range(30, 380), rng.Range(0.7, 1.4), fish[rng.Int(4)],
+         rng.Chance(0.5));
   Scatter(cr, rng, 120, 0, 0, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double) {
     cairo_arc(c, x, y, r.Range(1.2, 3.5), 0, 2 * kPi);
     Stroke(c, Hex(0xd8f8ff), 0.9, 0.7);

@@ -9,8 +9,9 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kSteel = Hex(0xc9d2e0), kSteelDark = Hex(0x8a96ab), kPlume = Hex(0xe2474b), kTabard = Hex(0x3c68d4),
-              kGold = Hex(0xf6c945), kBlade = Hex(0xeef6ff), kWood = Hex(0xa8703a), kFlag = Hex(0xe2474b);
+constexpr Rgb kSteel = Hex(0xc9d2e0), kSteelDark = Hex(0x8a96ab), kPlume = Hex(0xe2474b),
+              kTabard = Hex(0x3c68d4), kGold = Hex(0xf6c945), kBlade = Hex(0xeef6ff),
+              kWood = Hex(0xa8703a), kFlag = Hex(0xe2474b);
 constexpr double kCenter = 18;
 
 void StarMark(cairo_t* cr, double x, double y, double r, double squeeze) {
@@ -185,7 +186,10 @@ Shot Kneel(int i) {  // slot 2, shown 8 7 5 4 3 2 1 0, image 0 held (6 never sho
   const double wave = k % 2 ? 1.5 : -1.5;
   p.extra2 = k >= 7 ? 8 : 0;  // visor up at the end
   p.eyes = k >= 7 ? Eyes::Happy : Eyes::Open;
-  if (height > 0) s.scenery = [height, wave](cairo_t* cr, bool in_front) { if (!in_front) Banner(cr, 16, 62, height, wave); };
+  if (height > 0)
+    s.scenery = [height, wave](cairo_t* cr, bool in_front) {
+      if (!in_front) Banner(cr, 16, 62, height, wave);
+    };
   if (k == 8) s.props.push_back({PropKind::Sparkle, 4, 14, 0.9, 0, Hex(0xfff27a)});
   return s;
 }
@@ -278,19 +282,28 @@ Shot Gallop(int i, int count) {  // slot 5, the moving pair
   p.eyes = j == 5 ? Eyes::Happy : Eyes::Open;
   p.mouth = Mouth::Grin;
   const double bounce = p.lift, rear = j == 5 ? 0.4 : 0;
-  s.scenery = [bounce, rear](cairo_t* cr, bool in_front) { HobbyHorse(cr, bounce, rear, in_front); };
-  if (j >= 1 && j <= 4) s.props.push_back({PropKind::Dust, 12, 60, 0.8, double(j), Hex(0xeadcc0), true});
+  s.scenery = [bounce, rear](cairo_t* cr, bool in_front) {
+    HobbyHorse(cr, bounce, rear, in_front);
+  };
+  if (j >= 1 && j <= 4)
+    s.props.push_back({PropKind::Dust, 12, 60, 0.8, double(j), Hex(0xeadcc0), true});
   return s;
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return RaiseSword(i);
-    case 2: return Kneel(i);
-    case 3: return Practice(i);
-    case 4: return March(i);
-    default: return Gallop(i, g.count);
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return RaiseSword(i);
+    case 2:
+      return Kneel(i);
+    case 3:
+      return Practice(i);
+    case 4:
+      return March(i);
+    default:
+      return Gallop(i, g.count);
   }
 }
 
@@ -323,8 +336,11 @@ void CastleBlock(cairo_t* cr, Rng& rng, double x, double ground, double w, doubl
 
 void CastleHill(cairo_t* cr, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x6aa8e8)}, {1, Hex(0xd0e8fa)}}, 0, 260);
-  for (int i = 0; i < 8; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 160), rng.Range(80, 170), Hex(0xffffff), Hex(0xd0e0f0));
-  for (int i = 0; i < 8; ++i) FlyingBird(cr, rng.Range(0, 640), rng.Range(20, 180), 1.0, Hex(0x3a4a6a));
+  for (int i = 0; i < 8; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 160), rng.Range(80, 170), Hex(0xffffff),
+          Hex(0xd0e0f0));
+  for (int i = 0; i < 8; ++i)
+    FlyingBird(cr, rng.Range(0, 640), rng.Range(20, 180), 1.0, Hex(0x3a4a6a));
   const Ridge far(rng, 18, 240);
   Land(cr, far, 240, Hex(0x9ac0a0), Hex(0x88b090));
   // The castle on its hill.
@@ -365,8 +381,11 @@ void CastleHill(cairo_t* cr, Rng& rng) {
     for (int r = 0; r < 6; ++r) Line(cr, x, y + r * 4, x + 70, y + r * 4 + 6, Hex(0xd8c060), 1.5);
   }
   for (int i = 0; i < 7; ++i)
-    House(cr, rng, 20 + i * 40 + rng.Range(-5, 5), 330 + (i % 2) * 6, 30, 22, Hex(0xf4e8d0), Hex(0xb84a30), Hex(0x5a4a6a), rng.Chance(0.5));
-  for (int i = 0; i < 18; ++i) RoundTree(cr, rng, rng.Range(0, 640), rng.Range(350, 470), rng.Range(20, 40), Hex(0x4e9e48), Hex(0x6a4a30));
+    House(cr, rng, 20 + i * 40 + rng.Range(-5, 5), 330 + (i % 2) * 6, 30, 22, Hex(0xf4e8d0),
+          Hex(0xb84a30), Hex(0x5a4a6a), rng.Chance(0.5));
+  for (int i = 0; i < 18; ++i)
+    RoundTree(cr, rng, rng.Range(0, 640), rng.Range(350, 470), rng.Range(20, 40), Hex(0x4e9e48),
+              Hex(0x6a4a30));
   Grass(cr, rng, 340, 480, Hex(0x3e8a30), Hex(0x9ee070), 2500, 7);
   Flowers(cr, rng, 360, 480, 160, {Hex(0xffffff), Hex(0xfff07a), Hex(0xff7a7a)}, 1.1);
   for (int s2 = 0; s2 < 10; ++s2) {
@@ -380,7 +399,9 @@ void CastleHill(cairo_t* cr, Rng& rng) {
 
 void Tournament(cairo_t* cr, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x7ab8f0)}, {1, Hex(0xd8ecfa)}}, 0, 200);
-  for (int i = 0; i < 7; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(80, 150), Hex(0xffffff), Hex(0xd0e0f0));
+  for (int i = 0; i < 7; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(80, 150), Hex(0xffffff),
+          Hex(0xd0e0f0));
   const Ridge hills(rng, 14, 200);
   Land(cr, hills, 190, Hex(0x9ac890), Hex(0x80b878));
   // A row of striped tents with flags.
@@ -452,7 +473,8 @@ void Tournament(cairo_t* cr, Rng& rng) {
     const double x = rng.Range(20, 600), y = rng.Range(360, 470);
     RoundRectPath(cr, x, y - 18, 40, 20, 4);
     Fill(cr, Hex(0xf0c860));
-    for (int l = 0; l < 5; ++l) Line(cr, x + 3, y - 15 + l * 4, x + 37, y - 15 + l * 4, Hex(0xc89a40), 1);
+    for (int l = 0; l < 5; ++l)
+      Line(cr, x + 3, y - 15 + l * 4, x + 37, y - 15 + l * 4, Hex(0xc89a40), 1);
   }
 }
 

@@ -9,7 +9,8 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kFur = Hex(0xf0873a), kCream = Hex(0xfff0d8), kSock = Hex(0x4a2c24), kEarIn = Hex(0xffc7a8);
+constexpr Rgb kFur = Hex(0xf0873a), kCream = Hex(0xfff0d8), kSock = Hex(0x4a2c24),
+              kEarIn = Hex(0xffc7a8);
 constexpr double kCenter = 18;
 
 void Tail(cairo_t* cr, const Pose& p, double cy) {
@@ -94,7 +95,8 @@ void Draw(cairo_t* cr, const Pose& p) {
     Blob(cr, mx + s * 3.5, hy + 1.5, 1.8, 1.4, kSock);
     for (int k = 0; k < 2; ++k) {
       const double az = k == 0 ? -0.5 : 0.5;
-      if (t.Near(az) > 0.1) DrawEye(cr, t.X(az, 9.5), hy - 2.5, 1.9, 2.8, p.eyes, t.Near(az), Hex(0x3b2416));
+      if (t.Near(az) > 0.1)
+        DrawEye(cr, t.X(az, 9.5), hy - 2.5, 1.9, 2.8, p.eyes, t.Near(az), Hex(0x3b2416));
     }
     DrawMouth(cr, mx, hy + 5.5, 3.5, p.mouth, n);
   }
@@ -106,9 +108,11 @@ constexpr Rgb kLeaf1 = Hex(0xe2a23a), kLeaf2 = Hex(0xc8502e), kLeaf3 = Hex(0x9fb
 void LeafPile(Shot& s, double x, double y, int flying) {
   const Rgb colors[3] = {kLeaf1, kLeaf2, kLeaf3};
   for (int n = 0; n < 7; ++n)
-    s.props.push_back({PropKind::Leaf, x - 9 + n * 3, y - (n % 3) * 1.8, 0.9, n * 0.9, colors[n % 3], n % 2 == 0});
+    s.props.push_back({PropKind::Leaf, x - 9 + n * 3, y - (n % 3) * 1.8, 0.9, n * 0.9,
+                       colors[n % 3], n % 2 == 0});
   for (int n = 0; n < flying; ++n)
-    s.props.push_back({PropKind::Leaf, x - 10 + n * 7, y - 14 - (n % 2) * 8, 0.9, n * 1.7, colors[(n + 1) % 3]});
+    s.props.push_back(
+        {PropKind::Leaf, x - 10 + n * 7, y - 14 - (n % 2) * 8, 0.9, n * 1.7, colors[(n + 1) % 3]});
 }
 
 Shot Pounce(int i) {  // slot 1, 0 .. 4 then held: the mouse pounce, nose first into the leaves
@@ -116,16 +120,35 @@ Shot Pounce(int i) {  // slot 1, 0 .. 4 then held: the mouse pounce, nose first 
   Pose& p = s.pose;
   p.yaw = kWalkYaw[0];
   switch (i) {
-    case 0: LeafPile(s, 18, 60, 0); p.crouch = 0.45; p.extra = 0.4; break;
-    case 1: LeafPile(s, 18, 60, 0); p.crouch = 0.7; p.extra = -0.4; p.yaw = -kPi / 2 - 0.6; break;
+    case 0:
+      LeafPile(s, 18, 60, 0);
+      p.crouch = 0.45;
+      p.extra = 0.4;
+      break;
+    case 1:
+      LeafPile(s, 18, 60, 0);
+      p.crouch = 0.7;
+      p.extra = -0.4;
+      p.yaw = -kPi / 2 - 0.6;
+      break;
     case 2:
       LeafPile(s, 18, 60, 0);
-      p.lift = 9; p.stretch = 0.5; p.x = 27; p.yaw = -kPi / 2 - 0.2; p.lean = -0.25; p.arm = {1.3, 1.3};
+      p.lift = 9;
+      p.stretch = 0.5;
+      p.x = 27;
+      p.yaw = -kPi / 2 - 0.2;
+      p.lean = -0.25;
+      p.arm = {1.3, 1.3};
       p.extra = 0.8;
       break;
     case 3: {
       // Head down in the pile, tail in the air, leaves flying; the pile is drawn over the head.
-      p.x = 20; p.yaw = -kPi / 2 + 0.3; p.tilt = -2.75; p.ground = 62; p.eyes = Eyes::Closed; p.extra = 0.6;
+      p.x = 20;
+      p.yaw = -kPi / 2 + 0.3;
+      p.tilt = -2.75;
+      p.ground = 62;
+      p.eyes = Eyes::Closed;
+      p.extra = 0.6;
       s.props.push_back({PropKind::Mound, 20, 63, 1.35, 0, Hex(0xd8782a)});
       LeafPile(s, 18, 58, 5);
       for (Prop& leaf : s.props) leaf.behind = false;
@@ -136,7 +159,11 @@ Shot Pounce(int i) {  // slot 1, 0 .. 4 then held: the mouse pounce, nose first 
     }
     default:
       LeafPile(s, 18, 60, 0);
-      p.x = 24; p.yaw = -0.3; p.eyes = Eyes::Happy; p.mouth = Mouth::Grin; p.sit = true;
+      p.x = 24;
+      p.yaw = -0.3;
+      p.eyes = Eyes::Happy;
+      p.mouth = Mouth::Grin;
+      p.sit = true;
       s.props.push_back({PropKind::Leaf, 26, 20, 1.1, 0.5, kLeaf2});
       s.props.push_back({PropKind::Sparkle, 8, 26, 0.9, 0, Hex(0xfff27a)});
       break;
@@ -150,11 +177,34 @@ Shot Nap(int i) {  // slot 2, shown 4 3 3 3 2 1 0, image 0 held
   const int k = 4 - i;
   p.yaw = kWalkYaw[3];
   switch (k) {
-    case 0: break;
-    case 1: p.sit = true; p.crouch = 0.35; p.eyes = Eyes::Sleepy; p.mouth = Mouth::Open; break;
-    case 2: p.sit = true; p.crouch = 0.55; p.eyes = Eyes::Sleepy; p.extra = 0.8; break;
-    case 3: p.tuck = true; p.crouch = 0.75; p.eyes = Eyes::Closed; p.extra = 1.4; p.yaw = 0.9; break;
-    default: p.tuck = true; p.crouch = 0.85; p.eyes = Eyes::Closed; p.extra = 2.0; p.yaw = 1.1; p.mouth = Mouth::Flat;
+    case 0:
+      break;
+    case 1:
+      p.sit = true;
+      p.crouch = 0.35;
+      p.eyes = Eyes::Sleepy;
+      p.mouth = Mouth::Open;
+      break;
+    case 2:
+      p.sit = true;
+      p.crouch = 0.55;
+      p.eyes = Eyes::Sleepy;
+      p.extra = 0.8;
+      break;
+    case 3:
+      p.tuck = true;
+      p.crouch = 0.75;
+      p.eyes = Eyes::Closed;
+      p.extra = 1.4;
+      p.yaw = 0.9;
+      break;
+    default:
+      p.tuck = true;
+      p.crouch = 0.85;
+      p.eyes = Eyes::Closed;
+      p.extra = 2.0;
+      p.yaw = 1.1;
+      p.mouth = Mouth::Flat;
       s.props.push_back({PropKind::Zzz, 44, 22, 0.8, 0, Hex(0xffe3b8)});
       s.props.push_back({PropKind::Zzz, 54, 10, 1.0, 0, Hex(0xffe3b8)});
       break;
@@ -169,16 +219,44 @@ Shot Sneeze(int i) {  // slot 3, 0 .. 6, no pause
   constexpr double kYaw[7] = {kPi + 0.55, -kPi / 2 - 0.2, -1.0, -0.8, -0.9, -0.5, -0.7};
   p.yaw = kYaw[i];
   switch (i) {
-    case 0: break;
-    case 1: p.lean = -0.3; p.extra = 0.3; break;
-    case 2: p.lean = -0.45; p.x = 28; s.props.push_back({PropKind::Exclaim, 40, 10, 0.9, 0, Hex(0xffe14d)}); break;
-    case 3: p.lean = -0.5; p.x = 25; p.eyes = Eyes::Happy; break;
-    case 4: p.lean = 0.25; p.eyes = Eyes::Closed; p.mouth = Mouth::O; p.stretch = 0.3; break;
-    case 5: p.lean = 0.4; p.eyes = Eyes::Closed; p.mouth = Mouth::Open; p.stretch = 0.45; break;
+    case 0:
+      break;
+    case 1:
+      p.lean = -0.3;
+      p.extra = 0.3;
+      break;
+    case 2:
+      p.lean = -0.45;
+      p.x = 28;
+      s.props.push_back({PropKind::Exclaim, 40, 10, 0.9, 0, Hex(0xffe14d)});
+      break;
+    case 3:
+      p.lean = -0.5;
+      p.x = 25;
+      p.eyes = Eyes::Happy;
+      break;
+    case 4:
+      p.lean = 0.25;
+      p.eyes = Eyes::Closed;
+      p.mouth = Mouth::O;
+      p.stretch = 0.3;
+      break;
+    case 5:
+      p.lean = 0.4;
+      p.eyes = Eyes::Closed;
+      p.mouth = Mouth::Open;
+      p.stretch = 0.45;
+      break;
     default:
-      p.lean = -0.45; p.x = 27; p.eyes = Eyes::Closed; p.mouth = Mouth::Open; p.crouch = 0.3; p.extra = 1.0;
+      p.lean = -0.45;
+      p.x = 27;
+      p.eyes = Eyes::Closed;
+      p.mouth = Mouth::Open;
+      p.crouch = 0.3;
+      p.extra = 1.0;
       for (int n = 0; n < 5; ++n)
-        s.props.push_back({PropKind::Leaf, -4.0 + n * 4, 30.0 + (n % 2) * 8 - n, 0.7, n * 1.3, Hex(0xf4a0e0)});
+        s.props.push_back(
+            {PropKind::Leaf, -4.0 + n * 4, 30.0 + (n % 2) * 8 - n, 0.7, n * 1.3, Hex(0xf4a0e0)});
       s.props.push_back({PropKind::Drop, 2, 24, 0.8, 0, Hex(0xbfe6ff)});
       break;
   }
@@ -245,12 +323,18 @@ Shot Bound(int i, int count) {  // slot 5, the moving pair: bounding leaps
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Pounce(i);
-    case 2: return Nap(i);
-    case 3: return Sneeze(i);
-    case 4: return TailChase(i);
-    default: return Bound(i, g.count);
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Pounce(i);
+    case 2:
+      return Nap(i);
+    case 3:
+      return Sneeze(i);
+    case 4:
+      return TailChase(i);
+    default:
+      return Bound(i, g.count);
   }
 }
 
@@ -262,8 +346,10 @@ void AutumnForest(cairo_t* cr, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x9ac0e0)}, {0.5, Hex(0xf6d8a0)}, {1, Hex(0xf0b070)}}, 0, 330);
   Glow(cr, 200, 120, 220, Hex(0xfff0c0), 0.7);
   for (int i = 0; i < 6; ++i)
-    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 110), rng.Range(70, 140), Hex(0xfff4e4), Hex(0xf0d0b0));
-  for (int i = 0; i < 10; ++i) FlyingBird(cr, rng.Range(20, 620), rng.Range(20, 150), rng.Range(0.7, 1.2), Hex(0x6a4a40));
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 110), rng.Range(70, 140), Hex(0xfff4e4),
+          Hex(0xf0d0b0));
+  for (int i = 0; i < 10; ++i)
+    FlyingBird(cr, rng.Range(20, 620), rng.Range(20, 150), rng.Range(0.7, 1.2), Hex(0x6a4a40));
   const Rgb leaves[5] = {Hex(0xe85a2a), Hex(0xf0902a), Hex(0xf6c040), Hex(0xc0402a), Hex(0x9a7a30)};
   // A hazy far wood, then the forest floor, then rows of trees from far to near.
   for (int i = 0; i < 50; ++i) {
@@ -276,10 +362,13 @@ void AutumnForest(cairo_t* cr, Rng& rng) {
     const double ground = 215 + row * 45;
     for (int i = 0; i < 22 - row * 5; ++i) {
       const double x = rng.Range(-20, 660);
-      RoundTree(cr, rng, x, ground + rng.Range(-6, 6), 34 + row * 16, Mix(leaves[rng.Int(5)], Hex(0xf6d8a0), 0.35 - row * 0.15),
+      RoundTree(cr, rng, x, ground + rng.Range(-6, 6), 34 + row * 16,
+                Mix(leaves[rng.Int(5)], Hex(0xf6d8a0), 0.35 - row * 0.15),
                 Mix(Hex(0x5a3a28), Hex(0xf6d8a0), 0.3 - row * 0.1));
     }
-    for (int i = 0; i < 10; ++i) Bush(cr, rng, rng.Range(0, 640), ground + 6, 12 + row * 6, Mix(leaves[rng.Int(5)], Hex(0x8a6030), 0.3));
+    for (int i = 0; i < 10; ++i)
+      Bush(cr, rng, rng.Range(0, 640), ground + 6, 12 + row * 6,
+           Mix(leaves[rng.Int(5)], Hex(0x8a6030), 0.3));
   }
   VerticalGradient(cr, {{0, Hex(0xc08040)}, {1, Hex(0x8a5028)}}, 320, 480);
   // A path winding through.
@@ -318,7 +407,8 @@ void AutumnForest(cairo_t* cr, Rng& rng) {
 void AutumnVillage(cairo_t* cr, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x7aa8d8)}, {1, Hex(0xe8d8c0)}}, 0, 230);
   for (int i = 0; i < 7; ++i)
-    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 140), rng.Range(80, 160), Hex(0xfff6ec), Hex(0xd8c8c0));
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 140), rng.Range(80, 160), Hex(0xfff6ec),
+          Hex(0xd8c8c0));
   const Ridge hills(rng, 20, 220);
   Land(cr, hills, 220, Hex(0xc8a860), Hex(0xb08a48));
   // Patchwork fields on the hill.
@@ -336,10 +426,12 @@ void AutumnVillage(cairo_t* cr, Rng& rng) {
   const Rgb roofs[3] = {Hex(0xb84a30), Hex(0x7a4a38), Hex(0x8a5a2a)};
   for (int i = 0; i < 8; ++i) {
     const double x = -20 + i * 84 + rng.Range(-8, 8);
-    House(cr, rng, x, 300, rng.Range(56, 72), rng.Range(38, 52), walls[rng.Int(4)], roofs[rng.Int(3)],
-          Hex(0xfff0a0), rng.Chance(0.6));
+    House(cr, rng, x, 300, rng.Range(56, 72), rng.Range(38, 52), walls[rng.Int(4)],
+          roofs[rng.Int(3)], Hex(0xfff0a0), rng.Chance(0.6));
   }
-  for (int i = 0; i < 9; ++i) RoundTree(cr, rng, rng.Range(0, 640), 304, rng.Range(26, 40), rng.Chance(0.5) ? Hex(0xe8802a) : Hex(0xd04a2a), Hex(0x5a3a28));
+  for (int i = 0; i < 9; ++i)
+    RoundTree(cr, rng, rng.Range(0, 640), 304, rng.Range(26, 40),
+              rng.Chance(0.5) ? Hex(0xe8802a) : Hex(0xd04a2a), Hex(0x5a3a28));
   // Cobbled lane in front.
   VerticalGradient(cr, {{0, Hex(0xa89078)}, {1, Hex(0x8a7058)}}, 300, 480);
   for (int row = 0; row < 24; ++row) {

@@ -22,7 +22,8 @@ Foot FootAt(const Pose& p, int k, double spread, double stride_length) {
 
 namespace {
 
-void StarPath(cairo_t* cr, double x, double y, double r_out, double r_in, int points, double angle) {
+void StarPath(cairo_t* cr, double x, double y, double r_out, double r_in, int points,
+              double angle) {
   for (int i = 0; i < 2 * points; ++i) {
     const double a = angle - kPi / 2 + i * kPi / points;
     const double r = i % 2 ? r_in : r_out;
@@ -84,7 +85,8 @@ void DrawProp(cairo_t* cr, const Prop& p) {
     case PropKind::Dust:
       for (int i = 0; i < 3; ++i) {
         const double a = p.angle + i * 2.1;
-        Blob(cr, p.x + std::cos(a) * 2.5 * s, p.y + std::sin(a) * 1.2 * s, 2.6 * s, 2.0 * s, p.color);
+        Blob(cr, p.x + std::cos(a) * 2.5 * s, p.y + std::sin(a) * 1.2 * s, 2.6 * s, 2.0 * s,
+             p.color);
       }
       break;
     case PropKind::Drop:
@@ -116,8 +118,8 @@ void DrawProp(cairo_t* cr, const Prop& p) {
       for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < 3; ++i) {
           const double a = p.angle + i * kPi / 3;
-          Line(cr, -std::cos(a) * 4 * s, -std::sin(a) * 4 * s, std::cos(a) * 4 * s, std::sin(a) * 4 * s,
-               pass ? p.color : kInk, pass ? 1.2 : 3.0);
+          Line(cr, -std::cos(a) * 4 * s, -std::sin(a) * 4 * s, std::cos(a) * 4 * s,
+               std::sin(a) * 4 * s, pass ? p.color : kInk, pass ? 1.2 : 3.0);
         }
       break;
     case PropKind::Ball:
@@ -125,8 +127,8 @@ void DrawProp(cairo_t* cr, const Prop& p) {
       cairo_save(cr);
       EllipsePath(cr, p.x, p.y, 6 * s, 6 * s);
       cairo_clip(cr);
-      EllipsePath(cr, p.x + std::cos(p.angle) * 3 * s, p.y + std::sin(p.angle) * 3 * s, 2.5 * s, 6 * s,
-                  p.angle);
+      EllipsePath(cr, p.x + std::cos(p.angle) * 3 * s, p.y + std::sin(p.angle) * 3 * s, 2.5 * s,
+                  6 * s, p.angle);
       FillInk(cr, Hex(0xffffff), 1.0);
       cairo_restore(cr);
       EllipsePath(cr, p.x, p.y, 6 * s, 6 * s);
@@ -153,7 +155,8 @@ void DrawProp(cairo_t* cr, const Prop& p) {
       Line(cr, p.x, p.y, p.x, p.y + 8 * s, Hex(0x4f9a3a), 1.4);
       for (int i = 0; i < 5; ++i) {
         const double a = p.angle + i * 2 * kPi / 5;
-        Blob(cr, p.x + std::cos(a) * 2.6 * s, p.y + std::sin(a) * 2.6 * s, 2.2 * s, 2.2 * s, p.color);
+        Blob(cr, p.x + std::cos(a) * 2.6 * s, p.y + std::sin(a) * 2.6 * s, 2.2 * s, 2.2 * s,
+             p.color);
       }
       Blob(cr, p.x, p.y, 1.8 * s, 1.8 * s, Hex(0xffd23a));
       break;
@@ -186,7 +189,8 @@ void DrawProp(cairo_t* cr, const Prop& p) {
       cairo_close_path(cr);
       FillInk(cr, p.color);
       for (int i = 0; i < 4; ++i)
-        Blob(cr, p.x - 7 * s + i * 4.5 * s, p.y - 2.5 * s - (i % 2) * 2 * s, 1.2 * s, 1 * s, Shade(p.color, 0.7));
+        Blob(cr, p.x - 7 * s + i * 4.5 * s, p.y - 2.5 * s - (i % 2) * 2 * s, 1.2 * s, 1 * s,
+             Shade(p.color, 0.7));
       break;
     case PropKind::Hole:
       Blob(cr, p.x, p.y, 12 * s, 4 * s, Hex(0x2a1a10));
@@ -201,10 +205,11 @@ void DrawProp(cairo_t* cr, const Prop& p) {
       EllipsePath(cr, p.x, p.y, 34 * s, 9 * s);
       cairo_clip(cr);
       for (int g = 0; g < 3; ++g)
-        Line(cr, p.x - 22 * s + g * 16 * s - p.angle * 3, p.y - 4 * s, p.x - 14 * s + g * 16 * s - p.angle * 3,
-             p.y - 6 * s, Hex(0xffffff), 1.5);
+        Line(cr, p.x - 22 * s + g * 16 * s - p.angle * 3, p.y - 4 * s,
+             p.x - 14 * s + g * 16 * s - p.angle * 3, p.y - 6 * s, Hex(0xffffff), 1.5);
       cairo_move_to(cr, p.x - 26 * s, p.y + 2 * s);
-      cairo_curve_to(cr, p.x - 12 * s, p.y - 3 * s + p.angle, p.x + 8 * s, p.y + 7 * s - p.angle, p.x + 26 * s, p.y);
+      cairo_curve_to(cr, p.x - 12 * s, p.y - 3 * s + p.angle, p.x + 8 * s, p.y + 7 * s - p.angle,
+                     p.x + 26 * s, p.y);
       Stroke(cr, Shade(p.color, 0.8), 1.0);
       break;
     }
@@ -225,7 +230,8 @@ void DrawProp(cairo_t* cr, const Prop& p) {
   cairo_restore(cr);
 }
 
-void DrawEye(cairo_t* cr, double x, double y, double rx, double ry, Eyes eyes, double near, Rgb iris) {
+void DrawEye(cairo_t* cr, double x, double y, double rx, double ry, Eyes eyes, double near,
+             Rgb iris) {
   const double w = rx * std::fmax(0.35, near);
   switch (eyes) {
     case Eyes::Open:
@@ -235,7 +241,8 @@ void DrawEye(cairo_t* cr, double x, double y, double rx, double ry, Eyes eyes, d
       Fill(cr, kInk);
       EllipsePath(cr, x, y, w * k, ry * k);
       Fill(cr, iris);
-      EllipsePath(cr, x - w * 0.35, y - ry * 0.4, std::fmax(0.7, w * 0.38), std::fmax(0.7, ry * 0.3));
+      EllipsePath(cr, x - w * 0.35, y - ry * 0.4, std::fmax(0.7, w * 0.38),
+                  std::fmax(0.7, ry * 0.3));
       Fill(cr, Hex(0xffffff));
       break;
     }
@@ -246,7 +253,8 @@ void DrawEye(cairo_t* cr, double x, double y, double rx, double ry, Eyes eyes, d
       break;
     case Eyes::Happy:
       cairo_move_to(cr, x - w - 0.5, y + ry * 0.3);
-      cairo_curve_to(cr, x - w * 0.5, y - ry * 0.8, x + w * 0.5, y - ry * 0.8, x + w + 0.5, y + ry * 0.3);
+      cairo_curve_to(cr, x - w * 0.5, y - ry * 0.8, x + w * 0.5, y - ry * 0.8, x + w + 0.5,
+                     y + ry * 0.3);
       Stroke(cr, kInk, 1.5);
       break;
     case Eyes::Sleepy:
@@ -361,7 +369,8 @@ Shot TravelShot(int image, int count, const TravelPhases& phases) {
   return s;
 }
 
-void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, int strip_width, int left, int top) {
+void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, int strip_width,
+                   int left, int top) {
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -389,7 +398,8 @@ void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, i
   }
 }
 
-void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art, const CharacterSheets& sheets) {
+void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art,
+                  const CharacterSheets& sheets) {
   for (std::size_t slot = 0; slot < sheets.slots.size(); ++slot) {
     const SlotGeometry& g = sheets.slots[slot];
     const int columns = std::min(g.count, 4), rows = (g.count + 3) / 4;
@@ -401,9 +411,11 @@ void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art, 
       const Shot shot = art.plan(int(slot), i, g);
       DrawShot(canvas.cr.get(), art, shot);
       canvas.cr.reset();
-      ThresholdInto(canvas.surface.get(), strip, strip_w, (i % 4) * g.frameWidth, (i / 4) * g.frameHeight);
+      ThresholdInto(canvas.surface.get(), strip, strip_w, (i % 4) * g.frameWidth,
+                    (i / 4) * g.frameHeight);
     }
-    WriteRgbaPng(folder / ("ImageList" + std::to_string(slot + 1) + ".png"), strip_w, strip_h, strip);
+    WriteRgbaPng(folder / ("ImageList" + std::to_string(slot + 1) + ".png"), strip_w, strip_h,
+                 strip);
   }
 }
 

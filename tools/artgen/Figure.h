@@ -40,10 +40,10 @@ struct Pose {
   double lean = 0;     // rotation about the feet, radians
   double tilt = 0;     // rotation about the body centre, radians (rolls)
   double scale = 1;
-  double sink = 0;     // pixels sunk below the ground line and hidden there
+  double sink = 0;                  // pixels sunk below the ground line and hidden there
   std::array<double, 2> arm{0, 0};  // left, right (screen sides at yaw 0): 0 down, 1 sideways, 2 up
-  bool tuck = false;   // limbs pulled in (rolled into a ball)
-  bool sit = false;    // sitting: legs forward, body lower
+  bool tuck = false;                // limbs pulled in (rolled into a ball)
+  bool sit = false;                 // sitting: legs forward, body lower
   Eyes eyes = Eyes::Open;
   Mouth mouth = Mouth::Smile;
   double extra = 0, extra2 = 0;  // one character's own parameters (tongue, shell, sword ...)
@@ -84,8 +84,29 @@ void DrawMouth(cairo_t* cr, double x, double y, double w, Mouth mouth, double ne
 
 // Props of the actions, drawn in cell coordinates.
 enum class PropKind {
-  Zzz, Note, Heart, Sparkle, Dust, Drop, Exclaim, Star, Bubble, Leaf, Snowflake,
-  Ball, Fly, Butterfly, Flower, Bolt, Swirl, Stone, Mound, Hole, Seed, Wisp, Ice
+  Zzz,
+  Note,
+  Heart,
+  Sparkle,
+  Dust,
+  Drop,
+  Exclaim,
+  Star,
+  Bubble,
+  Leaf,
+  Snowflake,
+  Ball,
+  Fly,
+  Butterfly,
+  Flower,
+  Bolt,
+  Swirl,
+  Stone,
+  Mound,
+  Hole,
+  Seed,
+  Wisp,
+  Ice
 };
 struct Prop {
   PropKind kind;
@@ -133,7 +154,9 @@ inline Shot WalkShot(int image, const SlotGeometry& walking) {
 // and to the right, then the same mirrored for the way down and to the left,
 // in reverse order, so image count-1-j mirrors image j.
 inline bool TravelMirrored(int image, int count) { return image >= count / 2; }
-inline int TravelIndex(int image, int count) { return image < count / 2 ? image : count - 1 - image; }
+inline int TravelIndex(int image, int count) {
+  return image < count / 2 ? image : count - 1 - image;
+}
 
 // A travelling action in three phases, each filling in the shot (pose is
 // shot.pose) of the way down and to the right: setting off at image 0,
@@ -148,10 +171,12 @@ struct TravelPhases {
 Shot TravelShot(int image, int count, const TravelPhases& phases);
 
 // Renders every sheet of a character into folder/ImageList<k>.png.
-void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art, const CharacterSheets& sheets);
+void RenderSheets(const std::filesystem::path& folder, const CharacterArt& art,
+                  const CharacterSheets& sheets);
 
 // A sprite image from an ARGB32 surface: alpha thresholded at one half,
 // colours rounded to 16-bit RGB565 and expanded back.
-void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, int strip_width, int left, int top);
+void ThresholdInto(cairo_surface_t* surface, std::vector<std::uint8_t>& strip, int strip_width,
+                   int left, int top);
 
 }  // namespace artgen

@@ -9,9 +9,9 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kSkin = Hex(0x7fd08c), kShell = Hex(0xc9853b), kPlate = Hex(0x9c5f28), kBellyPlate = Hex(0xf3dd9b),
-              kStraw = Hex(0xf2cf6a), kBand = Hex(0x3f8fd8), kSand = Hex(0xf0d08a), kSandDark = Hex(0xc8a060),
-              kBallColor = Hex(0xff5a5a);
+constexpr Rgb kSkin = Hex(0x7fd08c), kShell = Hex(0xc9853b), kPlate = Hex(0x9c5f28),
+              kBellyPlate = Hex(0xf3dd9b), kStraw = Hex(0xf2cf6a), kBand = Hex(0x3f8fd8),
+              kSand = Hex(0xf0d08a), kSandDark = Hex(0xc8a060), kBallColor = Hex(0xff5a5a);
 constexpr double kCenter = 17;
 
 void ShellBack(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -103,7 +103,9 @@ void Draw(cairo_t* cr, const Pose& p) {
     const double n = std::fmax(0.45, t.Near(0));
     EllipsePath(cr, t.X(0, 4), cy + 1, 11 * n, 12);
     FillInk(cr, kBellyPlate);
-    for (int r = -1; r <= 1; ++r) Line(cr, t.X(0, 4) - 9 * n, cy + 1 + r * 5, t.X(0, 4) + 9 * n, cy + 1 + r * 5, Shade(kBellyPlate, 0.8), 1.2);
+    for (int r = -1; r <= 1; ++r)
+      Line(cr, t.X(0, 4) - 9 * n, cy + 1 + r * 5, t.X(0, 4) + 9 * n, cy + 1 + r * 5,
+           Shade(kBellyPlate, 0.8), 1.2);
   } else {
     ShellBack(cr, t.X(kPi, 2), cy, 15.5, 14.5);
   }
@@ -132,7 +134,9 @@ void Towel(cairo_t* cr, double w) {
   cairo_line_to(cr, 32 + w, 64);
   cairo_close_path(cr);
   FillInk(cr, Hex(0xff7aa8));
-  for (int st = 0; st < 3; ++st) Line(cr, 32 - w + 2 + st * 0.0 + 2, 57 + st * 2.5, 32 + w + 4 - st * 0.6, 57 + st * 2.5, Hex(0xffffff), 1.1);
+  for (int st = 0; st < 3; ++st)
+    Line(cr, 32 - w + 2 + st * 0.0 + 2, 57 + st * 2.5, 32 + w + 4 - st * 0.6, 57 + st * 2.5,
+         Hex(0xffffff), 1.1);
 }
 
 Shot Sunbathe(int i) {  // slot 2, shown 4 .. 0, image 0 held
@@ -141,7 +145,10 @@ Shot Sunbathe(int i) {  // slot 2, shown 4 .. 0, image 0 held
   const int k = 4 - i;
   p.yaw = kWalkYaw[2] + 0.1 * k;
   const double towel = k == 0 ? 0 : 18;
-  if (towel > 0) s.scenery = [towel](cairo_t* cr, bool in_front) { if (!in_front) Towel(cr, towel); };
+  if (towel > 0)
+    s.scenery = [towel](cairo_t* cr, bool in_front) {
+      if (!in_front) Towel(cr, towel);
+    };
   p.sit = k >= 2;
   p.crouch = k >= 2 ? 0.25 : 0;
   p.lean = k == 4 ? 0.35 : 0;
@@ -196,8 +203,11 @@ Shot Sandcastle(int i) {  // slot 3, 0 .. 7 then held: a castle grows to the lef
   p.eyes = i == 7 ? Eyes::Happy : Eyes::Open;
   p.mouth = i == 7 ? Mouth::Grin : Mouth::Smile;
   const int stage = i;
-  s.scenery = [stage](cairo_t* cr, bool in_front) { if (!in_front) Castle(cr, stage); };
-  if (i >= 1 && i <= 6) s.props.push_back({PropKind::Stone, 2.0 - (i % 2) * 4, 44.0 + (i % 3) * 3, 0.6, 0, kSand});
+  s.scenery = [stage](cairo_t* cr, bool in_front) {
+    if (!in_front) Castle(cr, stage);
+  };
+  if (i >= 1 && i <= 6)
+    s.props.push_back({PropKind::Stone, 2.0 - (i % 2) * 4, 44.0 + (i % 3) * 3, 0.6, 0, kSand});
   if (i == 7) {
     s.props.push_back({PropKind::Sparkle, -40, 20, 1.0, 0, Hex(0xfff27a)});
     s.props.push_back({PropKind::Sparkle, -4, 14, 0.8, 0.3, Hex(0xfff27a)});
@@ -211,16 +221,40 @@ Shot BeachBall(int i) {  // slot 4 (84 wide, box 96): shown 6 .. 0, image 0 held
   p.x = 29;
   const int k = 6 - i;
   p.yaw = -0.3;
-  constexpr double kBall[8][2] = {{-24, 54}, {12, 40}, {22, 2}, {-4, -4}, {-14, 20}, {10, 22}, {10, 26}, {-20, 50}};
+  constexpr double kBall[8][2] = {{-24, 54}, {12, 40}, {22, 2},  {-4, -4},
+                                  {-14, 20}, {10, 22}, {10, 26}, {-20, 50}};
   const int ball = k < 0 ? 7 : k;
-  if (k == 0) { p.yaw = kWalkYaw[3]; }
-  if (k == 1) { p.yaw = -0.6; p.lean = -0.15; p.arm = {1.0, 0.6}; p.mouth = Mouth::O; }
-  if (k == 2) { p.stretch = 0.3; p.lift = 4; p.arm = {1.8, 1.8}; p.mouth = Mouth::Open; }
-  if (k == 3 || k == 4) { p.yaw = -0.8; p.eyes = Eyes::Wide; p.arm = {1.2, 0.5}; }
-  if (k >= 5) { p.arm = {1.7, 1.7}; p.eyes = Eyes::Happy; p.mouth = Mouth::Grin; }
-  if (i == 7) { p.yaw = -0.6; p.arm = {0.9, 0.3}; }
-  s.props.push_back({PropKind::Ball, kBall[ball][0] + (k >= 5 ? 22 : 0), kBall[ball][1] - (k >= 5 ? 4 : 0), 1.1,
-                     ball * 0.9, kBallColor});
+  if (k == 0) {
+    p.yaw = kWalkYaw[3];
+  }
+  if (k == 1) {
+    p.yaw = -0.6;
+    p.lean = -0.15;
+    p.arm = {1.0, 0.6};
+    p.mouth = Mouth::O;
+  }
+  if (k == 2) {
+    p.stretch = 0.3;
+    p.lift = 4;
+    p.arm = {1.8, 1.8};
+    p.mouth = Mouth::Open;
+  }
+  if (k == 3 || k == 4) {
+    p.yaw = -0.8;
+    p.eyes = Eyes::Wide;
+    p.arm = {1.2, 0.5};
+  }
+  if (k >= 5) {
+    p.arm = {1.7, 1.7};
+    p.eyes = Eyes::Happy;
+    p.mouth = Mouth::Grin;
+  }
+  if (i == 7) {
+    p.yaw = -0.6;
+    p.arm = {0.9, 0.3};
+  }
+  s.props.push_back({PropKind::Ball, kBall[ball][0] + (k >= 5 ? 22 : 0),
+                     kBall[ball][1] - (k >= 5 ? 4 : 0), 1.1, ball * 0.9, kBallColor});
   if (k == 6) s.props.push_back({PropKind::Heart, 46, 6, 0.9, 0, Hex(0xff6f91)});
   return s;
 }
@@ -251,12 +285,18 @@ void SlideArrive(Shot& s, Pose& p) {
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Hide(i);
-    case 2: return Sunbathe(i);
-    case 3: return Sandcastle(i);
-    case 4: return BeachBall(i);
-    default: return TravelShot(i, g.count, {SlideSetOff, SlideTravel, SlideArrive});
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Hide(i);
+    case 2:
+      return Sunbathe(i);
+    case 3:
+      return Sandcastle(i);
+    case 4:
+      return BeachBall(i);
+    default:
+      return TravelShot(i, g.count, {SlideSetOff, SlideTravel, SlideArrive});
   }
 }
 
@@ -269,8 +309,11 @@ void SunnyBeach(cairo_t* cr, Rng& rng) {
   Glow(cr, 90, 60, 120, Hex(0xfffbe0), 0.9);
   cairo_arc(cr, 90, 60, 28, 0, 2 * kPi);
   Fill(cr, Hex(0xfffce8));
-  for (int i = 0; i < 7; ++i) Cloud(cr, rng, rng.Range(100, 640), rng.Range(20, 140), rng.Range(70, 140), Hex(0xffffff), Hex(0xcfe6f6));
-  for (int i = 0; i < 10; ++i) FlyingBird(cr, rng.Range(0, 640), rng.Range(30, 170), 1.0, Hex(0xffffff));
+  for (int i = 0; i < 7; ++i)
+    Cloud(cr, rng, rng.Range(100, 640), rng.Range(20, 140), rng.Range(70, 140), Hex(0xffffff),
+          Hex(0xcfe6f6));
+  for (int i = 0; i < 10; ++i)
+    FlyingBird(cr, rng.Range(0, 640), rng.Range(30, 170), 1.0, Hex(0xffffff));
   Water(cr, rng, 190, 300, Hex(0x2a90c8), Hex(0x4ac8d8), Hex(0xe0ffff), 300);
   // Sailing boats and an island.
   cairo_move_to(cr, 470, 200);
@@ -325,7 +368,8 @@ void SunnyBeach(cairo_t* cr, Rng& rng) {
       cairo_curve_to(c, x - s, y - s, x + s, y - s, x + s, y + s * 0.6);
       cairo_close_path(c);
       Fill(c, r.Chance(0.5) ? Hex(0xfff0f0) : Hex(0xffd0c0));
-      for (int k = -1; k <= 1; ++k) Line(c, x, y + s * 0.5, x + k * s * 0.6, y - s * 0.5, Hex(0xd8a090), 0.8);
+      for (int k = -1; k <= 1; ++k)
+        Line(c, x, y + s * 0.5, x + k * s * 0.6, y - s * 0.5, Hex(0xd8a090), 0.8);
     }
   });
   for (int t = 0; t < 3; ++t) {
@@ -336,11 +380,15 @@ void SunnyBeach(cairo_t* cr, Rng& rng) {
 }
 
 void IslandSunset(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x2a1a5a)}, {0.4, Hex(0xd84a6a)}, {0.75, Hex(0xff9a4a)}, {1, Hex(0xffe08a)}}, 0, 250);
+  VerticalGradient(
+      cr, {{0, Hex(0x2a1a5a)}, {0.4, Hex(0xd84a6a)}, {0.75, Hex(0xff9a4a)}, {1, Hex(0xffe08a)}}, 0,
+      250);
   Glow(cr, 320, 250, 240, Hex(0xffd080), 0.8);
   cairo_arc(cr, 320, 250, 50, kPi, 2 * kPi);
   Fill(cr, Hex(0xfff0b0));
-  for (int i = 0; i < 9; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 200), rng.Range(80, 170), Hex(0xffb08a), Hex(0xb8507a));
+  for (int i = 0; i < 9; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 200), rng.Range(80, 170), Hex(0xffb08a),
+          Hex(0xb8507a));
   Stars(cr, rng, 50, 0, 80, Hex(0xfff0e0));
   Water(cr, rng, 250, 480, Hex(0xe0706a), Hex(0x3a2a6a), Hex(0xffd8a0), 700);
   for (int i = 0; i < 60; ++i) {
@@ -349,7 +397,10 @@ void IslandSunset(cairo_t* cr, Rng& rng) {
   }
   // Islands with palms in silhouette.
   for (int isl = 0; isl < 3; ++isl) {
-    const double x = isl == 0 ? 90 : isl == 1 ? 520 : 300, y = isl == 2 ? 300 : 330, w = isl == 2 ? 70 : 140;
+    const double x = isl == 0   ? 90
+                     : isl == 1 ? 520
+                                : 300,
+                 y = isl == 2 ? 300 : 330, w = isl == 2 ? 70 : 140;
     EllipsePath(cr, x, y, w, 18);
     Fill(cr, Hex(0x2a1430));
     for (int p = 0; p < (isl == 2 ? 1 : 3); ++p) {
@@ -360,8 +411,8 @@ void IslandSunset(cairo_t* cr, Rng& rng) {
       for (int f = 0; f < 6; ++f) {
         const double a = -kPi + f * kPi / 5;
         cairo_move_to(cr, px + 18, y - ph);
-        cairo_curve_to(cr, px + 18 + std::cos(a) * 14, y - ph - 10, px + 18 + std::cos(a) * 30, y - ph + 4,
-                       px + 18 + std::cos(a) * 36, y - ph + 14);
+        cairo_curve_to(cr, px + 18 + std::cos(a) * 14, y - ph - 10, px + 18 + std::cos(a) * 30,
+                       y - ph + 4, px + 18 + std::cos(a) * 36, y - ph + 14);
         Stroke(cr, Hex(0x2a1430), 4);
       }
     }

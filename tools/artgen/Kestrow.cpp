@@ -8,8 +8,9 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kFur = Hex(0x6e4c3a), kBelly = Hex(0xa8806a), kPink = Hex(0xff9fae), kGlass = Hex(0xd8f0ff),
-              kRim = Hex(0xd4a23a), kEarth = Hex(0x8a5a34), kCarrot = Hex(0xff8a1f), kGreen = Hex(0x5fb03a);
+constexpr Rgb kFur = Hex(0x6e4c3a), kBelly = Hex(0xa8806a), kPink = Hex(0xff9fae),
+              kGlass = Hex(0xd8f0ff), kRim = Hex(0xd4a23a), kEarth = Hex(0x8a5a34),
+              kCarrot = Hex(0xff8a1f), kGreen = Hex(0x5fb03a);
 constexpr double kCenter = 17;
 
 void Hand(cairo_t* cr, double x, double y, double angle) {
@@ -87,8 +88,8 @@ void Draw(cairo_t* cr, const Pose& p) {
 void Dirt(Shot& s, double x, double y, int seed, int count) {
   for (int n = 0; n < count; ++n) {
     const double a = (seed * 7 + n * 5) % 11 / 11.0;
-    s.props.push_back({PropKind::Stone, x + (n - count / 2.0) * 5 + a * 3, y - (n % 3) * 5 - a * 4, 0.8 + a * 0.4,
-                       0, n % 2 ? kEarth : Shade(kEarth, 0.8)});
+    s.props.push_back({PropKind::Stone, x + (n - count / 2.0) * 5 + a * 3, y - (n % 3) * 5 - a * 4,
+                       0.8 + a * 0.4, 0, n % 2 ? kEarth : Shade(kEarth, 0.8)});
   }
 }
 
@@ -112,14 +113,22 @@ Shot Carrot(int i) {  // slot 2, 0 .. 7 then held briefly
   Pose& p = s.pose;
   p.yaw = i < 2 ? kWalkYaw[0] : -0.55;
   if (i >= 1 && i <= 4) p.crouch = 0.3;
-  if (i >= 2 && i <= 3) { p.arm = {i == 2 ? 1.0 : 0.3, i == 2 ? 0.3 : 1.0}; Dirt(s, 6, 44, i, 4); }
+  if (i >= 2 && i <= 3) {
+    p.arm = {i == 2 ? 1.0 : 0.3, i == 2 ? 0.3 : 1.0};
+    Dirt(s, 6, 44, i, 4);
+  }
   s.props.push_back({PropKind::Mound, 14, 61, 0.7, 0, kEarth, true});
   // The carrot's leaves peek out, then it comes up in the mole's hands.
   if (i <= 3) {
     s.props.push_back({PropKind::Leaf, 13, 50, 1.0, -1.2, kGreen, true});
     s.props.push_back({PropKind::Leaf, 17, 50, 1.0, -1.9, kGreen, true});
   }
-  if (i == 4) { p.arm = {0.9, 0.9}; p.lean = -0.2; p.mouth = Mouth::O; s.props.push_back({PropKind::Drop, 40, 20, 0.8, 0, Hex(0xbfe6ff)}); }
+  if (i == 4) {
+    p.arm = {0.9, 0.9};
+    p.lean = -0.2;
+    p.mouth = Mouth::O;
+    s.props.push_back({PropKind::Drop, 40, 20, 0.8, 0, Hex(0xbfe6ff)});
+  }
   if (i >= 5) {
     p.arm = {i == 7 ? 1.1 : 1.7, i == 7 ? 1.1 : 1.7};
     p.eyes = Eyes::Happy;
@@ -128,7 +137,12 @@ Shot Carrot(int i) {  // slot 2, 0 .. 7 then held briefly
   }
   s.pose = p;
   if (i >= 4) {
-    const double cx = i == 4 ? 20 : i == 7 ? 32 : 32, cy = i == 4 ? 44 : i == 7 ? 38 : 8 + (i - 5) * 4;
+    const double cx = i == 4   ? 20
+                      : i == 7 ? 32
+                               : 32,
+                 cy = i == 4   ? 44
+                      : i == 7 ? 38
+                               : 8 + (i - 5) * 4;
     s.props.push_back({PropKind::Leaf, cx - 2, cy - 8, 1.0, -1.2, kGreen});
     s.props.push_back({PropKind::Leaf, cx + 2, cy - 8, 1.0, -1.9, kGreen});
     s.props.push_back({PropKind::Drop, cx, cy, 2.0, 0, kCarrot});
@@ -168,7 +182,8 @@ void TunnelTravel(Shot& s, Pose&, int j) {
   s.figure = false;
   s.props.push_back({PropKind::Mound, 34, 64, 1.3 + 0.1 * (j % 2), 0, kEarth});
   Dirt(s, 26 - j % 2 * 3, 54, j, 3);
-  for (int t = 0; t < 3; ++t) s.props.push_back({PropKind::Stone, 6.0 - t * 6, 62.0 - t * 2, 0.7, 0, kEarth, true});
+  for (int t = 0; t < 3; ++t)
+    s.props.push_back({PropKind::Stone, 6.0 - t * 6, 62.0 - t * 2, 0.7, 0, kEarth, true});
 }
 
 void TunnelArrive(Shot& s, Pose& p) {
@@ -182,11 +197,16 @@ void TunnelArrive(Shot& s, Pose& p) {
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Scratch(i);
-    case 2: return Carrot(i);
-    case 3: return Burrow(i);
-    default: return TravelShot(i, g.count, {TunnelSetOff, TunnelTravel, TunnelArrive});
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Scratch(i);
+    case 2:
+      return Carrot(i);
+    case 3:
+      return Burrow(i);
+    default:
+      return TravelShot(i, g.count, {TunnelSetOff, TunnelTravel, TunnelArrive});
   }
 }
 
@@ -196,10 +216,13 @@ using namespace kit;
 
 void VegetablePatch(cairo_t* cr, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x9ad0f4)}, {1, Hex(0xe8f6ff)}}, 0, 150);
-  for (int i = 0; i < 6; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 100), rng.Range(60, 130), Hex(0xffffff), Hex(0xd0e4f4));
+  for (int i = 0; i < 6; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 100), rng.Range(60, 130), Hex(0xffffff),
+          Hex(0xd0e4f4));
   const Ridge hills(rng, 10, 240);
   Land(cr, hills, 140, Hex(0x9ad070), Hex(0x7ab850));
-  for (int i = 0; i < 8; ++i) RoundTree(cr, rng, rng.Range(0, 640), 150, rng.Range(18, 28), Hex(0x4e9e48), Hex(0x6a4a30));
+  for (int i = 0; i < 8; ++i)
+    RoundTree(cr, rng, rng.Range(0, 640), 150, rng.Range(18, 28), Hex(0x4e9e48), Hex(0x6a4a30));
   // A shed and a scarecrow at the back.
   House(cr, rng, 500, 175, 70, 40, Hex(0xa8784a), Hex(0x6a4a3a), Hex(0x3a3a4a), false);
   Line(cr, 120, 190, 120, 130, Hex(0x7a5230), 3);
@@ -228,7 +251,8 @@ void VegetablePatch(cairo_t* cr, Rng& rng) {
           Fill(cr, Hex(0xa8e08a));
           break;
         case 1:  // carrot tops
-          for (int l = -1; l <= 1; ++l) Line(cr, x, y + 6 * s, x + l * 5 * s, y - 8 * s, Hex(0x4f9a3a), 2 * s);
+          for (int l = -1; l <= 1; ++l)
+            Line(cr, x, y + 6 * s, x + l * 5 * s, y - 8 * s, Hex(0x4f9a3a), 2 * s);
           EllipsePath(cr, x, y + 7 * s, 3 * s, 2 * s);
           Fill(cr, Hex(0xff8a1f));
           break;
@@ -266,8 +290,12 @@ void Underground(cairo_t* cr, Rng& rng) {
   // A strip of garden on top, then layers of earth with tunnels and treasures.
   VerticalGradient(cr, {{0, Hex(0x9ad0f4)}, {1, Hex(0xd8f0ff)}}, 0, 70);
   Grass(cr, rng, 60, 80, Hex(0x3e8a30), Hex(0x9ee070), 900, 10);
-  for (int f = 0; f < 30; ++f) Flower(cr, rng.Range(0, 640), rng.Range(50, 72), 2.5, rng.Chance(0.5) ? Hex(0xffffff) : Hex(0xffd84a), Hex(0xffa030));
-  VerticalGradient(cr, {{0, Hex(0x8a5a34)}, {0.4, Hex(0x6a4028)}, {0.7, Hex(0x5a3a2a)}, {1, Hex(0x3a2a24)}}, 78, 480);
+  for (int f = 0; f < 30; ++f)
+    Flower(cr, rng.Range(0, 640), rng.Range(50, 72), 2.5,
+           rng.Chance(0.5) ? Hex(0xffffff) : Hex(0xffd84a), Hex(0xffa030));
+  VerticalGradient(
+      cr, {{0, Hex(0x8a5a34)}, {0.4, Hex(0x6a4028)}, {0.7, Hex(0x5a3a2a)}, {1, Hex(0x3a2a24)}}, 78,
+      480);
   for (int band = 0; band < 5; ++band) {
     const Ridge r(rng, 6, 160);
     const double y = 140 + band * 70;
@@ -290,10 +318,12 @@ void Underground(cairo_t* cr, Rng& rng) {
   for (int t = 0; t < 4; ++t) {
     const double y = 150 + t * 80;
     cairo_move_to(cr, -20, y);
-    cairo_curve_to(cr, 160, y + rng.Range(-40, 40), 460, y + rng.Range(-40, 40), 660, y + rng.Range(-20, 20));
+    cairo_curve_to(cr, 160, y + rng.Range(-40, 40), 460, y + rng.Range(-40, 40), 660,
+                   y + rng.Range(-20, 20));
     Stroke(cr, Hex(0x2a1810), 26);
     cairo_move_to(cr, -20, y);
-    cairo_curve_to(cr, 160, y + rng.Range(-40, 40), 460, y + rng.Range(-40, 40), 660, y + rng.Range(-20, 20));
+    cairo_curve_to(cr, 160, y + rng.Range(-40, 40), 460, y + rng.Range(-40, 40), 660,
+                   y + rng.Range(-20, 20));
     Stroke(cr, Hex(0x4a2e1c), 20);
   }
   for (int room = 0; room < 3; ++room) {

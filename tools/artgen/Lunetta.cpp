@@ -1,6 +1,6 @@
 // Lunetta: a honey-gold moon bear in a navy nightcap with a star on its tip,
-// a navy crescent on her chest, a cream muzzle and round ears. Actions: waving at the sky, hugging a moon pillow,
-// catching a falling star, curling up to sleep, and a rolling somersault.
+// a navy crescent on her chest, a cream muzzle and round ears. Actions: waving at the sky, hugging
+// a moon pillow, catching a falling star, curling up to sleep, and a rolling somersault.
 // Backgrounds: a forest under a crescent moon, and a lake under the Milky Way.
 #include "Characters.h"
 #include "SceneKit.h"
@@ -8,8 +8,9 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kFur = Hex(0xf0c468), kFurDark = Hex(0xc8943a), kCream = Hex(0xfff4dc), kNose = Hex(0x3a2418),
-              kStar = Hex(0xffe36a), kPillow = Hex(0xb8c8ff), kCap = Hex(0x2f3a86), kMark = Hex(0x2f3a86);
+constexpr Rgb kFur = Hex(0xf0c468), kFurDark = Hex(0xc8943a), kCream = Hex(0xfff4dc),
+              kNose = Hex(0x3a2418), kStar = Hex(0xffe36a), kPillow = Hex(0xb8c8ff),
+              kCap = Hex(0x2f3a86), kMark = Hex(0x2f3a86);
 constexpr double kCenter = 19;
 
 void Crescent(cairo_t* cr, double x, double y, double r, double squeeze, Rgb color) {
@@ -138,9 +139,23 @@ Shot StarCatch(int i) {  // slot 3, 0 .. 7 then held
     s.props.push_back({PropKind::Star, xy[0], xy[1], 1.3, i * 0.5, kStar});
     s.props.push_back({PropKind::Sparkle, xy[0] - 8, xy[1] - 8, 0.6, 0, Hex(0xfff6b0)});
   }
-  if (i == 3) { p.x = 26; p.arm = {1.6, 0.8}; p.lean = -0.15; }
-  if (i == 4) { p.x = 22; p.lift = 6; p.stretch = 0.3; p.arm = {1.9, 1.6}; p.mouth = Mouth::Open; }
-  if (i == 5) { p.x = 24; p.arm = {1.5, 1.5}; p.eyes = Eyes::Wide; }
+  if (i == 3) {
+    p.x = 26;
+    p.arm = {1.6, 0.8};
+    p.lean = -0.15;
+  }
+  if (i == 4) {
+    p.x = 22;
+    p.lift = 6;
+    p.stretch = 0.3;
+    p.arm = {1.9, 1.6};
+    p.mouth = Mouth::Open;
+  }
+  if (i == 5) {
+    p.x = 24;
+    p.arm = {1.5, 1.5};
+    p.eyes = Eyes::Wide;
+  }
   if (i >= 6) {
     p.x = 30;
     p.yaw = -0.3;
@@ -160,9 +175,19 @@ Shot Sleep(int i) {  // slot 4, shown 4 .. 0, image 0 held: lies down to the lef
   const int k = 4 - i;
   p.yaw = kWalkYaw[2];
   switch (k) {
-    case 0: break;
-    case 1: p.eyes = Eyes::Closed; p.mouth = Mouth::Open; p.arm = {1.8, 1.8}; p.stretch = 0.3; break;
-    case 2: p.eyes = Eyes::Sleepy; p.sit = true; p.crouch = 0.3; break;
+    case 0:
+      break;
+    case 1:
+      p.eyes = Eyes::Closed;
+      p.mouth = Mouth::Open;
+      p.arm = {1.8, 1.8};
+      p.stretch = 0.3;
+      break;
+    case 2:
+      p.eyes = Eyes::Sleepy;
+      p.sit = true;
+      p.crouch = 0.3;
+      break;
     default:
       p.eyes = Eyes::Closed;
       p.tuck = true;
@@ -201,12 +226,18 @@ void RollArrive(Shot& s, Pose& p) {
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Wave(i);
-    case 2: return Pillow(i);
-    case 3: return StarCatch(i);
-    case 4: return Sleep(i);
-    default: return TravelShot(i, g.count, {RollSetOff, RollTravel, RollArrive});
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Wave(i);
+    case 2:
+      return Pillow(i);
+    case 3:
+      return StarCatch(i);
+    case 4:
+      return Sleep(i);
+    default:
+      return TravelShot(i, g.count, {RollSetOff, RollTravel, RollArrive});
   }
 }
 
@@ -244,7 +275,8 @@ void MoonForest(cairo_t* cr, Rng& rng) {
     const Rgb c = Mix(Hex(0x4a5a9a), Hex(0x0e1430), layer / 3.0);
     const double ground = 300 + layer * 50;
     for (double x = -20 + rng.Range(0, 20); x < 660; x += rng.Range(18, 34) + layer * 4) {
-      PineTree(cr, x, ground + rng.Range(-8, 8), rng.Range(50, 90) + layer * 20, c, Hex(0xffffff), false);
+      PineTree(cr, x, ground + rng.Range(-8, 8), rng.Range(50, 90) + layer * 20, c, Hex(0xffffff),
+               false);
     }
     cairo_rectangle(cr, 0, ground, 640, 60);
     Fill(cr, c);
@@ -314,7 +346,8 @@ void StarLake(cairo_t* cr, Rng& rng) {
   Glow(cr, 345, 348, 40, Hex(0xffd070), 0.6);
   cairo_arc(cr, 345, 348, 4, 0, 2 * kPi);
   Fill(cr, Hex(0xfff0b0));
-  for (int f = 0; f < 50; ++f) Glow(cr, rng.Range(0, 640), rng.Range(250, 470), rng.Range(4, 9), Hex(0xfff07a), 0.6);
+  for (int f = 0; f < 50; ++f)
+    Glow(cr, rng.Range(0, 640), rng.Range(250, 470), rng.Range(4, 9), Hex(0xfff07a), 0.6);
 }
 
 constexpr CharacterArt kLunetta{kCenter, Draw, Plan, {MoonForest, StarLake}};

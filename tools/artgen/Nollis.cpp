@@ -8,8 +8,9 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kTin = Hex(0x8fd3c4), kTinDark = Hex(0x5b9e96), kTrim = Hex(0xff9d3b), kScreen = Hex(0x1d2b3a),
-              kGlow = Hex(0x7ff3ff), kLight = Hex(0xff4a5a), kJoint = Hex(0x53606e);
+constexpr Rgb kTin = Hex(0x8fd3c4), kTinDark = Hex(0x5b9e96), kTrim = Hex(0xff9d3b),
+              kScreen = Hex(0x1d2b3a), kGlow = Hex(0x7ff3ff), kLight = Hex(0xff4a5a),
+              kJoint = Hex(0x53606e);
 constexpr double kCenter = 20;
 
 // Horizontal middle of the face of a turned box that looks at the viewer
@@ -19,7 +20,8 @@ constexpr double kCenter = 20;
 double FaceCenter(double s, double c, double sw) { return (s * c >= 0 ? 1 : -1) * sw / 2; }
 
 // A box turned by the yaw: its front and one side, as flat panels.
-void Box(cairo_t* cr, const Turn& t, double cy, double w, double d, double h, double r, Rgb front, Rgb side) {
+void Box(cairo_t* cr, const Turn& t, double cy, double w, double d, double h, double r, Rgb front,
+         Rgb side) {
   const double c = std::cos(t.yaw), s = std::sin(t.yaw);
   const double fw = w * std::fabs(c), sw = d * std::fabs(s);
   const double total = fw + sw;
@@ -47,7 +49,8 @@ void Draw(cairo_t* cr, const Pose& p) {
       RoundRectPath(cr, f.x - 4 + s * 1.5, f.y - 3.5, 8, 4, 1.5);
       FillInk(cr, p.extra2 > 0 ? kTrim : kTinDark);
       if (p.extra2 > 0)
-        for (int w = -1; w <= 1; w += 2) Blob(cr, f.x + w * 2.5 + s * 1.5, f.y + 1, 1.5, 1.5, kJoint);
+        for (int w = -1; w <= 1; w += 2)
+          Blob(cr, f.x + w * 2.5 + s * 1.5, f.y + 1, 1.5, 1.5, kJoint);
     }
   // Arms: behind the body when on the far side.
   auto arm = [&](int k) {
@@ -119,7 +122,9 @@ void Draw(cairo_t* cr, const Pose& p) {
       const double ex = fx + (k == 0 ? -1 : 1) * 4.5 * c + s * 2;
       switch (p.eyes) {
         case Eyes::Closed:
-        case Eyes::Sleepy: Line(cr, ex - 2, hy - 1, ex + 2, hy - 1, kGlow, 1.4); break;
+        case Eyes::Sleepy:
+          Line(cr, ex - 2, hy - 1, ex + 2, hy - 1, kGlow, 1.4);
+          break;
         case Eyes::Happy:
           cairo_move_to(cr, ex - 2, hy);
           cairo_line_to(cr, ex, hy - 2.5);
@@ -137,7 +142,8 @@ void Draw(cairo_t* cr, const Pose& p) {
     }
     if (p.mouth == Mouth::Open || p.mouth == Mouth::Grin || p.mouth == Mouth::O) {
       cairo_move_to(cr, fx - 3 * c + s * 2, hy + 2.5);
-      cairo_curve_to(cr, fx - 1 * c + s * 2, hy + 4.5, fx + 1 * c + s * 2, hy + 4.5, fx + 3 * c + s * 2, hy + 2.5);
+      cairo_curve_to(cr, fx - 1 * c + s * 2, hy + 4.5, fx + 1 * c + s * 2, hy + 4.5,
+                     fx + 3 * c + s * 2, hy + 2.5);
       Stroke(cr, kGlow, 1.2);
     } else {
       Line(cr, fx - 2.5 * c + s * 2, hy + 3, fx + 2.5 * c + s * 2, hy + 3, kGlow, 1.0);
@@ -145,7 +151,9 @@ void Draw(cairo_t* cr, const Pose& p) {
   } else {
     // Vent slits on the back of the head.
     const double fx = FaceCenter(s, c, 16 * std::fabs(s));
-    for (int v = 0; v < 3; ++v) Line(cr, fx - 5 * std::fabs(c), hy - 3 + v * 3, fx + 5 * std::fabs(c), hy - 3 + v * 3, kTinDark, 1.2);
+    for (int v = 0; v < 3; ++v)
+      Line(cr, fx - 5 * std::fabs(c), hy - 3 + v * 3, fx + 5 * std::fabs(c), hy - 3 + v * 3,
+           kTinDark, 1.2);
   }
 }
 
@@ -174,7 +182,10 @@ Shot Recharge(int i) {  // slot 2, shown 4 .. 0, image 0 held
   p.eyes = k == 0 ? Eyes::Open : k == 1 ? Eyes::Sleepy : Eyes::Closed;
   p.mouth = k == 1 ? Mouth::O : Mouth::Flat;
   p.arm = {k == 1 ? 1.7 : 0.1, k == 1 ? 1.7 : 0.1};
-  if (k >= 2) { p.sit = true; p.crouch = 0.3 + 0.1 * k; }
+  if (k >= 2) {
+    p.sit = true;
+    p.crouch = 0.3 + 0.1 * k;
+  }
   if (k >= 3) s.props.push_back({PropKind::Zzz, 48, 6, 0.8, 0, Hex(0x7ff3ff)});
   if (k == 4) {
     s.props.push_back({PropKind::Zzz, 56, -4, 1.0, 0, Hex(0x7ff3ff)});
@@ -185,9 +196,11 @@ Shot Recharge(int i) {  // slot 2, shown 4 .. 0, image 0 held
 
 void Flames(Shot& s, double x, double y, double size) {
   for (int k = 0; k < 2; ++k) {
-    s.props.push_back({PropKind::Drop, x - 5.5 + k * 11, y + 4 * size, size * 1.3, 0, Hex(0xff9d3b), true});
+    s.props.push_back(
+        {PropKind::Drop, x - 5.5 + k * 11, y + 4 * size, size * 1.3, 0, Hex(0xff9d3b), true});
     s.props.back().angle = kPi;
-    s.props.push_back({PropKind::Drop, x - 5.5 + k * 11, y + 3 * size, size * 0.7, 0, Hex(0xffe14d), true});
+    s.props.push_back(
+        {PropKind::Drop, x - 5.5 + k * 11, y + 3 * size, size * 0.7, 0, Hex(0xffe14d), true});
   }
 }
 
@@ -217,14 +230,36 @@ Shot Dance(int i) {  // slot 4, shown 5 4 3 2 1 0 then 1 0 1 0 1
   p.mouth = Mouth::Grin;
   p.eyes = Eyes::Happy;
   switch (k) {
-    case 0: p.eyes = Eyes::Open; p.mouth = Mouth::Smile; break;
-    case 1: p.arm = {1.0, 1.0}; break;
-    case 2: p.arm = {1.0, 2.0}; p.lean = 0.08; break;
-    case 3: p.arm = {2.0, 1.0}; p.lean = -0.08; p.yaw = -0.3; break;
-    case 4: p.arm = {1.9, 0.1}; p.lean = 0.12; p.yaw = 0.6; p.extra = 1; p.stride = 1;
+    case 0:
+      p.eyes = Eyes::Open;
+      p.mouth = Mouth::Smile;
+      break;
+    case 1:
+      p.arm = {1.0, 1.0};
+      break;
+    case 2:
+      p.arm = {1.0, 2.0};
+      p.lean = 0.08;
+      break;
+    case 3:
+      p.arm = {2.0, 1.0};
+      p.lean = -0.08;
+      p.yaw = -0.3;
+      break;
+    case 4:
+      p.arm = {1.9, 0.1};
+      p.lean = 0.12;
+      p.yaw = 0.6;
+      p.extra = 1;
+      p.stride = 1;
       s.props.push_back({PropKind::Note, 52, 14, 0.9, 0.2, Hex(0xffe14d)});
       break;
-    default: p.arm = {0.1, 1.9}; p.lean = -0.12; p.yaw = -0.6; p.extra = 2; p.stride = -1;
+    default:
+      p.arm = {0.1, 1.9};
+      p.lean = -0.12;
+      p.yaw = -0.6;
+      p.extra = 2;
+      p.stride = -1;
       s.props.push_back({PropKind::Note, 10, 12, 0.9, -0.2, Hex(0x7ff3ff)});
       break;
   }
@@ -238,14 +273,19 @@ Shot Skate(int i, int count) {  // slot 5, the moving pair: rolling away on skat
   Pose& p = s.pose;
   p.yaw = 0.9;
   p.extra2 = 1;
-  if (j == 0) { p.crouch = 0.3; p.arm = {0.6, 0.6}; }
+  if (j == 0) {
+    p.crouch = 0.3;
+    p.arm = {0.6, 0.6};
+  }
   if (j >= 1 && j <= 4) {
     p.lean = 0.14 + 0.03 * j;
     p.arm = {1.0 + 0.3 * (j % 2), 1.3 - 0.3 * (j % 2)};
     p.stride = j % 2 ? 0.6 : -0.6;
     p.mouth = Mouth::Grin;
     p.eyes = Eyes::Happy;
-    for (int l = 0; l < 3; ++l) s.props.push_back({PropKind::Swirl, 6.0 - l * 2, 28.0 + l * 9 + j, 1.2, 0.3, Hex(0xffffff), true});
+    for (int l = 0; l < 3; ++l)
+      s.props.push_back(
+          {PropKind::Swirl, 6.0 - l * 2, 28.0 + l * 9 + j, 1.2, 0.3, Hex(0xffffff), true});
     if (j % 2) s.props.push_back({PropKind::Sparkle, 22, 60, 0.6, 0.3, Hex(0xffe14d)});
   }
   if (j == 5) {
@@ -259,12 +299,18 @@ Shot Skate(int i, int count) {  // slot 5, the moving pair: rolling away on skat
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Signal(i);
-    case 2: return Recharge(i);
-    case 3: return JetHop(i);
-    case 4: return Dance(i);
-    default: return Skate(i, g.count);
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Signal(i);
+    case 2:
+      return Recharge(i);
+    case 3:
+      return JetHop(i);
+    case 4:
+      return Dance(i);
+    default:
+      return Skate(i, g.count);
   }
 }
 
@@ -288,7 +334,13 @@ void Tower(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, R
 }
 
 void FutureCity(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x2a2a6a)}, {0.4, Hex(0x8a4a9a)}, {0.65, Hex(0xff8a7a)}, {0.8, Hex(0xffc890)}, {1, Hex(0x6a3a6a)}}, 0, 380);
+  VerticalGradient(cr,
+                   {{0, Hex(0x2a2a6a)},
+                    {0.4, Hex(0x8a4a9a)},
+                    {0.65, Hex(0xff8a7a)},
+                    {0.8, Hex(0xffc890)},
+                    {1, Hex(0x6a3a6a)}},
+                   0, 380);
   Stars(cr, rng, 90, 0, 140, Hex(0xfff0ff));
   Glow(cr, 460, 250, 160, Hex(0xffd0a0), 0.7);
   cairo_arc(cr, 460, 250, 36, 0, 2 * kPi);
@@ -313,7 +365,8 @@ void FutureCity(cairo_t* cr, Rng& rng) {
     const Rgb body = Mix(Hex(0x6a5a9a), Hex(0x2a2a4a), layer * 0.45);
     for (double x = -20 + layer * 15; x < 660; x += rng.Range(34, 60) - layer * 4) {
       const double h = rng.Range(80, 190) - layer * 30;
-      Tower(cr, rng, x, 300 + layer * 40, rng.Range(26, 44), h, body, Mix(Hex(0xfff0a0), Hex(0x7ff3ff), rng.Unit()));
+      Tower(cr, rng, x, 300 + layer * 40, rng.Range(26, 44), h, body,
+            Mix(Hex(0xfff0a0), Hex(0x7ff3ff), rng.Unit()));
     }
     if (layer == 1) {
       // A monorail with a train.
@@ -357,13 +410,20 @@ void SpaceStation(cairo_t* cr, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x05051a)}, {1, Hex(0x1a1040)}});
   // Nebula clouds.
   for (int i = 0; i < 26; ++i)
-    Glow(cr, rng.Range(0, 640), rng.Range(0, 480), rng.Range(60, 160), rng.Chance(0.5) ? Hex(0x8a4ad8) : Hex(0x2a8ad8), 0.25);
+    Glow(cr, rng.Range(0, 640), rng.Range(0, 480), rng.Range(60, 160),
+         rng.Chance(0.5) ? Hex(0x8a4ad8) : Hex(0x2a8ad8), 0.25);
   Stars(cr, rng, 700, 0, 480, Hex(0xffffff));
   // A big planet in the lower left with bands.
   cairo_save(cr);
   cairo_arc(cr, 90, 470, 210, 0, 2 * kPi);
   cairo_clip(cr);
-  VerticalGradient(cr, {{0, Hex(0xf0b070)}, {0.3, Hex(0xd8785a)}, {0.5, Hex(0xf0c890)}, {0.7, Hex(0xc86a4a)}, {1, Hex(0x8a4a3a)}}, 260, 680);
+  VerticalGradient(cr,
+                   {{0, Hex(0xf0b070)},
+                    {0.3, Hex(0xd8785a)},
+                    {0.5, Hex(0xf0c890)},
+                    {0.7, Hex(0xc86a4a)},
+                    {1, Hex(0x8a4a3a)}},
+                   260, 680);
   for (int b = 0; b < 16; ++b) Line(cr, -200, 280 + b * 14, 400, 290 + b * 14, Hex(0xffe0b0), 1.2);
   Glow(cr, 190, 330, 220, Hex(0x000000), 0.0);
   cairo_restore(cr);
@@ -399,7 +459,9 @@ void SpaceStation(cairo_t* cr, Rng& rng) {
     for (int c = 0; c < 4; ++c) {
       cairo_rectangle(cr, px + c * 15, sy - 22, 13, 44);
       Fill(cr, Hex(0x2a4a9a));
-      for (int g = 0; g < 4; ++g) Line(cr, px + c * 15, sy - 22 + g * 11, px + c * 15 + 13, sy - 22 + g * 11, Hex(0x6a8ad8), 0.8);
+      for (int g = 0; g < 4; ++g)
+        Line(cr, px + c * 15, sy - 22 + g * 11, px + c * 15 + 13, sy - 22 + g * 11, Hex(0x6a8ad8),
+             0.8);
     }
     Line(cr, p ? sx + 20 : sx - 20, sy, px + (p ? 0 : 60), sy, Hex(0xa8b0c8), 3);
   }

@@ -9,8 +9,8 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kFur = Hex(0x8c9bc0), kStripe = Hex(0x5e6a8e), kWhite = Hex(0xf7f4f0), kPink = Hex(0xff9fb5),
-              kYarn = Hex(0xe8506a);
+constexpr Rgb kFur = Hex(0x8c9bc0), kStripe = Hex(0x5e6a8e), kWhite = Hex(0xf7f4f0),
+              kPink = Hex(0xff9fb5), kYarn = Hex(0xe8506a);
 constexpr double kCenter = 16;
 
 void Tail(cairo_t* cr, const Pose& p, double cy) {
@@ -19,10 +19,12 @@ void Tail(cairo_t* cr, const Pose& p, double cy) {
   const double sx = x >= 0.5 ? 1 : x <= -0.5 ? -1 : 1;
   const double swish = p.extra2;
   cairo_move_to(cr, x, cy + 4);
-  cairo_curve_to(cr, x + sx * 10, cy + 2, x + sx * (6 + swish * 6), cy - 12, x + sx * (10 + swish * 8), cy - 18);
+  cairo_curve_to(cr, x + sx * 10, cy + 2, x + sx * (6 + swish * 6), cy - 12,
+                 x + sx * (10 + swish * 8), cy - 18);
   Stroke(cr, kInk, 6.4);
   cairo_move_to(cr, x, cy + 4);
-  cairo_curve_to(cr, x + sx * 10, cy + 2, x + sx * (6 + swish * 6), cy - 12, x + sx * (10 + swish * 8), cy - 18);
+  cairo_curve_to(cr, x + sx * 10, cy + 2, x + sx * (6 + swish * 6), cy - 12,
+                 x + sx * (10 + swish * 8), cy - 18);
   Stroke(cr, kFur, 3.6);
   Blob(cr, x + sx * (10 + swish * 8), cy - 18, 2.2, 2.2, kStripe);
 }
@@ -42,7 +44,8 @@ void Draw(cairo_t* cr, const Pose& p) {
     }
   Blob(cr, 0, cy, 10, 9.5 + p.extra * 3, kFur);
   if (t.Front()) {
-    EllipsePath(cr, t.X(0, 5), cy + 1 - p.extra * 2, 5 * std::fmax(0.4, t.Near(0)), 7 + p.extra * 2);
+    EllipsePath(cr, t.X(0, 5), cy + 1 - p.extra * 2, 5 * std::fmax(0.4, t.Near(0)),
+                7 + p.extra * 2);
     Fill(cr, kWhite);
   } else {
     for (int b = 0; b < 3; ++b) Line(cr, -4, cy - 5 + b * 4, 4, cy - 4 + b * 4, kStripe, 1.5);
@@ -90,14 +93,16 @@ void Draw(cairo_t* cr, const Pose& p) {
     Blob(cr, mx, hy + 4, 5.5 * std::fmax(0.5, n), 3.6, kWhite);
     for (int k = 0; k < 2; ++k) {
       const double az = k == 0 ? -0.5 : 0.5;
-      if (t.Near(az) > 0.1) DrawEye(cr, t.X(az, 10), hy - 1, 2, 2.8, p.eyes, t.Near(az), Hex(0x4c9a3a));
+      if (t.Near(az) > 0.1)
+        DrawEye(cr, t.X(az, 10), hy - 1, 2, 2.8, p.eyes, t.Near(az), Hex(0x4c9a3a));
     }
     Blob(cr, mx + s * 1.5, hy + 1.8, 1.4, 1.0, kPink);
     DrawMouth(cr, mx + s * 1.5, hy + 3.8, 3.5, p.mouth, n);
     // Whiskers.
     for (int k = -1; k <= 1; k += 2)
       for (int w = 0; w < 2; ++w)
-        Line(cr, mx + k * 4 * n, hy + 3 + w * 1.5, mx + k * (9 * n + 2), hy + 2 + w * 2.5, kInk, 0.7);
+        Line(cr, mx + k * 4 * n, hy + 3 + w * 1.5, mx + k * (9 * n + 2), hy + 2 + w * 2.5, kInk,
+             0.7);
   }
   if (!tail_behind) Tail(cr, p, cy);
 }
@@ -113,11 +118,27 @@ Shot Zoomies(int i, int count) {  // slot 1, the moving pair
   constexpr double kLift[7] = {0, 3, 12, 4, 12, 2, 0};
   p.lift = kLift[j];
   switch (j) {
-    case 0: p.crouch = 0.6; p.extra2 = 0.8; p.eyes = Eyes::Wide; break;
-    case 1: p.crouch = 0.3; p.lean = 0.2; p.eyes = Eyes::Wide; break;
-    case 5: p.crouch = 0.3; p.lean = -0.1; break;
-    case 6: p.sit = true; p.arm = {0.2, 1.6}; p.eyes = Eyes::Happy; p.mouth = Mouth::Open;
-      s.props.push_back({PropKind::Sparkle, 50, 14, 0.8, 0, kSpark}); break;
+    case 0:
+      p.crouch = 0.6;
+      p.extra2 = 0.8;
+      p.eyes = Eyes::Wide;
+      break;
+    case 1:
+      p.crouch = 0.3;
+      p.lean = 0.2;
+      p.eyes = Eyes::Wide;
+      break;
+    case 5:
+      p.crouch = 0.3;
+      p.lean = -0.1;
+      break;
+    case 6:
+      p.sit = true;
+      p.arm = {0.2, 1.6};
+      p.eyes = Eyes::Happy;
+      p.mouth = Mouth::Open;
+      s.props.push_back({PropKind::Sparkle, 50, 14, 0.8, 0, kSpark});
+      break;
     default:
       p.stretch = j == 3 ? 0 : 0.45;
       p.crouch = j == 3 ? 0.4 : 0;
@@ -156,7 +177,8 @@ Shot Idle(int i) {  // slot 2: four little plays of three images each
       p.stretch = 0.35;
       p.arm = {k == 0 ? 1.9 : k == 1 ? 1.3 : 0.3, k == 2 ? 1.9 : k == 1 ? 1.3 : 0.3};
       p.extra2 = (k - 1) * 0.8;
-      s.props.push_back({PropKind::Butterfly, 22.0 + k * 10, 2.0 + (k % 2) * 4, 0.9, k * 1.1, Hex(0x8fd6ff)});
+      s.props.push_back(
+          {PropKind::Butterfly, 22.0 + k * 10, 2.0 + (k % 2) * 4, 0.9, k * 1.1, Hex(0x8fd6ff)});
       break;
     default:  // facing the viewer, batting a ball of yarn left and right
       p.yaw = 0.3 - (k - 1) * 0.35;
@@ -172,9 +194,14 @@ Shot Idle(int i) {  // slot 2: four little plays of three images each
 Shot BirdLeap(int i) {  // slot 3: a leap high up and to the left, then down again
   Shot s;
   Pose& p = s.pose;
-  struct K { double x, lift, yaw, lean, stretch; };
-  constexpr K kKeys[5] = {{32, 0, kPi + 0.5, 0, 0}, {20, 22, kPi + 0.9, -0.3, 0.5}, {8, 34, -2.2, -0.5, 0.6},
-                          {20, 12, -1.0, 0.2, 0.2}, {30, 0, -0.4, 0, 0}};
+  struct K {
+    double x, lift, yaw, lean, stretch;
+  };
+  constexpr K kKeys[5] = {{32, 0, kPi + 0.5, 0, 0},
+                          {20, 22, kPi + 0.9, -0.3, 0.5},
+                          {8, 34, -2.2, -0.5, 0.6},
+                          {20, 12, -1.0, 0.2, 0.2},
+                          {30, 0, -0.4, 0, 0}};
   const K& k = kKeys[i];
   p.x = k.x;
   p.lift = k.lift;
@@ -189,7 +216,8 @@ Shot BirdLeap(int i) {  // slot 3: a leap high up and to the left, then down aga
   // The little bird flies off; a feather drifts down.
   const double bird_x[5] = {0, -8, -22, -28, -30}, bird_y[5] = {-4, -12, -16, -14, -12};
   s.props.push_back({PropKind::Butterfly, bird_x[i], bird_y[i], 1.1, i * 1.3, Hex(0xff8a4a)});
-  if (i >= 2) s.props.push_back({PropKind::Leaf, 14.0 + i * 3, 2.0 + i * 11, 0.8, i * 0.6, Hex(0xfff0e0)});
+  if (i >= 2)
+    s.props.push_back({PropKind::Leaf, 14.0 + i * 3, 2.0 + i * 11, 0.8, i * 0.6, Hex(0xfff0e0)});
   if (i == 0) s.props.push_back({PropKind::Exclaim, 40, 6, 0.9, 0, Hex(0xffe14d)});
   return s;
 }
@@ -199,10 +227,17 @@ Shot Loaf(int i) {  // slot 4, shown 4 3 2 1 2 1 2 1 0, image 0 held
   Pose& p = s.pose;
   const int k = 4 - i;
   p.yaw = k == 0 ? kWalkYaw[2] : -0.3;
-  if (k >= 1) { p.tuck = true; p.crouch = 0.55; p.sit = true; }
+  if (k >= 1) {
+    p.tuck = true;
+    p.crouch = 0.55;
+    p.sit = true;
+  }
   p.eyes = k == 1 ? Eyes::Sleepy : k >= 2 ? Eyes::Closed : Eyes::Open;
   if (k == 2) p.extra2 = 1;
-  if (k == 3) { p.extra2 = -1; p.eyes = Eyes::Sleepy; }
+  if (k == 3) {
+    p.extra2 = -1;
+    p.eyes = Eyes::Sleepy;
+  }
   if (k == 4) {
     p.eyes = Eyes::Closed;
     p.mouth = Mouth::Flat;
@@ -220,7 +255,8 @@ Shot Rear(int i) {  // slot 5: up onto the hind legs, reaching for a leaf
   p.extra = i >= 2 ? 0.35 * (i - 1) : 0;
   p.arm = {0.5 * i, 0.45 * i};
   p.mouth = i >= 3 ? Mouth::Open : Mouth::Smile;
-  s.props.push_back({PropKind::Leaf, 38, -8.0 + (i == 4 ? 3 : 0), 1.0, 0.6 + i * 0.1, Hex(0x7fc24a)});
+  s.props.push_back(
+      {PropKind::Leaf, 38, -8.0 + (i == 4 ? 3 : 0), 1.0, 0.6 + i * 0.1, Hex(0x7fc24a)});
   return s;
 }
 
@@ -241,13 +277,20 @@ Shot Yawn(int i) {  // slot 6, shown 4 3 2 1 0 1 2 1 0, image 0 held: a great ya
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Zoomies(i, g.count);
-    case 2: return Idle(i);
-    case 3: return BirdLeap(i);
-    case 4: return Loaf(i);
-    case 5: return Rear(i);
-    default: return Yawn(i);
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Zoomies(i, g.count);
+    case 2:
+      return Idle(i);
+    case 3:
+      return BirdLeap(i);
+    case 4:
+      return Loaf(i);
+    case 5:
+      return Rear(i);
+    default:
+      return Yawn(i);
   }
 }
 
@@ -261,7 +304,9 @@ void Rooftops(cairo_t* cr, Rng& rng) {
   cairo_arc(cr, 500, 90, 34, 0, 2 * kPi);
   Fill(cr, Hex(0xfff4d0));
   Glow(cr, 500, 90, 120, Hex(0xfff0c0), 0.4);
-  for (int i = 0; i < 5; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(120, 220), rng.Range(90, 160), Hex(0xd8a0b0), Hex(0x9a78a8));
+  for (int i = 0; i < 5; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(120, 220), rng.Range(90, 160), Hex(0xd8a0b0),
+          Hex(0x9a78a8));
   // Far skyline.
   for (double x = -10; x < 650; x += rng.Range(20, 40)) {
     const double h = rng.Range(30, 90);
@@ -337,7 +382,9 @@ void Rooftops(cairo_t* cr, Rng& rng) {
 
 void CottageGarden(cairo_t* cr, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x8ac8f0)}, {1, Hex(0xd8f0ff)}}, 0, 200);
-  for (int i = 0; i < 6; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(70, 140), Hex(0xffffff), Hex(0xd0e4f4));
+  for (int i = 0; i < 6; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(70, 140), Hex(0xffffff),
+          Hex(0xd0e4f4));
   // A brick wall with climbing roses across the back.
   cairo_rectangle(cr, 0, 150, 640, 110);
   Fill(cr, Hex(0xc8745a));
@@ -356,7 +403,8 @@ void CottageGarden(cairo_t* cr, Rng& rng) {
     const double x = rng.Range(0, 640), y = rng.Range(150, 260);
     EllipsePath(cr, x, y, 5, 3, rng.Range(0, kPi));
     Fill(cr, Hex(0x4f9a3a));
-    if (rng.Chance(0.3)) Flower(cr, x + 3, y - 2, 2.5, rng.Chance(0.5) ? Hex(0xff5a7a) : Hex(0xffb0c8), Hex(0xffe07a));
+    if (rng.Chance(0.3))
+      Flower(cr, x + 3, y - 2, 2.5, rng.Chance(0.5) ? Hex(0xff5a7a) : Hex(0xffb0c8), Hex(0xffe07a));
   }
   // Lawn, a stepping-stone path, flower beds and pots.
   VerticalGradient(cr, {{0, Hex(0x8ad060)}, {1, Hex(0x4f9a3a)}}, 260, 480);
@@ -386,10 +434,14 @@ void CottageGarden(cairo_t* cr, Rng& rng) {
     cairo_close_path(cr);
     Fill(cr, Hex(0xd8704a));
     Bush(cr, rng, x, y - 22, 16, Hex(0x4f9a3a));
-    for (int f = 0; f < 4; ++f) Flower(cr, x + rng.Range(-10, 10), y - 32 + rng.Range(-6, 6), 3, Hex(0xff5a5a), Hex(0xffe07a));
+    for (int f = 0; f < 4; ++f)
+      Flower(cr, x + rng.Range(-10, 10), y - 32 + rng.Range(-6, 6), 3, Hex(0xff5a5a),
+             Hex(0xffe07a));
   }
   Flowers(cr, rng, 270, 480, 160, {Hex(0xffffff), Hex(0xfff07a)}, 0.9);
-  for (int i = 0; i < 10; ++i) Butterfly(cr, rng.Range(10, 630), rng.Range(120, 470), 1.8, rng.Chance(0.5) ? Hex(0xffb347) : Hex(0xc8a8ff));
+  for (int i = 0; i < 10; ++i)
+    Butterfly(cr, rng.Range(10, 630), rng.Range(120, 470), 1.8,
+              rng.Chance(0.5) ? Hex(0xffb347) : Hex(0xc8a8ff));
 }
 
 constexpr CharacterArt kOrlinde{kCenter, Draw, Plan, {Rooftops, CottageGarden}};

@@ -18,7 +18,8 @@ struct Rgb {
 
 // 0xRRGGBB.
 constexpr Rgb Hex(std::uint32_t v) {
-  return {double((v >> 16) & 0xFF) / 255.0, double((v >> 8) & 0xFF) / 255.0, double(v & 0xFF) / 255.0};
+  return {double((v >> 16) & 0xFF) / 255.0, double((v >> 8) & 0xFF) / 255.0,
+          double(v & 0xFF) / 255.0};
 }
 inline Rgb Mix(Rgb a, Rgb b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -33,7 +34,9 @@ inline Rgb Shade(Rgb c, double f) {
 inline constexpr Rgb kInk = Hex(0x1c1326);
 inline constexpr double kLine = 1.5;
 
-inline void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+inline void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 inline void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0) {
   if (rx <= 0 || ry <= 0) return;
@@ -80,21 +83,23 @@ inline void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1.0) {
   cairo_stroke(cr);
 }
 
-inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width, double alpha = 1.0) {
+inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width,
+                 double alpha = 1.0) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
   Stroke(cr, c, width, alpha);
 }
 
 // A limb: a round-capped thick line with an outline.
-inline void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double thickness, Rgb fill,
-                 Rgb ink = kInk) {
+inline void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double thickness,
+                 Rgb fill, Rgb ink = kInk) {
   Line(cr, x0, y0, x1, y1, ink, thickness + 2 * kLine * 0.9);
   Line(cr, x0, y0, x1, y1, fill, thickness);
 }
 
 // An outlined ellipse.
-inline void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb fill, double angle = 0) {
+inline void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb fill,
+                 double angle = 0) {
   EllipsePath(cr, cx, cy, rx, ry, angle);
   FillInk(cr, fill);
 }

@@ -9,8 +9,9 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kSnow = Hex(0xf4f8ff), kSnowShade = Hex(0xc8d6f0), kHat = Hex(0xc8323c), kScarf1 = Hex(0x2f9a62),
-              kScarf2 = Hex(0xf2d04a), kCarrot = Hex(0xff8a1f), kTwig = Hex(0x6b4226), kCoal = Hex(0x2a2430);
+constexpr Rgb kSnow = Hex(0xf4f8ff), kSnowShade = Hex(0xc8d6f0), kHat = Hex(0xc8323c),
+              kScarf1 = Hex(0x2f9a62), kScarf2 = Hex(0xf2d04a), kCarrot = Hex(0xff8a1f),
+              kTwig = Hex(0x6b4226), kCoal = Hex(0x2a2430);
 constexpr double kCenter = 20;
 
 void Snowball(cairo_t* cr, double x, double y, double r) {
@@ -41,7 +42,8 @@ void TwigArm(cairo_t* cr, const Pose& p, int k, double y) {
   // Two little twigs at the end, like fingers.
   for (int f = -1; f <= 1; f += 2) {
     const double ex = x + dx, ey = y + dy;
-    const double fx = ex + (dx * 0.25 - dy * 0.25 * f) * 0.9, fy = ey + (dy * 0.25 + dx * 0.25 * f) * 0.9;
+    const double fx = ex + (dx * 0.25 - dy * 0.25 * f) * 0.9,
+                 fy = ey + (dy * 0.25 + dx * 0.25 * f) * 0.9;
     Line(cr, ex - dx * 0.15, ey - dy * 0.15, fx, fy, kInk, 3.2);
     Line(cr, ex - dx * 0.15, ey - dy * 0.15, fx, fy, kTwig, 1.3);
   }
@@ -68,14 +70,16 @@ void Draw(cairo_t* cr, const Pose& p) {
     if (body.Near(k == 0 ? -kPi / 2 : kPi / 2) < 0) TwigArm(cr, p, k, by - 4);
   Snowball(cr, 0, by, 13);
   if (body.Front())
-    for (int b = 0; b < 2; ++b) Blob(cr, body.X(0, 11.5), by - 3 + b * 6, 1.4 * std::fmax(0.5, body.Near(0)), 1.4, kCoal);
+    for (int b = 0; b < 2; ++b)
+      Blob(cr, body.X(0, 11.5), by - 3 + b * 6, 1.4 * std::fmax(0.5, body.Near(0)), 1.4, kCoal);
   for (int k = 0; k < 2; ++k)
     if (body.Near(k == 0 ? -kPi / 2 : kPi / 2) >= 0) TwigArm(cr, p, k, by - 4);
   Snowball(cr, 0, hy, 10.5);
   // Scarf: a band round the neck and a tail hanging at the back or the side.
   RoundRectPath(cr, -9.5, hy + 7.5, 19, 4.5, 2.2);
   FillInk(cr, kScarf1);
-  for (int s = -2; s <= 2; ++s) Line(cr, s * 3.6 + 0.5, hy + 8.6, s * 3.6 + 0.5, hy + 11, kScarf2, 1.4);
+  for (int s = -2; s <= 2; ++s)
+    Line(cr, s * 3.6 + 0.5, hy + 8.6, s * 3.6 + 0.5, hy + 11, kScarf2, 1.4);
   const double tail_x = body.X(kPi * 0.75, 8);
   RoundRectPath(cr, tail_x - 2.2, hy + 9, 4.4, 9, 1.5);
   FillInk(cr, kScarf1);
@@ -84,9 +88,11 @@ void Draw(cairo_t* cr, const Pose& p) {
   if (head.Near(0) > -0.1) {
     for (int k = 0; k < 2; ++k) {
       const double az = k == 0 ? -0.45 : 0.45;
-      if (head.Near(az) > 0.1) DrawEye(cr, head.X(az, 9.5), hy - 3.5, 1.5, 1.8, p.eyes, head.Near(az), kCoal);
+      if (head.Near(az) > 0.1)
+        DrawEye(cr, head.X(az, 9.5), hy - 3.5, 1.5, 1.8, p.eyes, head.Near(az), kCoal);
     }
-    const double nx = head.X(0, 10), s = std::sin(p.yaw + p.extra), n = std::fmax(0.0, head.Near(0));
+    const double nx = head.X(0, 10), s = std::sin(p.yaw + p.extra),
+                 n = std::fmax(0.0, head.Near(0));
     cairo_move_to(cr, nx - 2.2 * n, hy - 1.2);
     cairo_line_to(cr, nx + s * 8.5, hy + 1.2 + n * 2);
     cairo_line_to(cr, nx + 2.2 * n, hy + 2.4 - (1 - n) * 0.2);
@@ -148,17 +154,21 @@ Shot Skate(int i) {  // slot 3, swinging 0 1 2 1 0 ..., on an ice patch below th
   s.props.push_back({PropKind::Ice, 36, 63, 1.0, i * 1.0, Hex(0xbfe8ff), true});
   constexpr double kFlakes[4][2] = {{6, 6}, {64, 14}, {10, 34}, {62, 42}};
   for (int f = 0; f < 4; ++f)
-    s.props.push_back({PropKind::Snowflake, kFlakes[f][0] + (f % 2 ? -i : i) * 1.5, kFlakes[f][1] + i * 4, 0.8,
-                       i * 0.3 + f, Hex(0xffffff)});
+    s.props.push_back({PropKind::Snowflake, kFlakes[f][0] + (f % 2 ? -i : i) * 1.5,
+                       kFlakes[f][1] + i * 4, 0.8, i * 0.3 + f, Hex(0xffffff)});
   return s;
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return HatTip(i);
-    case 2: return HeadTurn(i);
-    default: return Skate(i);
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return HatTip(i);
+    case 2:
+      return HeadTurn(i);
+    default:
+      return Skate(i);
   }
 }
 
@@ -187,19 +197,22 @@ void Snowfield(cairo_t* cr, Rng& rng) {
   cairo_arc(cr, 120, 70, 20, 0, 2 * kPi);
   Fill(cr, Hex(0xfffef0));
   for (int i = 0; i < 7; ++i)
-    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 150), rng.Range(80, 170), Hex(0xffffff), Hex(0xc8d8f0));
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 150), rng.Range(80, 170), Hex(0xffffff),
+          Hex(0xc8d8f0));
   Mountains(cr, rng, 240, 120, Hex(0x8aa0c8), Hex(0x5a6a98), Hex(0xf4f8ff), 200);
   const Ridge mid(rng, 16, 220), near(rng, 10, 180);
   Land(cr, mid, 260, Hex(0xe8f0fc), Hex(0xc8d8f0));
   for (int i = 0; i < 26; ++i) {
     const double x = rng.Range(-10, 650);
-    PineTree(cr, x, 268 - mid(x) + rng.Range(0, 12), rng.Range(36, 60), Hex(0x2f6a5a), Hex(0xffffff), true);
+    PineTree(cr, x, 268 - mid(x) + rng.Range(0, 12), rng.Range(36, 60), Hex(0x2f6a5a),
+             Hex(0xffffff), true);
   }
   Land(cr, near, 330, Hex(0xf8fbff), Hex(0xd0def4));
   // Sledge tracks, footprints, snowmen and a frozen pond.
   EllipsePath(cr, 470, 380, 110, 26);
   Fill(cr, Hex(0xb8e0f8));
-  for (int g = 0; g < 8; ++g) Line(cr, 380 + g * 24, 372 + (g % 3) * 5, 396 + g * 24, 368 + (g % 3) * 5, Hex(0xffffff), 1.6);
+  for (int g = 0; g < 8; ++g)
+    Line(cr, 380 + g * 24, 372 + (g % 3) * 5, 396 + g * 24, 368 + (g % 3) * 5, Hex(0xffffff), 1.6);
   for (int t = 0; t < 2; ++t) {
     cairo_move_to(cr, -10, 420 + t * 10);
     cairo_curve_to(cr, 150, 380 + t * 10, 250, 470 + t * 10, 420, 470 + t * 8);
@@ -211,7 +224,9 @@ void Snowfield(cairo_t* cr, Rng& rng) {
   }
   Snowman(cr, 110, 360, 1.5);
   Snowman(cr, 600, 340, 1.1);
-  for (int i = 0; i < 14; ++i) PineTree(cr, rng.Range(0, 640), rng.Range(340, 470), rng.Range(50, 80), Hex(0x2f6a5a), Hex(0xffffff), true);
+  for (int i = 0; i < 14; ++i)
+    PineTree(cr, rng.Range(0, 640), rng.Range(340, 470), rng.Range(50, 80), Hex(0x2f6a5a),
+             Hex(0xffffff), true);
   Scatter(cr, rng, 600, 0, 330, 640, 480, [](cairo_t* c, Rng& r, double x, double y, double d) {
     cairo_arc(c, x, y, 0.6 + d * 1.2, 0, 2 * kPi);
     Fill(c, r.Chance(0.5) ? Hex(0xffffff) : Hex(0xb0c4ec));
@@ -240,9 +255,11 @@ void WinterVillageNight(cairo_t* cr, Rng& rng) {
   // Two rows of cottages with lit windows and smoke.
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 9 - row * 2; ++i) {
-      const double x = -30 + i * (80 + row * 20) + rng.Range(-10, 10) + row * 30, g = 300 + row * 50;
+      const double x = -30 + i * (80 + row * 20) + rng.Range(-10, 10) + row * 30,
+                   g = 300 + row * 50;
       const double w = rng.Range(54, 70) + row * 12, h = rng.Range(36, 48) + row * 8;
-      House(cr, rng, x, g, w, h, Mix(Hex(0x6a5a78), Hex(0x8a6a5a), rng.Unit()), Hex(0xeef2ff), Hex(0xffd870), true);
+      House(cr, rng, x, g, w, h, Mix(Hex(0x6a5a78), Hex(0x8a6a5a), rng.Unit()), Hex(0xeef2ff),
+            Hex(0xffd870), true);
       Glow(cr, x + w * 0.3, g - h * 0.6, 30, Hex(0xffc860), 0.25);
       for (int p = 0; p < 5; ++p) {
         cairo_arc(cr, x + w * 0.66 + p * 3, g - h - 30 - p * 9, 4 + p * 1.5, 0, 2 * kPi);

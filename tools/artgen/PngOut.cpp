@@ -38,8 +38,9 @@ class PngWriteStructs {
 };
 
 // Writes rows of the given colour type and bit depth; palette may be empty.
-void WritePng(const std::filesystem::path& file, int width, int height, int color_type, int bit_depth,
-              const std::vector<std::uint8_t>& palette_rgb, const std::vector<const std::uint8_t*>& rows) {
+void WritePng(const std::filesystem::path& file, int width, int height, int color_type,
+              int bit_depth, const std::vector<std::uint8_t>& palette_rgb,
+              const std::vector<const std::uint8_t*>& rows) {
   std::filesystem::create_directories(file.parent_path());
   std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.string().c_str(), "wb"));
   if (!out) throw std::runtime_error("cannot write " + file.string());
@@ -70,10 +71,11 @@ using LiqAttr = std::unique_ptr<liq_attr, FreeWith<liq_attr_destroy>>;
 using LiqImage = std::unique_ptr<liq_image, FreeWith<liq_image_destroy>>;
 using LiqResult = std::unique_ptr<liq_result, FreeWith<liq_result_destroy>>;
 
-std::vector<const std::uint8_t*> RowsOf(const std::vector<std::uint8_t>& pixels, int width, int height,
-                                        int bytes_per_pixel) {
+std::vector<const std::uint8_t*> RowsOf(const std::vector<std::uint8_t>& pixels, int width,
+                                        int height, int bytes_per_pixel) {
   std::vector<const std::uint8_t*> rows;
-  for (int y = 0; y < height; ++y) rows.push_back(pixels.data() + std::size_t(y) * width * bytes_per_pixel);
+  for (int y = 0; y < height; ++y)
+    rows.push_back(pixels.data() + std::size_t(y) * width * bytes_per_pixel);
   return rows;
 }
 
@@ -85,8 +87,10 @@ void WriteRgbaPng(const std::filesystem::path& file, int width, int height,
 }
 
 void WritePalettePng(const std::filesystem::path& file, int width, int height,
-                     const std::vector<std::uint8_t>& palette_rgb, const std::vector<std::uint8_t>& indices) {
-  WritePng(file, width, height, PNG_COLOR_TYPE_PALETTE, 8, palette_rgb, RowsOf(indices, width, height, 1));
+                     const std::vector<std::uint8_t>& palette_rgb,
+                     const std::vector<std::uint8_t>& indices) {
+  WritePng(file, width, height, PNG_COLOR_TYPE_PALETTE, 8, palette_rgb,
+           RowsOf(indices, width, height, 1));
 }
 
 void WriteOneBitPng(const std::filesystem::path& file, int width, int height,

@@ -33,8 +33,8 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
     }
 }
 
-void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& c, const std::filesystem::path& out,
-                    int only_slot) {
+void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& c,
+                    const std::filesystem::path& out, int only_slot) {
   int width = 0, height = 8;
   int slot = 0;
   for (const SlotGeometry& g : c.slots) {
@@ -51,7 +51,8 @@ void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& 
   for (const SlotGeometry& g : c.slots) {
     ++slot;
     if (only_slot >= 0 && slot - 1 != only_slot) continue;
-    const Surface strip = Load(assets / std::string(c.folder) / ("ImageList" + std::to_string(slot) + ".png"));
+    const Surface strip =
+        Load(assets / std::string(c.folder) / ("ImageList" + std::to_string(slot) + ".png"));
     for (int i = 0; i < g.count; ++i) {
       const double x0 = 8 + (i % 8) * (g.frameWidth * kZoom + 6);
       const double y0 = y + (i / 8) * (g.frameHeight * kZoom + 6);
@@ -70,13 +71,14 @@ void CharacterSheet(const std::filesystem::path& assets, const CharacterSheets& 
         cairo_clip(cr);
         cairo_translate(cr, x0, y0);
         cairo_scale(cr, kZoom, kZoom);
-        cairo_set_source_surface(cr, strip.get(), -(i % 4) * g.frameWidth, -(i / 4) * g.frameHeight);
+        cairo_set_source_surface(cr, strip.get(), -(i % 4) * g.frameWidth,
+                                 -(i / 4) * g.frameHeight);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_paint(cr);
         cairo_restore(cr);
       }
-      cairo_rectangle(cr, x0 + g.CellLeft(i) * kZoom + 0.5, y0 + g.CellTop(i) * kZoom + 0.5, 64 * kZoom - 1,
-                      64 * kZoom - 1);
+      cairo_rectangle(cr, x0 + g.CellLeft(i) * kZoom + 0.5, y0 + g.CellTop(i) * kZoom + 0.5,
+                      64 * kZoom - 1, 64 * kZoom - 1);
       SetColor(cr, Hex(0xff3030), 0.6);
       cairo_set_line_width(cr, 1);
       cairo_stroke(cr);
@@ -122,10 +124,13 @@ void Pictures(const std::vector<std::filesystem::path>& files, int columns, doub
 // walking image before it, every step with its shadow, the sprite placed by
 // the box and the draw offset, the moving pair's shifts, and the first
 // walking image after it.
-void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProfile& profile, int action,
-                const std::filesystem::path& out) {
+void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProfile& profile,
+                int action, const std::filesystem::path& out) {
   constexpr int kTileW = 184, kTileH = 160, kFilmZoom = 2, kPerRow = 6;
-  struct Frame { int action, step; double x, y; };
+  struct Frame {
+    int action, step;
+    double x, y;
+  };
   std::vector<Frame> frames;
   const bool up = action % 2 == 0;
   const int before = up ? parade::UpRight : parade::DownRight;
@@ -142,15 +147,16 @@ void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProf
   }
   frames.push_back({up ? parade::DownRight : parade::DownLeft, 0, x, y});
   const int rows = int((frames.size() + kPerRow - 1) / kPerRow);
-  Canvas target =
-      NewCanvas(CAIRO_FORMAT_RGB24, kPerRow * (kTileW * kFilmZoom + 6), rows * (kTileH * kFilmZoom + 6));
+  Canvas target = NewCanvas(CAIRO_FORMAT_RGB24, kPerRow * (kTileW * kFilmZoom + 6),
+                            rows * (kTileH * kFilmZoom + 6));
   cairo_t* cr = target.cr.get();
   SetColor(cr, Hex(0x303038));
   cairo_paint(cr);
   for (std::size_t n = 0; n < frames.size(); ++n) {
     const Frame& f = frames[n];
     cairo_save(cr);
-    cairo_translate(cr, (n % kPerRow) * (kTileW * kFilmZoom + 6), (n / kPerRow) * (kTileH * kFilmZoom + 6));
+    cairo_translate(cr, (n % kPerRow) * (kTileW * kFilmZoom + 6),
+                    (n / kPerRow) * (kTileH * kFilmZoom + 6));
     cairo_scale(cr, kFilmZoom, kFilmZoom);
     Checker(cr, 0, 0, kTileW, kTileH);
     cairo_save(cr);
@@ -165,12 +171,15 @@ void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProf
     const parade::Shift d = profile.DrawOffset(slot, f.step);
     const double left = f.x + 64 - sheet.boxWidth + d.dx, top = f.y + 64 - sheet.boxHeight + d.dy;
     const int image = profile.ImageAt(f.action, f.step);
-    const Surface strip = Load(assets / std::string(profile.assetDir) / (std::string(sheet.file) + ".png"));
+    const Surface strip =
+        Load(assets / std::string(profile.assetDir) / (std::string(sheet.file) + ".png"));
     if (strip && image >= 0 && image < sheet.imageCount) {
       cairo_save(cr);
-      cairo_rectangle(cr, left, top, std::min(sheet.boxWidth, sheet.frameWidth), std::min(sheet.boxHeight, sheet.frameHeight));
+      cairo_rectangle(cr, left, top, std::min(sheet.boxWidth, sheet.frameWidth),
+                      std::min(sheet.boxHeight, sheet.frameHeight));
       cairo_clip(cr);
-      cairo_set_source_surface(cr, strip.get(), left - (image % 4) * sheet.frameWidth, top - (image / 4) * sheet.frameHeight);
+      cairo_set_source_surface(cr, strip.get(), left - (image % 4) * sheet.frameWidth,
+                               top - (image / 4) * sheet.frameHeight);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
       cairo_paint(cr);
       cairo_restore(cr);
@@ -190,12 +199,14 @@ void ActionFilm(const std::filesystem::path& assets, const parade::CharacterProf
   target.cr.reset();
   char name[64];
   std::snprintf(name, sizeof name, "-action%02d.png", action);
-  cairo_surface_write_to_png(target.surface.get(), (out / (std::string(profile.assetDir) + name)).string().c_str());
+  cairo_surface_write_to_png(target.surface.get(),
+                             (out / (std::string(profile.assetDir) + name)).string().c_str());
 }
 
 }  // namespace
 
-void WritePreviews(const std::filesystem::path& assets, const std::filesystem::path& out, const std::string& only) {
+void WritePreviews(const std::filesystem::path& assets, const std::filesystem::path& out,
+                   const std::string& only) {
   std::filesystem::create_directories(out);
   std::vector<std::filesystem::path> backgrounds;
   for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles()) {
@@ -207,7 +218,8 @@ void WritePreviews(const std::filesystem::path& assets, const std::filesystem::p
         ActionFilm(assets, *profile, action, out);
     }
     for (int k = 1; k <= 2; ++k)
-      backgrounds.push_back(assets / std::string(c.folder) / ("Image" + std::to_string(k) + ".png"));
+      backgrounds.push_back(assets / std::string(c.folder) /
+                            ("Image" + std::to_string(k) + ".png"));
   }
   Pictures(backgrounds, 4, 0.25, out / "backgrounds.png");
   std::vector<std::filesystem::path> slides;

@@ -9,6 +9,7 @@
 
 namespace artgen {
 
-void WritePreviews(const std::filesystem::path& assets, const std::filesystem::path& out, const std::string& only);
+void WritePreviews(const std::filesystem::path& assets, const std::filesystem::path& out,
+                   const std::string& only);
 
 }  // namespace artgen

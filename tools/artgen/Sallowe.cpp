@@ -9,8 +9,8 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kSkin = Hex(0x62c45a), kSpots = Hex(0x3f9a48), kBelly = Hex(0xf4ea9a), kCheek = Hex(0xff9fb0),
-              kTongue = Hex(0xff5f7e), kRope = Hex(0xc28a4a);
+constexpr Rgb kSkin = Hex(0x62c45a), kSpots = Hex(0x3f9a48), kBelly = Hex(0xf4ea9a),
+              kCheek = Hex(0xff9fb0), kTongue = Hex(0xff5f7e), kRope = Hex(0xc28a4a);
 constexpr double kCenter = 14;
 
 void Draw(cairo_t* cr, const Pose& p) {
@@ -63,7 +63,8 @@ void Draw(cairo_t* cr, const Pose& p) {
   }
   // The throat sac when croaking.
   cairo_restore(cr);
-  if (p.extra > 0 && t.Front()) Blob(cr, t.X(0, 8), cy + 5, 5 + p.extra * 5, 3.5 + p.extra * 4, Hex(0xfff4c8));
+  if (p.extra > 0 && t.Front())
+    Blob(cr, t.X(0, 8), cy + 5, 5 + p.extra * 5, 3.5 + p.extra * 4, Hex(0xfff4c8));
   // Eyes on two bumps on top.
   for (int k = 0; k < 2; ++k) {
     const double az = k == 0 ? -0.55 : 0.55;
@@ -184,7 +185,10 @@ Shot FlyCatch(int i) {  // slot 4, 0 .. 13 then held
     p.yaw = yaw_follow[i];
     p.eyes = Eyes::Wide;
     s.props.push_back({PropKind::Fly, kFly[i][0], kFly[i][1], 1.0, i * 0.8, Hex(0x3a3a46)});
-    if (i == 8) { p.crouch = 0.45; p.mouth = Mouth::O; }
+    if (i == 8) {
+      p.crouch = 0.45;
+      p.mouth = Mouth::O;
+    }
   } else if (i == 9) {
     p.yaw = 0.6;
     p.mouth = Mouth::Open;
@@ -202,7 +206,8 @@ Shot FlyCatch(int i) {  // slot 4, 0 .. 13 then held
     p.mouth = i == 11 ? Mouth::Flat : Mouth::Grin;
     p.crouch = i == 11 ? 0.2 : 0;
     p.arm = {i == 13 ? 0.9 : 0.3, i == 13 ? 0.9 : 0.3};
-    if (i >= 12) s.props.push_back({PropKind::Heart, 50, 14 - (i - 12) * 4.0, 0.9, 0, Hex(0xff6f91)});
+    if (i >= 12)
+      s.props.push_back({PropKind::Heart, 50, 14 - (i - 12) * 4.0, 0.9, 0, Hex(0xff6f91)});
   }
   return s;
 }
@@ -224,12 +229,18 @@ Shot Croak(int i) {  // slot 5, shown 4 .. 0, image 0 held
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Leap(i, g.count);
-    case 2: return Spin(i);
-    case 3: return SkipRope(i);
-    case 4: return FlyCatch(i);
-    default: return Croak(i);
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Leap(i, g.count);
+    case 2:
+      return Spin(i);
+    case 3:
+      return SkipRope(i);
+    case 4:
+      return FlyCatch(i);
+    default:
+      return Croak(i);
   }
 }
 
@@ -239,15 +250,20 @@ using namespace kit;
 
 void Pond(cairo_t* cr, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x8ad0f0)}, {1, Hex(0xd8f4e8)}}, 0, 150);
-  for (int i = 0; i < 5; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 90), rng.Range(70, 140), Hex(0xffffff), Hex(0xd0e8f0));
+  for (int i = 0; i < 5; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 90), rng.Range(70, 140), Hex(0xffffff),
+          Hex(0xd0e8f0));
   const Ridge bank(rng, 10, 180);
   Land(cr, bank, 150, Hex(0x7ac860), Hex(0x5aa048));
-  for (int i = 0; i < 14; ++i) RoundTree(cr, rng, rng.Range(0, 640), 160 - bank(0), rng.Range(20, 36), Hex(0x4e9e48), Hex(0x6a4a30));
+  for (int i = 0; i < 14; ++i)
+    RoundTree(cr, rng, rng.Range(0, 640), 160 - bank(0), rng.Range(20, 36), Hex(0x4e9e48),
+              Hex(0x6a4a30));
   // Weeping willow.
   for (int s2 = 0; s2 < 40; ++s2) {
     const double x = 520 + rng.Range(-60, 60);
     cairo_move_to(cr, 520, 70);
-    cairo_curve_to(cr, x, 60, x + rng.Range(-10, 10), 120, x + rng.Range(-8, 8), rng.Range(150, 200));
+    cairo_curve_to(cr, x, 60, x + rng.Range(-10, 10), 120, x + rng.Range(-8, 8),
+                   rng.Range(150, 200));
     Stroke(cr, Mix(Hex(0x6ab850), Hex(0xa8d870), rng.Unit()), 2.5);
   }
   Water(cr, rng, 180, 480, Hex(0x5ab0c8), Hex(0x2a7a9a), Hex(0xc8f0ff), 500);
@@ -270,10 +286,12 @@ void Pond(cairo_t* cr, Rng& rng) {
     if (rng.Chance(0.3)) Flower(cr, x + 3, y - 3, 3 + d * 4, Hex(0xffc0d8), Hex(0xffe07a));
   }
   for (int i = 0; i < 70; ++i) {
-    const double x = rng.Chance(0.5) ? rng.Range(0, 120) : rng.Range(520, 640), y = rng.Range(200, 480);
+    const double x = rng.Chance(0.5) ? rng.Range(0, 120) : rng.Range(520, 640),
+                 y = rng.Range(200, 480);
     const double h = 30 + (y - 200) * 0.3;
     cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x, y - h * 0.5, x + rng.Range(-6, 6), y - h * 0.8, x + rng.Range(-8, 8), y - h);
+    cairo_curve_to(cr, x, y - h * 0.5, x + rng.Range(-6, 6), y - h * 0.8, x + rng.Range(-8, 8),
+                   y - h);
     Stroke(cr, Hex(0x4a8a3a), 2);
     if (rng.Chance(0.25)) {
       RoundRectPath(cr, x - 2.5, y - h * 0.8, 5, 14, 2.5);
@@ -321,7 +339,8 @@ void FireflyMarsh(cairo_t* cr, Rng& rng) {
   for (int i = 0; i < 120; ++i) {
     const double x = rng.Range(0, 640), y = rng.Range(250, 480), h = 30 + (y - 250) * 0.4;
     cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x, y - h * 0.5, x + rng.Range(-6, 6), y - h * 0.8, x + rng.Range(-10, 10), y - h);
+    cairo_curve_to(cr, x, y - h * 0.5, x + rng.Range(-6, 6), y - h * 0.8, x + rng.Range(-10, 10),
+                   y - h);
     Stroke(cr, Mix(Hex(0x1a3a2a), Hex(0x2a5a3a), rng.Unit()), 2);
     if (rng.Chance(0.2)) {
       RoundRectPath(cr, x - 2.5, y - h * 0.8, 5, 14, 2.5);

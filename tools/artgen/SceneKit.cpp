@@ -17,8 +17,8 @@ Canvas NewSceneCanvas() {
   return canvas;
 }
 
-void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops, double y0, double y1,
-                      double x0, double x1) {
+void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops, double y0,
+                      double y1, double x0, double x1) {
   const Pattern g(cairo_pattern_create_linear(0, y0, 0, y1));
   for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgb(g.get(), t, c.r, c.g, c.b);
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
@@ -57,7 +57,8 @@ void Cloud(cairo_t* cr, Rng& rng, double x, double y, double w, Rgb light, Rgb s
 
 void Stars(cairo_t* cr, Rng& rng, int count, double y0, double y1, Rgb color) {
   for (int i = 0; i < count; ++i) {
-    const double x = rng.Range(0, kW), y = rng.Range(y0, y1), r = rng.Chance(0.08) ? 1.8 : rng.Range(0.5, 1.2);
+    const double x = rng.Range(0, kW), y = rng.Range(y0, y1),
+                 r = rng.Chance(0.08) ? 1.8 : rng.Range(0.5, 1.2);
     const double a = rng.Range(0.4, 1.0);
     if (r > 1.5) {
       Glow(cr, x, y, 7, color, 0.5);
@@ -100,7 +101,8 @@ void Land(cairo_t* cr, const Ridge& ridge, double base_y, Rgb top, Rgb bottom) {
   cairo_fill(cr);
 }
 
-void Mountains(cairo_t* cr, Rng& rng, double base_y, double height, Rgb rock, Rgb shade, Rgb snow, double snow_line) {
+void Mountains(cairo_t* cr, Rng& rng, double base_y, double height, Rgb rock, Rgb shade, Rgb snow,
+               double snow_line) {
   // Peaks as a polyline with random summits; each peak's right flank shaded.
   double x = -40;
   std::vector<std::pair<double, double>> pts;
@@ -140,7 +142,8 @@ void Mountains(cairo_t* cr, Rng& rng, double base_y, double height, Rgb rock, Rg
   }
 }
 
-void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgb dark, Rgb light, int count, double blade) {
+void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgb dark, Rgb light, int count,
+           double blade) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < count; ++i) {
     const double y = y0 + (y1 - y0) * std::sqrt(rng.Unit());
@@ -166,7 +169,8 @@ void Flower(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb middle) {
   Fill(cr, middle);
 }
 
-void Flowers(cairo_t* cr, Rng& rng, double y0, double y1, int count, std::initializer_list<Rgb> petals, double size) {
+void Flowers(cairo_t* cr, Rng& rng, double y0, double y1, int count,
+             std::initializer_list<Rgb> petals, double size) {
   for (int i = 0; i < count; ++i) {
     const double y = y0 + (y1 - y0) * std::sqrt(rng.Unit());
     const double depth = (y - y0) / std::max(1.0, y1 - y0);
@@ -189,24 +193,26 @@ void RoundTree(cairo_t* cr, Rng& rng, double x, double ground, double size, Rgb 
   const double cy = ground - h - size * 0.25;
   for (int i = 0; i < 9; ++i) {
     const double a = rng.Range(0, 2 * kPi), d = rng.Range(0, size * 0.32);
-    cairo_arc(cr, x + std::cos(a) * d, cy + std::sin(a) * d * 0.8, size * rng.Range(0.28, 0.4), 0, 2 * kPi);
+    cairo_arc(cr, x + std::cos(a) * d, cy + std::sin(a) * d * 0.8, size * rng.Range(0.28, 0.4), 0,
+              2 * kPi);
     Fill(cr, Shade(leaf, 0.78));
   }
   for (int i = 0; i < 9; ++i) {
     const double a = rng.Range(0, 2 * kPi), d = rng.Range(0, size * 0.28);
-    cairo_arc(cr, x + std::cos(a) * d - size * 0.06, cy + std::sin(a) * d * 0.7 - size * 0.08, size * rng.Range(0.18, 0.3),
-              0, 2 * kPi);
+    cairo_arc(cr, x + std::cos(a) * d - size * 0.06, cy + std::sin(a) * d * 0.7 - size * 0.08,
+              size * rng.Range(0.18, 0.3), 0, 2 * kPi);
     Fill(cr, leaf);
   }
   for (int i = 0; i < 6; ++i) {
     const double a = rng.Range(0, 2 * kPi), d = rng.Range(0, size * 0.3);
-    cairo_arc(cr, x + std::cos(a) * d - size * 0.12, cy + std::sin(a) * d * 0.6 - size * 0.16, size * rng.Range(0.06, 0.12),
-              0, 2 * kPi);
+    cairo_arc(cr, x + std::cos(a) * d - size * 0.12, cy + std::sin(a) * d * 0.6 - size * 0.16,
+              size * rng.Range(0.06, 0.12), 0, 2 * kPi);
     Fill(cr, Shade(leaf, 1.18));
   }
 }
 
-void PineTree(cairo_t* cr, double x, double ground, double height, Rgb needles, Rgb snow, bool snowy) {
+void PineTree(cairo_t* cr, double x, double ground, double height, Rgb needles, Rgb snow,
+              bool snowy) {
   const double w = height * 0.42;
   cairo_rectangle(cr, x - w * 0.07, ground - height * 0.15, w * 0.14, height * 0.15);
   Fill(cr, Hex(0x5a3a24));
@@ -227,8 +233,8 @@ void PineTree(cairo_t* cr, double x, double ground, double height, Rgb needles, 
     if (snowy) {
       cairo_move_to(cr, x, top);
       cairo_line_to(cr, x + half * 0.45, top + (bottom - top) * 0.45);
-      cairo_curve_to(cr, x + half * 0.2, top + (bottom - top) * 0.55, x - half * 0.2, top + (bottom - top) * 0.4,
-                     x - half * 0.5, top + (bottom - top) * 0.5);
+      cairo_curve_to(cr, x + half * 0.2, top + (bottom - top) * 0.55, x - half * 0.2,
+                     top + (bottom - top) * 0.4, x - half * 0.5, top + (bottom - top) * 0.5);
       cairo_close_path(cr);
       Fill(cr, snow);
       cairo_move_to(cr, x - half, bottom);
@@ -245,14 +251,14 @@ void Bush(cairo_t* cr, Rng& rng, double x, double ground, double size, Rgb leaf)
     Fill(cr, Shade(leaf, rng.Range(0.8, 1.0)));
   }
   for (int i = 0; i < 5; ++i) {
-    cairo_arc(cr, x + rng.Range(-size * 0.5, size * 0.3), ground - size * rng.Range(0.45, 0.65), size * 0.15, 0,
-              2 * kPi);
+    cairo_arc(cr, x + rng.Range(-size * 0.5, size * 0.3), ground - size * rng.Range(0.45, 0.65),
+              size * 0.15, 0, 2 * kPi);
     Fill(cr, Shade(leaf, 1.2));
   }
 }
 
-void House(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, Rgb wall, Rgb roof, Rgb window,
-           bool chimney) {
+void House(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, Rgb wall, Rgb roof,
+           Rgb window, bool chimney) {
   const double roof_h = h * 0.6;
   if (chimney) {
     cairo_rectangle(cr, x + w * 0.6, ground - h - roof_h * 0.9, w * 0.12, roof_h * 0.7);
@@ -269,8 +275,8 @@ void House(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, R
   Fill(cr, roof);
   for (int r = 1; r < 4; ++r) {
     const double t = r / 4.0;
-    Line(cr, x + w * 0.5 - (w * 0.58) * t, ground - h - roof_h * (1 - t), x + w * 0.5 + (w * 0.58) * t,
-         ground - h - roof_h * (1 - t), Shade(roof, 0.8), 0.8);
+    Line(cr, x + w * 0.5 - (w * 0.58) * t, ground - h - roof_h * (1 - t),
+         x + w * 0.5 + (w * 0.58) * t, ground - h - roof_h * (1 - t), Shade(roof, 0.8), 0.8);
   }
   const int cols = std::max(1, int(w / 18));
   for (int c = 0; c < cols; ++c) {
@@ -301,7 +307,8 @@ void Fence(cairo_t* cr, double y, double x0, double x1, Rgb wood) {
   }
 }
 
-void Water(cairo_t* cr, Rng& rng, double y0, double y1, Rgb top, Rgb bottom, Rgb ripple, int ripples) {
+void Water(cairo_t* cr, Rng& rng, double y0, double y1, Rgb top, Rgb bottom, Rgb ripple,
+           int ripples) {
   VerticalGradient(cr, {{0, top}, {1, bottom}}, y0, y1);
   for (int i = 0; i < ripples; ++i) {
     const double y = y0 + (y1 - y0) * std::pow(rng.Unit(), 0.8);
@@ -322,7 +329,8 @@ void Scatter(cairo_t* cr, Rng& rng, int count, double x0, double y0, double x1, 
 }
 
 void Vignette(cairo_t* cr, double strength) {
-  const Pattern g(cairo_pattern_create_radial(kW / 2, kH / 2, kH * 0.35, kW / 2, kH / 2, kW * 0.62));
+  const Pattern g(
+      cairo_pattern_create_radial(kW / 2, kH / 2, kH * 0.35, kW / 2, kH / 2, kW * 0.62));
   cairo_pattern_add_color_stop_rgba(g.get(), 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(g.get(), 1, 0, 0, 0, strength);
   cairo_rectangle(cr, 0, 0, kW, kH);
@@ -332,7 +340,8 @@ void Vignette(cairo_t* cr, double strength) {
 
 void PalmTree(cairo_t* cr, double x, double ground, double h, double lean) {
   cairo_move_to(cr, x, ground);
-  cairo_curve_to(cr, x + lean * 0.3, ground - h * 0.5, x + lean * 0.8, ground - h * 0.8, x + lean, ground - h);
+  cairo_curve_to(cr, x + lean * 0.3, ground - h * 0.5, x + lean * 0.8, ground - h * 0.8, x + lean,
+                 ground - h);
   Stroke(cr, Hex(0x8a5a30), 9);
   for (int r = 0; r < 10; ++r) {
     const double t = r / 10.0;

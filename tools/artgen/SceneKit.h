@@ -20,8 +20,8 @@ inline constexpr double kW = 640, kH = 480;
 Canvas NewSceneCanvas();
 
 // A vertical gradient over [y0, y1], stops at fractions of that band.
-void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops, double y0 = 0,
-                      double y1 = kH, double x0 = 0, double x1 = kW);
+void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops,
+                      double y0 = 0, double y1 = kH, double x0 = 0, double x1 = kW);
 // A soft round light fading out to nothing at radius r.
 void Glow(cairo_t* cr, double x, double y, double r, Rgb color, double alpha);
 // A cloud of overlapping puffs, lit from above.
@@ -42,15 +42,17 @@ void Mountains(cairo_t* cr, Rng& rng, double base_y, double height, Rgb rock, Rg
                double snow_line);
 
 // Short strokes of grass over a band, darker low, lighter high.
-void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgb dark, Rgb light, int count, double blade = 6);
+void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgb dark, Rgb light, int count,
+           double blade = 6);
 void Flower(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb middle);
-void Flowers(cairo_t* cr, Rng& rng, double y0, double y1, int count, std::initializer_list<Rgb> petals,
-             double size = 1);
+void Flowers(cairo_t* cr, Rng& rng, double y0, double y1, int count,
+             std::initializer_list<Rgb> petals, double size = 1);
 void RoundTree(cairo_t* cr, Rng& rng, double x, double ground, double size, Rgb leaf, Rgb trunk);
-void PineTree(cairo_t* cr, double x, double ground, double height, Rgb needles, Rgb snow, bool snowy);
+void PineTree(cairo_t* cr, double x, double ground, double height, Rgb needles, Rgb snow,
+              bool snowy);
 void Bush(cairo_t* cr, Rng& rng, double x, double ground, double size, Rgb leaf);
-void House(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, Rgb wall, Rgb roof, Rgb window,
-           bool chimney);
+void House(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, Rgb wall, Rgb roof,
+           Rgb window, bool chimney);
 void Fence(cairo_t* cr, double y, double x0, double x1, Rgb wood);
 // A palm whose crown leans `lean` pixels sideways at height h.
 void PalmTree(cairo_t* cr, double x, double ground, double h, double lean);
@@ -61,7 +63,8 @@ void Starfish(cairo_t* cr, double x, double y, double s, Rgb c);
 void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c);
 
 // Water between y0 and y1 with ripple lines and glints.
-void Water(cairo_t* cr, Rng& rng, double y0, double y1, Rgb top, Rgb bottom, Rgb ripple, int ripples);
+void Water(cairo_t* cr, Rng& rng, double y0, double y1, Rgb top, Rgb bottom, Rgb ripple,
+           int ripples);
 // Pebbles, shells or any small thing painted at random places in a band.
 void Scatter(cairo_t* cr, Rng& rng, int count, double x0, double y0, double x1, double y1,
              const std::function<void(cairo_t*, Rng&, double x, double y, double depth)>& paint);

@@ -9,8 +9,8 @@ CharacterSheets SheetsOf(const parade::CharacterProfile& profile) {
   for (std::size_t k = 0; k < profile.sheets.size(); ++k) {
     const parade::SheetSlot& slot = profile.sheets[k];
     const int slot_index = int(k);
-    sheets.slots.push_back({slot.frameWidth, slot.frameHeight, slot.boxWidth, slot.boxHeight, slot.imageCount,
-                            {}});
+    sheets.slots.push_back(
+        {slot.frameWidth, slot.frameHeight, slot.boxWidth, slot.boxHeight, slot.imageCount, {}});
     std::vector<parade::Shift>& offsets = sheets.slots.back().offsets;
     offsets.assign(std::size_t(slot.imageCount), profile.DrawOffset(slot_index, 0));
     std::vector<bool> seen(std::size_t(slot.imageCount), false);

@@ -48,14 +48,19 @@ void Reflect(cairo_t* cr, cairo_surface_t* s, double horizon, double alpha) {
 }
 
 void DawnLakeSlide(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x3a4a8a)}, {0.45, Hex(0xd88ab0)}, {0.8, Hex(0xffc8a0)}, {1, Hex(0xfff0c8)}}, 0, 290);
+  VerticalGradient(
+      cr, {{0, Hex(0x3a4a8a)}, {0.45, Hex(0xd88ab0)}, {0.8, Hex(0xffc8a0)}, {1, Hex(0xfff0c8)}}, 0,
+      290);
   Glow(cr, 420, 280, 200, Hex(0xfff0c0), 0.9);
-  for (int i = 0; i < 7; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(60, 120), Hex(0xffd0c8), Hex(0xc890b0));
+  for (int i = 0; i < 7; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(60, 120), Hex(0xffd0c8),
+          Hex(0xc890b0));
   Stars(cr, rng, 40, 0, 60, Hex(0xffffff));
   Mountains(cr, rng, 290, 170, Hex(0x7a6a9a), Hex(0x4a3a6a), Hex(0xfff0f0), 180);
   cairo_rectangle(cr, 0, 280, 640, 12);
   Fill(cr, Hex(0x2a3a48));
-  for (int i = 0; i < 60; ++i) PineTree(cr, rng.Range(0, 640), 292, rng.Range(16, 40), Hex(0x2a3a48), Hex(0xffffff), false);
+  for (int i = 0; i < 60; ++i)
+    PineTree(cr, rng.Range(0, 640), 292, rng.Range(16, 40), Hex(0x2a3a48), Hex(0xffffff), false);
   cairo_rectangle(cr, 0, 292, 640, 188);
   Fill(cr, Hex(0x4a5a80));
   Reflect(cr, s, 292, 0.7);
@@ -64,7 +69,8 @@ void DawnLakeSlide(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
     Line(cr, x, y, x + 8 + d * 40, y, Hex(0xffe8e0), 0.6 + d, 0.5);
   }
   // Mist over the water and a rowing boat.
-  for (int m = 0; m < 14; ++m) Glow(cr, rng.Range(0, 640), 300 + rng.Range(-6, 10), rng.Range(50, 90), Hex(0xffe8f0), 0.3);
+  for (int m = 0; m < 14; ++m)
+    Glow(cr, rng.Range(0, 640), 300 + rng.Range(-6, 10), rng.Range(50, 90), Hex(0xffe8f0), 0.3);
   cairo_move_to(cr, 200, 380);
   cairo_curve_to(cr, 220, 396, 280, 396, 300, 380);
   Fill(cr, Hex(0x3a2a2a));
@@ -73,11 +79,15 @@ void DawnLakeSlide(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
 
 void SummerMeadow(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x2a80e0)}, {1, Hex(0xa8d8ff)}}, 0, 230);
-  for (int i = 0; i < 6; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 160), rng.Range(100, 200), Hex(0xffffff), Hex(0xc8dcf0));
+  for (int i = 0; i < 6; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 160), rng.Range(100, 200), Hex(0xffffff),
+          Hex(0xc8dcf0));
   const Ridge far(rng, 20, 260), mid(rng, 16, 200);
   Land(cr, far, 230, Hex(0x7ab0a0), Hex(0x6aa088));
   Land(cr, mid, 270, Hex(0xa8d860), Hex(0x7ab848));
-  for (int i = 0; i < 6; ++i) RoundTree(cr, rng, rng.Range(0, 640), 270 - mid(0) + rng.Range(-10, 10), rng.Range(26, 40), Hex(0x3e8a3a), Hex(0x5a3a28));
+  for (int i = 0; i < 6; ++i)
+    RoundTree(cr, rng, rng.Range(0, 640), 270 - mid(0) + rng.Range(-10, 10), rng.Range(26, 40),
+              Hex(0x3e8a3a), Hex(0x5a3a28));
   Grass(cr, rng, 270, 480, Hex(0x4a8a2a), Hex(0xd8e870), 5000, 8);
   Flowers(cr, rng, 280, 480, 500, {Hex(0xff3a2a), Hex(0xff5a3a), Hex(0xe02a2a)}, 1.6);
   Flowers(cr, rng, 280, 480, 120, {Hex(0xffffff), Hex(0x6a8aff)}, 1.0);
@@ -137,11 +147,15 @@ void WinterBlueHour(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 }
 
 void LighthouseSunset(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x2a2a6a)}, {0.45, Hex(0xe0607a)}, {0.8, Hex(0xffa050)}, {1, Hex(0xffe0a0)}}, 0, 280);
+  VerticalGradient(
+      cr, {{0, Hex(0x2a2a6a)}, {0.45, Hex(0xe0607a)}, {0.8, Hex(0xffa050)}, {1, Hex(0xffe0a0)}}, 0,
+      280);
   Glow(cr, 200, 270, 220, Hex(0xffd080), 0.8);
   cairo_arc(cr, 200, 270, 44, kPi, 2 * kPi);
   Fill(cr, Hex(0xfff0b0));
-  for (int i = 0; i < 7; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 200), rng.Range(50, 110), Hex(0xffb090), Hex(0xa85080));
+  for (int i = 0; i < 7; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 200), rng.Range(50, 110), Hex(0xffb090),
+          Hex(0xa85080));
   for (int i = 0; i < 12; ++i) {
     const double x = rng.Range(0, 640), y = rng.Range(60, 230);
     cairo_move_to(cr, x - 6, y - 2);
@@ -254,7 +268,9 @@ void CityNight(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
 }
 
 void Dunes(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x4a7ad0)}, {0.35, Hex(0xf0b080)}, {0.55, Hex(0xffd890)}, {1, Hex(0xffd890)}}, 0, 480);
+  VerticalGradient(
+      cr, {{0, Hex(0x4a7ad0)}, {0.35, Hex(0xf0b080)}, {0.55, Hex(0xffd890)}, {1, Hex(0xffd890)}}, 0,
+      480);
   Glow(cr, 480, 240, 160, Hex(0xfff0b0), 0.9);
   cairo_arc(cr, 480, 240, 36, 0, 2 * kPi);
   Fill(cr, Hex(0xfff6d0));
@@ -328,7 +344,9 @@ void NorthernLights(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
   cairo_move_to(cr, 0, 480);
   cairo_curve_to(cr, 120, 420, 260, 440, 340, 480);
   Fill(cr, Hex(0x0e1a24));
-  for (int i = 0; i < 20; ++i) PineTree(cr, rng.Range(0, 300), rng.Range(440, 480), rng.Range(60, 110), Hex(0x020810), Hex(0xffffff), false);
+  for (int i = 0; i < 20; ++i)
+    PineTree(cr, rng.Range(0, 300), rng.Range(440, 480), rng.Range(60, 110), Hex(0x020810),
+             Hex(0xffffff), false);
 }
 
 void Mandelbrot(cairo_t*, cairo_surface_t* s, Rng&) {
@@ -348,7 +366,8 @@ void Mandelbrot(cairo_t*, cairo_surface_t* s, Rng&) {
     if (n == limit) return Hex(0x050510);
     const double mu = n + 1 - std::log(std::log(std::sqrt(x * x + y * y))) / std::log(2.0);
     const double t = mu * 0.035;
-    return Rgb{0.5 + 0.5 * std::cos(2 * kPi * (t + 0.0)), 0.5 + 0.5 * std::cos(2 * kPi * (t + 0.15)),
+    return Rgb{0.5 + 0.5 * std::cos(2 * kPi * (t + 0.0)),
+               0.5 + 0.5 * std::cos(2 * kPi * (t + 0.15)),
                0.5 + 0.5 * std::cos(2 * kPi * (t + 0.3))};
   });
 }
@@ -368,12 +387,16 @@ void Circles(cairo_t* cr, cairo_surface_t*, Rng& rng) {
         Fill(cr, palette[rng.Int(8)]);
       }
     }
-  for (int l = 0; l < 10; ++l) Line(cr, rng.Range(0, 640), rng.Range(0, 480), rng.Range(0, 640), rng.Range(0, 480), Hex(0x1a1a2a), 2);
+  for (int l = 0; l < 10; ++l)
+    Line(cr, rng.Range(0, 640), rng.Range(0, 480), rng.Range(0, 640), rng.Range(0, 480),
+         Hex(0x1a1a2a), 2);
 }
 
 void TropicalBeach(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x2a9ae8)}, {1, Hex(0xc8f0ff)}}, 0, 210);
-  for (int i = 0; i < 6; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 150), rng.Range(50, 110), Hex(0xffffff), Hex(0xd0e8f8));
+  for (int i = 0; i < 6; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 150), rng.Range(50, 110), Hex(0xffffff),
+          Hex(0xd0e8f8));
   VerticalGradient(cr, {{0, Hex(0x1a8ac8)}, {0.5, Hex(0x2ad0d0)}, {1, Hex(0x8af0e0)}}, 210, 330);
   for (int i = 0; i < 300; ++i) {
     const double y = rng.Range(212, 330), x = rng.Range(0, 640);
@@ -421,20 +444,25 @@ void TropicalBeach(cairo_t* cr, cairo_surface_t*, Rng& rng) {
       Fill(c, r.Chance(0.5) ? Hex(0xfff0f0) : Hex(0xffd0c0));
     }
   });
-  for (int b = 0; b < 8; ++b) FlyingBird(cr, rng.Range(150, 500), rng.Range(40, 180), rng.Range(0.8, 1.3), Hex(0xffffff));
+  for (int b = 0; b < 8; ++b)
+    FlyingBird(cr, rng.Range(150, 500), rng.Range(40, 180), rng.Range(0.8, 1.3), Hex(0xffffff));
 }
 
 void RainbowHills(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   VerticalGradient(cr, {{0, Hex(0x6a8ab0)}, {0.5, Hex(0xd8e8f0)}, {1, Hex(0xd8e8f0)}}, 0, 480);
-  const Rgb bow[7] = {Hex(0xff3a3a), Hex(0xff9a2a), Hex(0xffe04a), Hex(0x4ad04a), Hex(0x3a8aff), Hex(0x5a4ad8), Hex(0x9a4ad8)};
+  const Rgb bow[7] = {Hex(0xff3a3a), Hex(0xff9a2a), Hex(0xffe04a), Hex(0x4ad04a),
+                      Hex(0x3a8aff), Hex(0x5a4ad8), Hex(0x9a4ad8)};
   for (int b = 0; b < 7; ++b) {
     cairo_arc(cr, 320, 380, 300 - b * 9, kPi, 2 * kPi);
     Stroke(cr, bow[b], 9, 0.55);
   }
-  for (int i = 0; i < 5; ++i) Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 110), rng.Range(60, 130), Hex(0xe8eef4), Hex(0xa0b0c8));
+  for (int i = 0; i < 5; ++i)
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 110), rng.Range(60, 130), Hex(0xe8eef4),
+          Hex(0xa0b0c8));
   for (int layer = 0; layer < 4; ++layer) {
     const Ridge r(rng, 26 - layer * 3, 260);
-    Land(cr, r, 250 + layer * 55, Mix(Hex(0x8ac860), Hex(0x3a8a3a), layer / 3.0), Mix(Hex(0x6ab048), Hex(0x2a6a2a), layer / 3.0));
+    Land(cr, r, 250 + layer * 55, Mix(Hex(0x8ac860), Hex(0x3a8a3a), layer / 3.0),
+         Mix(Hex(0x6ab048), Hex(0x2a6a2a), layer / 3.0));
     for (int h = 0; h < 12 - layer * 2; ++h) {
       const double x = rng.Range(0, 640), y = 260 + layer * 55 - r(x) + rng.Range(0, 20);
       if (layer == 1 && h < 8)
@@ -454,9 +482,11 @@ void Nebula(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   const Rgb tints[4] = {Hex(0xff4aa8), Hex(0x4a8aff), Hex(0xffa04a), Hex(0x8a4aff)};
   for (int i = 0; i < 90; ++i) {
     const double t = rng.Unit();
-    Glow(cr, 80 + t * 480 + rng.Range(-80, 80), 380 - t * 280 + rng.Range(-80, 80), rng.Range(40, 140), tints[rng.Int(4)], 0.18);
+    Glow(cr, 80 + t * 480 + rng.Range(-80, 80), 380 - t * 280 + rng.Range(-80, 80),
+         rng.Range(40, 140), tints[rng.Int(4)], 0.18);
   }
-  for (int i = 0; i < 30; ++i) Glow(cr, rng.Range(200, 440), rng.Range(150, 330), rng.Range(20, 60), Hex(0x1a0818), 0.5);
+  for (int i = 0; i < 30; ++i)
+    Glow(cr, rng.Range(200, 440), rng.Range(150, 330), rng.Range(20, 60), Hex(0x1a0818), 0.5);
   Stars(cr, rng, 1400, 0, 480, Hex(0xffffff));
   for (int b = 0; b < 8; ++b) {
     const double x = rng.Range(0, 640), y = rng.Range(0, 480);
@@ -481,20 +511,25 @@ void CherryRiver(cairo_t* cr, cairo_surface_t*, Rng& rng) {
   cairo_close_path(cr);
   Fill(cr, Hex(0x6ab0d8));
   for (int i = 0; i < 120; ++i) {
-    const double y = rng.Range(225, 480), t = (y - 220) / 260, x = 320 + std::sin(t * 3) * 40 + rng.Range(-30, 30) * (0.5 + t);
+    const double y = rng.Range(225, 480), t = (y - 220) / 260,
+                 x = 320 + std::sin(t * 3) * 40 + rng.Range(-30, 30) * (0.5 + t);
     Line(cr, x, y, x + 6 + t * 20, y, Hex(0xe0f4ff), 0.8);
   }
   // An arched bridge.
   cairo_arc(cr, 330, 300, 60, kPi, 2 * kPi);
   Stroke(cr, Hex(0xd83a3a), 8);
-  for (int p = 0; p < 7; ++p) Line(cr, 276 + p * 18, 300 - std::sqrt(std::max(0.0, 3600 - std::pow(276 + p * 18 - 330.0, 2))), 276 + p * 18, 290, Hex(0xd83a3a), 2);
+  for (int p = 0; p < 7; ++p)
+    Line(cr, 276 + p * 18, 300 - std::sqrt(std::max(0.0, 3600 - std::pow(276 + p * 18 - 330.0, 2))),
+         276 + p * 18, 290, Hex(0xd83a3a), 2);
   // Cherry trees on both banks, petals in the air and on the grass.
   // Cherry trees on both banks, far ones first.
   std::vector<std::pair<double, double>> trees;
-  for (int k = 0; k < 18; ++k) trees.push_back({rng.Range(230, 470), k < 9 ? rng.Range(-20, 240) : rng.Range(410, 660)});
+  for (int k = 0; k < 18; ++k)
+    trees.push_back({rng.Range(230, 470), k < 9 ? rng.Range(-20, 240) : rng.Range(410, 660)});
   std::sort(trees.begin(), trees.end());
   for (const auto& [g, x] : trees)
-    RoundTree(cr, rng, x, g, 26 + (g - 230) * 0.4, Mix(Hex(0xffc8dc), Hex(0xff8cb4), rng.Unit()), Hex(0x4a2a2a));
+    RoundTree(cr, rng, x, g, 26 + (g - 230) * 0.4, Mix(Hex(0xffc8dc), Hex(0xff8cb4), rng.Unit()),
+              Hex(0x4a2a2a));
   // Paper lanterns on a string over the river.
   cairo_move_to(cr, 0, 120);
   cairo_curve_to(cr, 200, 170, 440, 170, 640, 120);
@@ -513,12 +548,16 @@ void CherryRiver(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 
 void StainedGlass(cairo_t*, cairo_surface_t* s, Rng& rng) {
   // A Voronoi mosaic of coloured glass with dark leading and a sun in the middle.
-  struct Seed { double x, y; Rgb c; };
+  struct Seed {
+    double x, y;
+    Rgb c;
+  };
   std::vector<Seed> seeds;
   for (int i = 0; i < 180; ++i) {
     const double x = rng.Range(0, 640), y = rng.Range(0, 480);
     const double d = std::hypot(x - 320, y - 240) / 400;
-    const double hue = std::fmod(std::atan2(y - 240, x - 320) / (2 * kPi) + 1 + rng.Range(-0.05, 0.05), 1.0);
+    const double hue =
+        std::fmod(std::atan2(y - 240, x - 320) / (2 * kPi) + 1 + rng.Range(-0.05, 0.05), 1.0);
     Rgb c{0.5 + 0.5 * std::cos(2 * kPi * hue), 0.5 + 0.5 * std::cos(2 * kPi * (hue - 0.33)),
           0.5 + 0.5 * std::cos(2 * kPi * (hue - 0.67))};
     if (d < 0.22) c = Mix(Hex(0xffe060), Hex(0xfff8c0), rng.Unit());
@@ -547,9 +586,9 @@ void StainedGlass(cairo_t*, cairo_surface_t* s, Rng& rng) {
 using SlidePainter = void (*)(cairo_t*, cairo_surface_t*, Rng&);
 
 constexpr SlidePainter kSlides[kSlideCount] = {
-    DawnLakeSlide, SummerMeadow, AutumnRoad,   WinterBlueHour, LighthouseSunset,
-    CityNight,     Dunes,        NorthernLights, Mandelbrot,   Circles,
-    TropicalBeach, RainbowHills, Nebula,       CherryRiver,    StainedGlass,
+    DawnLakeSlide, SummerMeadow, AutumnRoad,     WinterBlueHour, LighthouseSunset,
+    CityNight,     Dunes,        NorthernLights, Mandelbrot,     Circles,
+    TropicalBeach, RainbowHills, Nebula,         CherryRiver,    StainedGlass,
 };
 
 }  // namespace

@@ -74,10 +74,12 @@ void Draw(cairo_t* cr, const Pose& p) {
   for (int i = -1; i <= 1; ++i) {
     const double bx = i * 3 + t.X(0, 2), by = cy - 14;
     cairo_move_to(cr, bx, by);
-    cairo_curve_to(cr, bx + i * 3 - 2, by - 6, bx + i * 4 + 4, by - 10, bx + i * 3 + 1, by - 12 + std::abs(i) * 2);
+    cairo_curve_to(cr, bx + i * 3 - 2, by - 6, bx + i * 4 + 4, by - 10, bx + i * 3 + 1,
+                   by - 12 + std::abs(i) * 2);
     Stroke(cr, kInk, 4.2);
     cairo_move_to(cr, bx, by);
-    cairo_curve_to(cr, bx + i * 3 - 2, by - 6, bx + i * 4 + 4, by - 10, bx + i * 3 + 1, by - 12 + std::abs(i) * 2);
+    cairo_curve_to(cr, bx + i * 3 - 2, by - 6, bx + i * 4 + 4, by - 10, bx + i * 3 + 1,
+                   by - 12 + std::abs(i) * 2);
     Stroke(cr, kCrest, 2.0);
   }
   // Face.
@@ -87,8 +89,8 @@ void Draw(cairo_t* cr, const Pose& p) {
       const double n = t.Near(az);
       if (n < 0.1) continue;
       DrawEye(cr, t.X(az, 11.5), cy - 4.5, 2.4, 3.3, p.eyes, n);
-      Blob(cr, t.X(k == 0 ? -0.8 : 0.8, 12.5), cy + 1.5, 2.6 * std::fmax(0.4, t.Near(k == 0 ? -0.8 : 0.8)), 1.6,
-           kCheek);
+      Blob(cr, t.X(k == 0 ? -0.8 : 0.8, 12.5), cy + 1.5,
+           2.6 * std::fmax(0.4, t.Near(k == 0 ? -0.8 : 0.8)), 1.6, kCheek);
       cairo_new_path(cr);
     }
     // Beak: a little cone pointing the way the bird faces.
@@ -120,11 +122,13 @@ Shot Flight(int i) {  // slot 1, images 0 .. 7, played forward and held
   Shot s;
   Pose& p = s.pose;
   p.yaw = kWalkYaw[1];
-  struct K { double x, lift, yaw, wings, crouch; };
-  constexpr K kKeys[8] = {
-      {32, 0, kPi - 0.7, 0.4, 0.5}, {31, 7, kPi - 0.4, 1.9, 0},  {26, 19, kPi / 2 + 0.2, 0.6, 0},
-      {18, 28, kPi / 2 - 0.6, 1.9, 0}, {12, 30, -0.9, 0.5, 0}, {20, 22, -0.5, 1.9, 0},
-      {28, 8, -0.2, 1.5, 0},           {32, 0, 0, 2.0, 0}};
+  struct K {
+    double x, lift, yaw, wings, crouch;
+  };
+  constexpr K kKeys[8] = {{32, 0, kPi - 0.7, 0.4, 0.5},    {31, 7, kPi - 0.4, 1.9, 0},
+                          {26, 19, kPi / 2 + 0.2, 0.6, 0}, {18, 28, kPi / 2 - 0.6, 1.9, 0},
+                          {12, 30, -0.9, 0.5, 0},          {20, 22, -0.5, 1.9, 0},
+                          {28, 8, -0.2, 1.5, 0},           {32, 0, 0, 2.0, 0}};
   const K& k = kKeys[i];
   p.x = k.x;
   p.lift = k.lift;
@@ -133,7 +137,9 @@ Shot Flight(int i) {  // slot 1, images 0 .. 7, played forward and held
   p.crouch = k.crouch;
   p.eyes = i == 7 ? Eyes::Happy : Eyes::Open;
   p.mouth = i == 7 ? Mouth::Open : Mouth::Smile;
-  if (i >= 1 && i <= 6) s.props.push_back({PropKind::Leaf, k.x + 8 - i * 2, 52.0 - k.lift * 0.3, 0.9, i * 0.8, Hex(0x8fd06a)});
+  if (i >= 1 && i <= 6)
+    s.props.push_back(
+        {PropKind::Leaf, k.x + 8 - i * 2, 52.0 - k.lift * 0.3, 0.9, i * 0.8, Hex(0x8fd06a)});
   if (i == 1) s.props.push_back({PropKind::Dust, 32, 60, 1.0, 0, Hex(0xf4ead8), true});
   if (i == 7) {
     s.props.push_back({PropKind::Sparkle, 60, 22, 1.2, 0, kSpark});
@@ -150,13 +156,44 @@ Shot Doze(int i) {  // slot 2, shown 7 .. 0, image 0 held
   const int k = 7 - i;  // story order
   p.yaw = kWalkYaw[3] - 0.3 * std::min(k, 3);
   switch (k) {
-    case 0: break;
-    case 1: p.eyes = Eyes::Closed; p.mouth = Mouth::Open; p.arm = {1.6, 1.6}; p.stretch = 0.4; break;
-    case 2: p.eyes = Eyes::Sleepy; p.crouch = 0.2; break;
-    case 3: p.eyes = Eyes::Sleepy; p.crouch = 0.5; p.sit = true; break;
-    case 4: p.eyes = Eyes::Sleepy; p.crouch = 0.5; p.sit = true; p.lean = -0.25; break;
-    case 5: p.eyes = Eyes::Closed; p.crouch = 0.4; p.sit = true; p.tilt = -0.7; p.x = 29; break;
-    default: p.eyes = Eyes::Closed; p.crouch = 0.3; p.tuck = true; p.tilt = -1.35; p.x = 28; p.ground = 62; break;
+    case 0:
+      break;
+    case 1:
+      p.eyes = Eyes::Closed;
+      p.mouth = Mouth::Open;
+      p.arm = {1.6, 1.6};
+      p.stretch = 0.4;
+      break;
+    case 2:
+      p.eyes = Eyes::Sleepy;
+      p.crouch = 0.2;
+      break;
+    case 3:
+      p.eyes = Eyes::Sleepy;
+      p.crouch = 0.5;
+      p.sit = true;
+      break;
+    case 4:
+      p.eyes = Eyes::Sleepy;
+      p.crouch = 0.5;
+      p.sit = true;
+      p.lean = -0.25;
+      break;
+    case 5:
+      p.eyes = Eyes::Closed;
+      p.crouch = 0.4;
+      p.sit = true;
+      p.tilt = -0.7;
+      p.x = 29;
+      break;
+    default:
+      p.eyes = Eyes::Closed;
+      p.crouch = 0.3;
+      p.tuck = true;
+      p.tilt = -1.35;
+      p.x = 28;
+      p.ground = 62;
+      break;
   }
   p.mouth = k == 1 ? Mouth::Open : k >= 5 ? Mouth::O : Mouth::Smile;
   if (k >= 6) {
@@ -187,8 +224,8 @@ Shot Song(int i) {  // slot 3, images 0 .. 5, image 5 seen 32 px further right
   // out to the right.
   for (int n = 0; n < i - 1 && i < 5; ++n) {
     const double t = (i - 2 - n) * 1.0;
-    s.props.push_back({PropKind::Note, 18 - t * 14 - n * 3, 24 - t * 9 + n * 2, 0.9 + 0.1 * n, -0.2 + 0.2 * n,
-                       colors[n % 3]});
+    s.props.push_back({PropKind::Note, 18 - t * 14 - n * 3, 24 - t * 9 + n * 2, 0.9 + 0.1 * n,
+                       -0.2 + 0.2 * n, colors[n % 3]});
   }
   if (i == 5) {
     p.lean = 0.1;
@@ -209,14 +246,38 @@ Shot Peck(int i) {  // slot 4, shown 5 .. 0, image 0 held briefly
   const Rgb seed = Hex(0xe0b060);
   for (int n = 0; n < 5; ++n)
     if (!(k >= 4 && n == 2))
-      s.props.push_back({PropKind::Seed, -4.0 + n * 4.5, 60.0 - (n % 2) * 1.5, 1.0, n * 0.7, seed, true});
+      s.props.push_back(
+          {PropKind::Seed, -4.0 + n * 4.5, 60.0 - (n % 2) * 1.5, 1.0, n * 0.7, seed, true});
   switch (k) {
-    case 0: p.yaw = kWalkYaw[3]; break;
-    case 1: p.yaw = -0.9; s.props.push_back({PropKind::Exclaim, 38, 12, 1.0, 0, Hex(0xffe14d)}); break;
-    case 2: p.x = 22; p.yaw = -1.2; p.lean = -0.35; break;
-    case 3: p.x = 20; p.yaw = -1.3; p.lean = -0.75; p.crouch = 0.2; break;
-    case 4: p.x = 21; p.yaw = -1.2; p.lean = -0.2; p.mouth = Mouth::Open; break;
-    default: p.x = 24; p.yaw = -0.6; p.eyes = Eyes::Happy; p.arm = {1.2, 1.2};
+    case 0:
+      p.yaw = kWalkYaw[3];
+      break;
+    case 1:
+      p.yaw = -0.9;
+      s.props.push_back({PropKind::Exclaim, 38, 12, 1.0, 0, Hex(0xffe14d)});
+      break;
+    case 2:
+      p.x = 22;
+      p.yaw = -1.2;
+      p.lean = -0.35;
+      break;
+    case 3:
+      p.x = 20;
+      p.yaw = -1.3;
+      p.lean = -0.75;
+      p.crouch = 0.2;
+      break;
+    case 4:
+      p.x = 21;
+      p.yaw = -1.2;
+      p.lean = -0.2;
+      p.mouth = Mouth::Open;
+      break;
+    default:
+      p.x = 24;
+      p.yaw = -0.6;
+      p.eyes = Eyes::Happy;
+      p.arm = {1.2, 1.2};
       s.props.push_back({PropKind::Heart, 12, 22, 1.0, 0, Hex(0xff6f91)});
       break;
   }
@@ -249,12 +310,18 @@ void RollArrive(Shot& s, Pose& p) {
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Flight(i);
-    case 2: return Doze(i);
-    case 3: return Song(i);
-    case 4: return Peck(i);
-    default: return TravelShot(i, g.count, {RollSetOff, RollTravel, RollArrive});
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Flight(i);
+    case 2:
+      return Doze(i);
+    case 3:
+      return Song(i);
+    case 4:
+      return Peck(i);
+    default:
+      return TravelShot(i, g.count, {RollSetOff, RollTravel, RollArrive});
   }
 }
 
@@ -268,8 +335,10 @@ void SpringMeadow(cairo_t* cr, Rng& rng) {
   cairo_arc(cr, 540, 60, 26, 0, 2 * kPi);
   Fill(cr, Hex(0xfffbe8));
   for (int i = 0; i < 9; ++i)
-    Cloud(cr, rng, rng.Range(20, 620), rng.Range(30, 170), rng.Range(70, 150), Hex(0xffffff), Hex(0xd4e6f6));
-  for (int i = 0; i < 14; ++i) FlyingBird(cr, rng.Range(30, 610), rng.Range(30, 190), rng.Range(0.6, 1.3), Hex(0x4a5a7a));
+    Cloud(cr, rng, rng.Range(20, 620), rng.Range(30, 170), rng.Range(70, 150), Hex(0xffffff),
+          Hex(0xd4e6f6));
+  for (int i = 0; i < 14; ++i)
+    FlyingBird(cr, rng.Range(30, 610), rng.Range(30, 190), rng.Range(0.6, 1.3), Hex(0x4a5a7a));
   // A kite on a string.
   cairo_move_to(cr, 150, 70);
   cairo_line_to(cr, 165, 92);
@@ -286,7 +355,8 @@ void SpringMeadow(cairo_t* cr, Rng& rng) {
   Land(cr, mid, 250, Hex(0x8fd070), Hex(0x6bb850));
   for (int i = 0; i < 12; ++i) {
     const double x = rng.Range(0, 640);
-    RoundTree(cr, rng, x, 258 - mid(x) + rng.Range(0, 10), rng.Range(22, 34), Hex(0x4e9e48), Hex(0x6a4a30));
+    RoundTree(cr, rng, x, 258 - mid(x) + rng.Range(0, 10), rng.Range(22, 34), Hex(0x4e9e48),
+              Hex(0x6a4a30));
   }
   Land(cr, near, 300, Hex(0x7cc85a), Hex(0x4f9a3a));
   // Birdhouses on poles.
@@ -305,21 +375,26 @@ void SpringMeadow(cairo_t* cr, Rng& rng) {
     Fill(cr, Hex(0x3a2418));
   }
   Grass(cr, rng, 270, 480, Hex(0x3e8a30), Hex(0x9ee070), 5200, 7);
-  Flowers(cr, rng, 290, 480, 420, {Hex(0xffffff), Hex(0xffd0e0), Hex(0xff8fb0), Hex(0xfff07a), Hex(0xc8a8ff)}, 1.3);
+  Flowers(cr, rng, 290, 480, 420,
+          {Hex(0xffffff), Hex(0xffd0e0), Hex(0xff8fb0), Hex(0xfff07a), Hex(0xc8a8ff)}, 1.3);
   for (int i = 0; i < 16; ++i)
     Butterfly(cr, rng.Range(10, 630), rng.Range(240, 470), rng.Range(1.2, 2.2),
               rng.Chance(0.5) ? Hex(0xffb347) : Hex(0x8fd0ff));
 }
 
 void SunsetTreetops(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x3a3a8a)}, {0.35, Hex(0xb05a9a)}, {0.65, Hex(0xff9a6a)}, {1, Hex(0xffd890)}}, 0, 330);
+  VerticalGradient(
+      cr, {{0, Hex(0x3a3a8a)}, {0.35, Hex(0xb05a9a)}, {0.65, Hex(0xff9a6a)}, {1, Hex(0xffd890)}}, 0,
+      330);
   Glow(cr, 320, 300, 260, Hex(0xffe0a0), 0.9);
   cairo_arc(cr, 320, 300, 46, 0, 2 * kPi);
   Fill(cr, Hex(0xfff0c0));
   for (int i = 0; i < 10; ++i)
-    Cloud(cr, rng, rng.Range(0, 640), rng.Range(40, 250), rng.Range(80, 180), Hex(0xffb8a0), Hex(0xc0708a));
+    Cloud(cr, rng, rng.Range(0, 640), rng.Range(40, 250), rng.Range(80, 180), Hex(0xffb8a0),
+          Hex(0xc0708a));
   Stars(cr, rng, 40, 0, 90, Hex(0xfff0e0));
-  for (int i = 0; i < 18; ++i) FlyingBird(cr, rng.Range(20, 620), rng.Range(60, 260), rng.Range(0.8, 1.6), Hex(0x3a2440));
+  for (int i = 0; i < 18; ++i)
+    FlyingBird(cr, rng.Range(20, 620), rng.Range(60, 260), rng.Range(0.8, 1.6), Hex(0x3a2440));
   // Far forest silhouette.
   const Ridge far(rng, 12, 90), near(rng, 16, 140);
   Land(cr, far, 330, Hex(0x6a3a5a), Hex(0x4a2a48));
@@ -333,7 +408,8 @@ void SunsetTreetops(cairo_t* cr, Rng& rng) {
   for (int b = 0; b < 4; ++b) {
     const double y = 300 + b * 50 + rng.Range(-10, 10);
     const bool from_left = b % 2 == 0;
-    const double x0 = from_left ? -10 : 650, x1 = from_left ? rng.Range(380, 520) : rng.Range(120, 260);
+    const double x0 = from_left ? -10 : 650,
+                 x1 = from_left ? rng.Range(380, 520) : rng.Range(120, 260);
     cairo_move_to(cr, x0, y + 14);
     cairo_curve_to(cr, (x0 + x1) / 2, y - 10, (x0 + x1) / 2, y + 20, x1, y);
     Stroke(cr, Hex(0x4a2a20), 13 - b);
@@ -354,7 +430,9 @@ void SunsetTreetops(cairo_t* cr, Rng& rng) {
       const double nx = x0 + (x1 - x0) * rng.Range(0.4, 0.8);
       EllipsePath(cr, nx, y - 6, 22, 10);
       Fill(cr, Hex(0x8a6038));
-      for (int s = 0; s < 14; ++s) Line(cr, nx - 22 + s * 3, y - 10 + rng.Range(-3, 3), nx - 16 + s * 3, y - 2, Hex(0xc09058), 1.2);
+      for (int s = 0; s < 14; ++s)
+        Line(cr, nx - 22 + s * 3, y - 10 + rng.Range(-3, 3), nx - 16 + s * 3, y - 2, Hex(0xc09058),
+             1.2);
       for (int e = 0; e < 3; ++e) {
         EllipsePath(cr, nx - 8 + e * 8, y - 14, 4.5, 5.5);
         Fill(cr, Hex(0xa8d8f0));

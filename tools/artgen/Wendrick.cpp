@@ -9,7 +9,8 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kSheet = Hex(0xf4f1ff), kShade = Hex(0xc9c0f0), kCheek = Hex(0xffb0c8), kWisp = Hex(0xd8f4ff);
+constexpr Rgb kSheet = Hex(0xf4f1ff), kShade = Hex(0xc9c0f0), kCheek = Hex(0xffb0c8),
+              kWisp = Hex(0xd8f4ff);
 constexpr double kCenter = 22;
 
 void SheetPath(cairo_t* cr, double cy, double phase) {
@@ -75,7 +76,8 @@ void Draw(cairo_t* cr, const Pose& p) {
       } else {
         DrawEye(cr, ex, cy - 7, 2.2, 3, p.eyes, t.Near(az));
       }
-      EllipsePath(cr, t.X(k == 0 ? -0.75 : 0.75, 13), cy - 2, 2.4 * std::fmax(0.3, t.Near(k == 0 ? -0.75 : 0.75)), 1.5);
+      EllipsePath(cr, t.X(k == 0 ? -0.75 : 0.75, 13), cy - 2,
+                  2.4 * std::fmax(0.3, t.Near(k == 0 ? -0.75 : 0.75)), 1.5);
       Fill(cr, kCheek);
     }
     DrawMouth(cr, t.X(0, 13), cy - 1.5, p.mouth == Mouth::Smile ? 4 : 6, p.mouth, n);
@@ -124,9 +126,12 @@ Shot Friend(int i) {  // slot 2, shown 4 .. 0: a little wisp comes to play, imag
 Shot Loop(int i) {  // slot 3: swoop up to the left (0 .. 3), then down across to the right (4 .. 6)
   Shot s;
   Pose& p = s.pose;
-  struct K { double x, lift, yaw, lean; };
-  constexpr K kKeys[7] = {{32, 0, kPi - 0.55, 0}, {24, 8, -1.9, -0.3}, {12, 14, -1.4, -0.5}, {18, 12, 0.2, 0.3},
-                          {40, 6, 1.3, 0.4},       {52, 4, 1.4, 0.3},   {38, 0, 0.3, 0}};
+  struct K {
+    double x, lift, yaw, lean;
+  };
+  constexpr K kKeys[7] = {{32, 0, kPi - 0.55, 0}, {24, 8, -1.9, -0.3}, {12, 14, -1.4, -0.5},
+                          {18, 12, 0.2, 0.3},     {40, 6, 1.3, 0.4},   {52, 4, 1.4, 0.3},
+                          {38, 0, 0.3, 0}};
   const K& k = kKeys[i];
   p.x = k.x;
   p.lift = k.lift;
@@ -138,12 +143,14 @@ Shot Loop(int i) {  // slot 3: swoop up to the left (0 .. 3), then down across t
   p.mouth = i >= 1 ? Mouth::Grin : Mouth::Smile;
   if (i >= 1 && i <= 3) {
     s.props.push_back({PropKind::Swirl, k.x + 14, 40 - k.lift, 1.8, -0.5, Hex(0xe0d0ff), true});
-    s.props.push_back({PropKind::Sparkle, k.x + 22, 54 - k.lift, 0.7, 0.3 * i, Hex(0xe0d0ff), true});
+    s.props.push_back(
+        {PropKind::Sparkle, k.x + 22, 54 - k.lift, 0.7, 0.3 * i, Hex(0xe0d0ff), true});
   }
   if (i >= 4) {
     s.props.push_back({PropKind::Swirl, k.x - 16, 42, 1.8, 2.2, Hex(0xe0d0ff), true});
     for (int w = 0; w < 3; ++w)
-      s.props.push_back({PropKind::Sparkle, 30.0 + w * 22 + i * 2, 70.0 - (w % 2) * 6, 0.7, w * 0.5, Hex(0xe0d0ff)});
+      s.props.push_back({PropKind::Sparkle, 30.0 + w * 22 + i * 2, 70.0 - (w % 2) * 6, 0.7, w * 0.5,
+                         Hex(0xe0d0ff)});
   }
   return s;
 }
@@ -180,18 +187,26 @@ Shot Glide(int i, int count) {  // slot 5, the moving pair
   p.mouth = j >= 1 ? Mouth::Grin : Mouth::Smile;
   p.eyes = j == 4 ? Eyes::Happy : Eyes::Open;
   if (j >= 1 && j <= 3)
-    for (int l = 0; l < 3; ++l) s.props.push_back({PropKind::Swirl, 8.0 - l * 2, 24.0 + l * 10, 1.2, 0.3, Hex(0xe0d0ff), true});
+    for (int l = 0; l < 3; ++l)
+      s.props.push_back(
+          {PropKind::Swirl, 8.0 - l * 2, 24.0 + l * 10, 1.2, 0.3, Hex(0xe0d0ff), true});
   return s;
 }
 
 Shot Plan(int slot, int i, const SlotGeometry& g) {
   switch (slot) {
-    case 0: return WalkShot(i, g);
-    case 1: return Swell(i);
-    case 2: return Friend(i);
-    case 3: return Loop(i);
-    case 4: return Blow(i);
-    default: return Glide(i, g.count);
+    case 0:
+      return WalkShot(i, g);
+    case 1:
+      return Swell(i);
+    case 2:
+      return Friend(i);
+    case 3:
+      return Loop(i);
+    case 4:
+      return Blow(i);
+    default:
+      return Glide(i, g.count);
   }
 }
 
@@ -270,14 +285,16 @@ void MoonlitManor(cairo_t* cr, Rng& rng) {
     for (int br = 0; br < 6; ++br) {
       const double by = g - 30 - br * 9, dir = br % 2 ? 1 : -1;
       cairo_move_to(cr, x + 1, by);
-      cairo_curve_to(cr, x + dir * 10, by - 6, x + dir * 18, by - 4, x + dir * (24 - br * 2), by - 14);
+      cairo_curve_to(cr, x + dir * 10, by - 6, x + dir * 18, by - 4, x + dir * (24 - br * 2),
+                     by - 14);
       Stroke(cr, Hex(0x1a1028), 2.5);
     }
   }
   VerticalGradient(cr, {{0, Hex(0x2a2048)}, {1, Hex(0x1a1430)}}, 300, 480);
   Grass(cr, rng, 300, 480, Hex(0x1a2a30), Hex(0x4a5a6a), 2600, 7);
   Fence(cr, 330, 0, 640, Hex(0xd8d0e8));
-  for (int p = 0; p < 12; ++p) Pumpkin(cr, rng.Range(10, 630), rng.Range(350, 470), rng.Range(1.0, 2.0), rng.Chance(0.6));
+  for (int p = 0; p < 12; ++p)
+    Pumpkin(cr, rng.Range(10, 630), rng.Range(350, 470), rng.Range(1.0, 2.0), rng.Chance(0.6));
   for (int w = 0; w < 14; ++w) {
     const double x = rng.Range(0, 640), y = rng.Range(200, 470);
     Glow(cr, x, y, 18, Hex(0xb0e8ff), 0.5);
@@ -298,7 +315,8 @@ void Aurora(cairo_t* cr, Rng& rng) {
     const Rgb c = band == 0 ? Hex(0x5aff9a) : band == 1 ? Hex(0x4ad8ff) : Hex(0xc87aff);
     const double base = 150 + band * 40;
     for (double x = 0; x < 640; x += 3) {
-      const double top = base - 60 - 40 * std::sin(x * 0.012 + band * 2) - 20 * std::sin(x * 0.041 + band);
+      const double top =
+          base - 60 - 40 * std::sin(x * 0.012 + band * 2) - 20 * std::sin(x * 0.041 + band);
       const Pattern g(cairo_pattern_create_linear(0, top, 0, base + 20));
       cairo_pattern_add_color_stop_rgba(g.get(), 0, c.r, c.g, c.b, 0);
       cairo_pattern_add_color_stop_rgba(g.get(), 0.6, c.r, c.g, c.b, 0.18);
@@ -313,7 +331,8 @@ void Aurora(cairo_t* cr, Rng& rng) {
   Land(cr, near, 350, Hex(0x2a3a5a), Hex(0x1a2440));
   for (int i = 0; i < 30; ++i) {
     const double x = rng.Range(0, 640);
-    PineTree(cr, x, 360 - near(x) + rng.Range(0, 100), rng.Range(40, 90), Hex(0x0e2030), Hex(0xa8c8f0), true);
+    PineTree(cr, x, 360 - near(x) + rng.Range(0, 100), rng.Range(40, 90), Hex(0x0e2030),
+             Hex(0xa8c8f0), true);
   }
   // A frozen lake reflecting the glow, a cabin with a warm window.
   Water(cr, rng, 400, 480, Hex(0x2a5a6a), Hex(0x1a3048), Hex(0x8affc8), 200);

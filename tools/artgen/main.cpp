@@ -48,7 +48,8 @@ void WriteShadow(const std::filesystem::path& file) {
 }
 
 void WriteBlankSlide(const std::filesystem::path& file) {
-  WriteOneBitPng(file, kSlideWidth, kSlideHeight, std::vector<std::uint8_t>(kSlideWidth * kSlideHeight, 0));
+  WriteOneBitPng(file, kSlideWidth, kSlideHeight,
+                 std::vector<std::uint8_t>(kSlideWidth * kSlideHeight, 0));
 }
 
 int Run(int argc, char** argv) {

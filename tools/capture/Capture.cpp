@@ -6,8 +6,8 @@
 #include <iostream>
 #include <ostream>
 
-#include "tools/capture/Image.h"
 #include "shell/ViewForm.h"
+#include "tools/capture/Image.h"
 
 namespace capture {
 
@@ -42,11 +42,10 @@ Capture::Capture(const Options& options, const Deliverable& deliverable)
       startTick_(options.startTick),
       tickMs_(options.tickMs),
       seed_(options.seed),
-      preview_(options.preview
-                   ? shell::PreviewHost{.preview = true,
-                                        .right = options.preview->width,
-                                        .bottom = options.preview->height}
-                   : shell::PreviewHost{}),
+      preview_(options.preview ? shell::PreviewHost{.preview = true,
+                                                    .right = options.preview->width,
+                                                    .bottom = options.preview->height}
+                               : shell::PreviewHost{}),
       host_(options.screen, preview_, !options.pngDir.empty() && options.pngEvery == 0),
       tick_(options.startTick) {}
 
@@ -68,15 +67,16 @@ std::unique_ptr<Capture> Capture::Create(const Options& options, Failure& failur
   }
   for (const SettingValue& s : options.settings) {
     if (!CanonicalSettingName(deliverable->kind, s.name)) {
-      return fail(kExitUsage, "unknown setting '" + s.name + "' for " +
-                                  std::string(deliverable->name));
+      return fail(kExitUsage,
+                  "unknown setting '" + s.name + "' for " + std::string(deliverable->name));
     }
   }
 
   std::unique_ptr<Capture> capture(new Capture(options, *deliverable));
   std::string error;
   capture->session_ = deliverable->make(
-      *deliverable, shell::ContentEnv{capture->host_, capture->random_, capture->running_, capture->preview_},
+      *deliverable,
+      shell::ContentEnv{capture->host_, capture->random_, capture->running_, capture->preview_},
       error);
   if (!capture->session_) return fail(kExitFailed, error);
 
@@ -109,7 +109,8 @@ void Capture::Step() {
 }
 
 std::string Capture::TraceLine() const {
-  std::string line = "{\"call\":" + std::to_string(call_) + ",\"tick\":" + std::to_string(tick_) + ',';
+  std::string line =
+      "{\"call\":" + std::to_string(call_) + ",\"tick\":" + std::to_string(tick_) + ',';
   session_->AppendTraceFields(line, host_.Presented());
   line += "\"crc\":\"" + CrcHex(BackBufferCrc()) + "\"}";
   return line;
@@ -135,8 +136,8 @@ bool DumpAssets(const Capture& capture, const std::string& dir, std::string& err
     error = "cannot create " + dir + ": " + ec.message();
     return false;
   }
-  std::string index = "{\"deliverable\":\"" + std::string(capture.GetDeliverable().name) +
-                      "\",\"files\":[\n";
+  std::string index =
+      "{\"deliverable\":\"" + std::string(capture.GetDeliverable().name) + "\",\"files\":[\n";
   bool first = true;
   for (const DumpItem& item : capture.GetSession().Assets()) {
     const std::string file = item.component + ".png";

@@ -20,10 +20,10 @@
 #include <string>
 
 #include "gfx/Bitmap.h"
+#include "platform/MemoryRegistry.h"
 #include "shell/Content.h"
 #include "shell/Random.h"
 #include "tools/capture/Deliverables.h"
-#include "platform/MemoryRegistry.h"
 #include "tools/capture/Options.h"
 #include "tools/capture/Session.h"
 
@@ -31,8 +31,8 @@ namespace capture {
 
 // Exit codes of the tool.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;   // a file could not be written, a picture not decoded
-inline constexpr int kExitUsage = 2;    // bad arguments
+inline constexpr int kExitFailed = 1;  // a file could not be written, a picture not decoded
+inline constexpr int kExitUsage = 2;   // bad arguments
 
 struct Failure {
   int exitCode = kExitOk;

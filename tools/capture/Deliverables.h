@@ -28,7 +28,7 @@ using SessionFactory = std::unique_ptr<Session> (*)(const Deliverable& deliverab
 struct Deliverable {
   std::string_view name;  // registry name, e.g. "Torvane"; matched without regard to case
   Kind kind;
-  SessionFactory make;    // nullptr: the deliverable is not built yet
+  SessionFactory make;                                // nullptr: the deliverable is not built yet
   const parade::CharacterProfile* profile = nullptr;  // a character saver's profile
 };
 

@@ -54,8 +54,7 @@ std::string CrcHex(std::uint32_t crc) {
   return text;
 }
 
-bool WriteRgbPng(const std::filesystem::path& path, const gfx::Bitmap& bitmap,
-                 std::string& error) {
+bool WriteRgbPng(const std::filesystem::path& path, const gfx::Bitmap& bitmap, std::string& error) {
   const int w = bitmap.Width();
   const int h = bitmap.Height();
   if (w == 0 || h == 0) {

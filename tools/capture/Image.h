@@ -23,8 +23,7 @@ std::uint32_t RgbCrc32(const gfx::Bitmap& bitmap);
 std::string CrcHex(std::uint32_t crc);
 
 // Both return false and set error (one line) when the file cannot be written.
-bool WriteRgbPng(const std::filesystem::path& path, const gfx::Bitmap& bitmap,
-                 std::string& error);
+bool WriteRgbPng(const std::filesystem::path& path, const gfx::Bitmap& bitmap, std::string& error);
 bool WriteSheetPng(const std::filesystem::path& path, const gfx::SpriteSheet& sheet,
                    std::string& error);
 

@@ -112,7 +112,7 @@ ParseResult ParseArgs(std::span<const std::string> args) {
       continue;
     }
     static constexpr std::string_view kValued[] = {
-        "--screen", "--seed",  "--start-tick", "--tick-ms", "--calls",      "--set",
+        "--screen",  "--seed",  "--start-tick", "--tick-ms",   "--calls",      "--set",
         "--preview", "--trace", "--png",        "--png-every", "--dump-assets"};
     if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued)) {
       return fail("unknown option " + arg);

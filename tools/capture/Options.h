@@ -30,18 +30,18 @@ struct SettingValue {
 };
 
 struct Options {
-  std::string name;                   // the deliverable, any case
+  std::string name;  // the deliverable, any case
   gfx::Size screen{1024, 768};
-  std::uint32_t seed = 1;             // generator state right after seeding
-  std::uint32_t startTick = 0;       // the tick count BuildScene reads
-  std::uint32_t tickMs = 1;          // clock advance between two frame-loop calls
-  std::uint32_t calls = 1000;         // frame-loop calls after BuildScene
-  std::vector<SettingValue> settings; // in command-line order; a later one wins
-  std::optional<gfx::Size> preview;   // present as in preview mode into this size
-  std::string trace;                  // JSON Lines file, "-" for standard output, "" for none
-  std::string pngDir;                // "" for none
-  std::uint32_t pngEvery = 0;        // 0: every presented frame; K: back buffer after every K-th call
-  std::string dumpDir;               // "" for none
+  std::uint32_t seed = 1;              // generator state right after seeding
+  std::uint32_t startTick = 0;         // the tick count BuildScene reads
+  std::uint32_t tickMs = 1;            // clock advance between two frame-loop calls
+  std::uint32_t calls = 1000;          // frame-loop calls after BuildScene
+  std::vector<SettingValue> settings;  // in command-line order; a later one wins
+  std::optional<gfx::Size> preview;    // present as in preview mode into this size
+  std::string trace;                   // JSON Lines file, "-" for standard output, "" for none
+  std::string pngDir;                  // "" for none
+  std::uint32_t pngEvery = 0;  // 0: every presented frame; K: back buffer after every K-th call
+  std::string dumpDir;         // "" for none
   bool help = false;
 };
 

@@ -60,7 +60,8 @@ class SlideShowSession final : public Session {
 
 std::unique_ptr<Session> MakeSlideShowSession(shell::ContentEnv env, std::string& error) {
   std::string why;
-  std::optional<slideshow::SlideArt> art = slideshow::LoadSlideArt(assets::slideshow::Files(), &why);
+  std::optional<slideshow::SlideArt> art =
+      slideshow::LoadSlideArt(assets::slideshow::Files(), &why);
   if (!art) {
     error = "the built-in slides are damaged: " + why;
     return nullptr;

@@ -117,7 +117,8 @@ struct ParadeForm {
                 EXPECT_EQ(Label(form, "Label2").text(), Q("  うさぎさん"));
                 EXPECT_EQ(TrackBar(form, 3).value(), 60);
                 EXPECT_EQ(Label(form, "Label3").text(), Q(" 60秒"));
-                EXPECT_FALSE(Radio(form, "RadioButton1").isChecked()) << "only SolidMode 1 is random";
+                EXPECT_FALSE(Radio(form, "RadioButton1").isChecked())
+                    << "only SolidMode 1 is random";
                 EXPECT_TRUE(Radio(form, "RadioButton2").isChecked());
                 EXPECT_EQ(SwatchCentre(form), qRgb(0x78, 0x56, 0x34));
               },
@@ -230,7 +231,8 @@ TEST_F(ParadeConfigFormTest, DesignAsLaidOut) {
   }
 
   // The about panel: the saver's name on the second line, each line centred.
-  QLabel* about[] = {&Label(f, "Label4"), &Label(f, "Label5"), &Label(f, "Label6"), &Label(f, "Label7")};
+  QLabel* about[] = {&Label(f, "Label4"), &Label(f, "Label5"), &Label(f, "Label6"),
+                     &Label(f, "Label7")};
   const int tops[] = {19, 37, 56, 72};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(about[i]->parentWidget(), &Child<QGroupBox>(f, "GroupBox5"));
@@ -248,10 +250,14 @@ TEST_F(ParadeConfigFormTest, DesignAsLaidOut) {
     if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
     w = w->nextInFocusChain();
   } while (w != first);
-  const std::vector<QWidget*> expected = {
-      first,           &Child<QPushButton>(f, "Button2"), &TrackBar(f, 1),
-      &TrackBar(f, 2), &TrackBar(f, 3),                   &Child<QPushButton>(f, "Button3"),
-      &Radio(f, "RadioButton1"), &Radio(f, "RadioButton2")};
+  const std::vector<QWidget*> expected = {first,
+                                          &Child<QPushButton>(f, "Button2"),
+                                          &TrackBar(f, 1),
+                                          &TrackBar(f, 2),
+                                          &TrackBar(f, 3),
+                                          &Child<QPushButton>(f, "Button3"),
+                                          &Radio(f, "RadioButton1"),
+                                          &Radio(f, "RadioButton2")};
   EXPECT_EQ(chain, expected);
   form->close();
 }

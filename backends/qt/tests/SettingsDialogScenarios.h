@@ -103,7 +103,8 @@ TYPED_TEST_P(SettingsDialogScenarios, Face) {
 TYPED_TEST_P(SettingsDialogScenarios, FirstStartShowsTheDefaultsAndOkStoresThem) {
   auto form = TypeParam::Make(*this->system_);
   // Centred on the 800 × 800 offscreen screen.
-  EXPECT_EQ(form->pos(), QPoint((800 - TypeParam::kSize.width()) / 2, (800 - TypeParam::kSize.height()) / 2));
+  EXPECT_EQ(form->pos(),
+            QPoint((800 - TypeParam::kSize.width()) / 2, (800 - TypeParam::kSize.height()) / 2));
   EXPECT_EQ(this->StoreBytes(), TypeParam::kHeader) << "opening creates the empty key";
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -228,7 +229,8 @@ TYPED_TEST_P(SettingsDialogScenarios, ConfigureModeRunsTheDialogUntilItCloses) {
   EXPECT_EQ(answer.Answered(), 1);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(SettingsDialogScenarios, Face, FirstStartShowsTheDefaultsAndOkStoresThem,
+REGISTER_TYPED_TEST_SUITE_P(SettingsDialogScenarios, Face,
+                            FirstStartShowsTheDefaultsAndOkStoresThem,
                             StoredValuesAreShownClampedAndOkWritesThemBack,
                             CancelAndTheCloseBoxWriteNothing, EscapeDoesNotClose,
                             StoreThatCannotBeOpenedClosesAtOnceWithoutAMessage,

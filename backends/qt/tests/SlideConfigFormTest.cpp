@@ -37,8 +37,12 @@ struct SlideForm {
   static constexpr const char* kFirstValue = "Delay";
   static constexpr int kConfiguredTrackBar1 = 42;
 
-  static std::unique_ptr<Form> Make(shell::SystemServices& system) { return std::make_unique<Form>(system, kTitle); }
-  static std::unique_ptr<QDialog> MakeOrNull(shell::SystemServices& system) { return MakeConfigForm(system, kTitle); }
+  static std::unique_ptr<Form> Make(shell::SystemServices& system) {
+    return std::make_unique<Form>(system, kTitle);
+  }
+  static std::unique_ptr<QDialog> MakeOrNull(shell::SystemServices& system) {
+    return MakeConfigForm(system, kTitle);
+  }
 
   static std::string WithDelay(std::uint32_t v) {
     char line[64];
@@ -52,7 +56,9 @@ struct SlideForm {
   }
   static std::string DefaultsStored() { return WithDelay(5); }
 
-  static void ExpectDesignValues(QWidget& form) { EXPECT_EQ(Label(form, "Label1").text(), Q("５秒")); }
+  static void ExpectDesignValues(QWidget& form) {
+    EXPECT_EQ(Label(form, "Label1").text(), Q("５秒"));
+  }
 
   // The slider clamps what it is given into 5..60; a value of another type
   // is taken as missing.
@@ -77,7 +83,8 @@ struct SlideForm {
                        .expectShown =
                            [d](QWidget& form) {
                              EXPECT_EQ(TrackBar1(form).value(), d.shown);
-                             EXPECT_EQ(Label(form, "Label1").text(), Q(d.label)) << "set when the form paints";
+                             EXPECT_EQ(Label(form, "Label1").text(), Q(d.label))
+                                 << "set when the form paints";
                            },
                        .written = WithDelay(std::uint32_t(d.shown))});
     }

@@ -107,8 +107,8 @@ TEST_P(CharacterArtwork, SheetsHaveTheSlotGeometryAndCleanPixels) {
     const auto png = ReadFile(name);
     EXPECT_EQ(KindOf(png).colorType, kRgba);
     const auto sheet = assets::DecodeSheet(png, g.frameWidth, g.frameHeight, g.count);
-    ASSERT_TRUE(sheet) << "strip size does not match " << g.count << " images of " << g.frameWidth << "x"
-                       << g.frameHeight;
+    ASSERT_TRUE(sheet) << "strip size does not match " << g.count << " images of " << g.frameWidth
+                       << "x" << g.frameHeight;
     for (std::uint8_t a : AlphaOf(png)) ASSERT_TRUE(a == 0 || a == 255) << "soft alpha " << int(a);
     std::vector<gfx::Bitmap> images;
     for (int i = 0; i < g.count; ++i) {
@@ -119,7 +119,8 @@ TEST_P(CharacterArtwork, SheetsHaveTheSlotGeometryAndCleanPixels) {
         for (int x = r.x; x < r.Right(); ++x) {
           if (sheet->mask.Get(x, y)) continue;
           ++opaque;
-          ASSERT_TRUE(Is565(sheet->colors.GetPixel(x, y))) << "image " << i << " at " << x << "," << y;
+          ASSERT_TRUE(Is565(sheet->colors.GetPixel(x, y)))
+              << "image " << i << " at " << x << "," << y;
           image.SetPixel(x - r.x, y - r.y, sheet->colors.GetPixel(x, y));
         }
       // Something to see with clear space around it (a few images show only
@@ -140,7 +141,8 @@ TEST_P(CharacterArtwork, WalkersStandAtTheBottomOfTheCell) {
   const CharacterSheets& c = GetParam();
   const SlotGeometry& g = c.slots[0];
   ASSERT_EQ(g.frameWidth, 64);
-  const auto sheet = assets::DecodeSheet(ReadFile(std::string(c.folder) + "/ImageList1.png"), 64, 64, g.count);
+  const auto sheet =
+      assets::DecodeSheet(ReadFile(std::string(c.folder) + "/ImageList1.png"), 64, 64, g.count);
   ASSERT_TRUE(sheet);
   for (int i = 0; i < g.count; ++i) {
     const gfx::Rect r = sheet->ImageRect(i);
@@ -166,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(AllCharacters, CharacterArtwork, ::testing::ValuesIn(kC
 TEST(CharacterArtwork, DifferentSilhouettes) {
   std::vector<gfx::MaskBitmap> masks;
   for (const CharacterSheets& c : kCharacters) {
-    const auto sheet = assets::DecodeSheet(ReadFile(std::string(c.folder) + "/ImageList1.png"), 64, 64,
-                                           c.slots[0].count);
+    const auto sheet = assets::DecodeSheet(ReadFile(std::string(c.folder) + "/ImageList1.png"), 64,
+                                           64, c.slots[0].count);
     ASSERT_TRUE(sheet) << c.folder;
     // The standing pose facing down and to the right: the middle of the last
     // quarter of a five-pose sheet, the first of a three-pose one.
@@ -234,7 +236,8 @@ TEST(SlideArtwork, BlankSlideIsOneBitBlack) {
   ASSERT_TRUE(blank);
   ASSERT_EQ(blank->GetSize(), (gfx::Size{640, 480}));
   for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) ASSERT_EQ(blank->GetPixel(x, y), gfx::ColorRef()) << x << "," << y;
+    for (int x = 0; x < 640; ++x)
+      ASSERT_EQ(blank->GetPixel(x, y), gfx::ColorRef()) << x << "," << y;
 }
 
 }  // namespace

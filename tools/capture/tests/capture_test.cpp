@@ -35,9 +35,8 @@ class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("saver-capture-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(::getpid()));
+    path_ = fs::temp_directory_path() / ("saver-capture-" + std::string(info->test_suite_name()) +
+                                         "-" + info->name() + "-" + std::to_string(::getpid()));
     fs::remove_all(path_);
   }
   ~TempDir() {
@@ -125,12 +124,11 @@ TEST(CaptureDeliverables, TableNamesEveryProfileOnceWithItsOwnContent) {
 }
 
 TEST(CaptureTrace, OneObjectPerCallWithFieldsInOrder) {
-  const auto trace =
-      TraceOf({"torvane", "--screen", "320x240", "--calls", "300", "--trace", "-"});
+  const auto trace = TraceOf({"torvane", "--screen", "320x240", "--calls", "300", "--trace", "-"});
   ASSERT_EQ(trace.size(), 301u);
-  const std::vector<std::string> keys{"call",        "tick",    "moved", "presented",
-                                      "phase",       "picture", "fill",  "moveCounter",
-                                      "elapsed",     "walkers", "crc"};
+  const std::vector<std::string> keys{"call",    "tick",    "moved", "presented",
+                                      "phase",   "picture", "fill",  "moveCounter",
+                                      "elapsed", "walkers", "crc"};
   const std::vector<std::string> walker_keys{"x",     "y",        "action",     "step",
                                              "state", "runCount", "pauseCount", "savedDirection"};
   int moves = 0, presents = 0;
@@ -165,12 +163,13 @@ TEST(CaptureTrace, TickReadingsWrapModulo32Bits) {
   };
   const Case cases[] = {{4294967290u, 3}, {4294967295u, 1}, {100, 0}, {7, 4294967295u}};
   for (const Case& c : cases) {
-    const auto trace = TraceOf({"torvane", "--screen", "128x96", "--calls", "5", "--start-tick",
-                                std::to_string(c.start), "--tick-ms", std::to_string(c.step),
-                                "--trace", "-"});
+    const auto trace =
+        TraceOf({"torvane", "--screen", "128x96", "--calls", "5", "--start-tick",
+                 std::to_string(c.start), "--tick-ms", std::to_string(c.step), "--trace", "-"});
     ASSERT_EQ(trace.size(), 6u);
     for (std::uint32_t k = 0; k < 6; ++k) {
-      EXPECT_EQ(trace[k]["tick"].number, static_cast<long long>(std::uint32_t(c.start + k * c.step)))
+      EXPECT_EQ(trace[k]["tick"].number,
+                static_cast<long long>(std::uint32_t(c.start + k * c.step)))
           << c.start << " + " << k << " x " << c.step;
     }
   }
@@ -180,9 +179,9 @@ TEST(CaptureTrace, ContentReadsTheSimulatedClock) {
   // The background clock sums the time between the readings of move frames,
   // starting from the reading of the scene setup; with a long Delay it never
   // resets, so on every move frame it shows the time since the start tick.
-  const auto trace = TraceOf({"torvane", "--screen", "128x96", "--calls", "60", "--start-tick",
-                              "1000", "--tick-ms", "10", "--set", "Speed=4", "--set",
-                              "Delay=600", "--trace", "-"});
+  const auto trace =
+      TraceOf({"torvane", "--screen", "128x96", "--calls", "60", "--start-tick", "1000",
+               "--tick-ms", "10", "--set", "Speed=4", "--set", "Delay=600", "--trace", "-"});
   int moves = 0;
   for (const auto& o : trace) {
     if (!o["moved"].boolean) continue;
@@ -219,8 +218,8 @@ TEST(CaptureTrace, SettingsReachTheContentThroughTheStore) {
 }
 
 TEST(CaptureDeterminism, SameSeedSameTraceOtherSeedOtherPixels) {
-  const Args base{"torvane", "--screen", "320x240", "--calls", "200", "--tick-ms", "4",
-                  "--trace", "-"};
+  const Args base{"torvane",   "--screen", "320x240", "--calls", "200",
+                  "--tick-ms", "4",        "--trace", "-"};
   auto with_seed = [&](const char* seed) {
     Args args = base;
     args.insert(args.end(), {"--seed", seed});
@@ -270,7 +269,7 @@ TEST(CapturePng, PresentedFramesAreNamedByCall) {
   for (const char* tickMs : {"4", "10"}) {
     TempDir dir;
     const ToolRun run = RunTool({"torvane", "--screen", "160x120", "--calls", "40", "--tick-ms",
-                             tickMs, "--png", dir / "frames", "--trace", "-"});
+                                 tickMs, "--png", dir / "frames", "--trace", "-"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     std::set<std::string> expected;
     for (const auto& line : Lines(run.out)) {
@@ -296,7 +295,7 @@ TEST(CapturePng, PresentedFramesAreNamedByCall) {
 TEST(CapturePng, EveryCallPresentingGivesConsecutiveNames) {
   TempDir dir;
   const ToolRun run = RunTool({"torvane", "--screen", "128x96", "--calls", "12", "--tick-ms", "10",
-                           "--png", dir / "frames"});
+                               "--png", dir / "frames"});
   ASSERT_EQ(run.code, kExitOk) << run.err;
   std::set<std::string> written;
   for (const auto& entry : fs::directory_iterator(dir.Path() / "frames")) {
@@ -309,8 +308,8 @@ TEST(CapturePng, EveryCallPresentingGivesConsecutiveNames) {
 
 TEST(CapturePng, EveryKthCallWritesTheBackBuffer) {
   TempDir dir;
-  const ToolRun run = RunTool({"torvane", "--screen", "96x80", "--calls", "20", "--png",
-                           dir / "f", "--png-every", "7", "--preview", "30x20"});
+  const ToolRun run = RunTool({"torvane", "--screen", "96x80", "--calls", "20", "--png", dir / "f",
+                               "--png-every", "7", "--preview", "30x20"});
   ASSERT_EQ(run.code, kExitOk) << run.err;
   std::set<std::string> written;
   for (const auto& entry : fs::directory_iterator(dir.Path() / "f")) {
@@ -345,7 +344,7 @@ TEST(CapturePng, PreviewPresentsTheShrunkBackBuffer) {
 
   // The tool writes that same image.
   const ToolRun tool = RunTool({"torvane", "--screen", "320x240", "--seed", "3", "--calls", "1",
-                            "--tick-ms", "10", "--preview", "160x120", "--png", dir / "p"});
+                                "--tick-ms", "10", "--preview", "160x120", "--png", dir / "p"});
   ASSERT_EQ(tool.code, kExitOk) << tool.err;
   const auto png = ReadPng(dir.Path() / "p" / "000001.png");
   ASSERT_TRUE(png);

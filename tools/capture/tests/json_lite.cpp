@@ -49,9 +49,12 @@ class Reader {
       if (c == '\\') {
         if (pos_ >= text_.size()) return std::nullopt;
         const char e = text_[pos_++];
-        if (e == 'n') out += '\n';
-        else if (e == '"' || e == '\\' || e == '/') out += e;
-        else return std::nullopt;
+        if (e == 'n')
+          out += '\n';
+        else if (e == '"' || e == '\\' || e == '/')
+          out += e;
+        else
+          return std::nullopt;
       } else {
         out += c;
       }

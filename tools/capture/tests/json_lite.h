@@ -16,8 +16,8 @@ struct Value {
   bool boolean = false;
   long long number = 0;
   std::string string;
-  std::vector<Value> items;                             // Array
-  std::vector<std::pair<std::string, Value>> members;   // Object, in document order
+  std::vector<Value> items;                            // Array
+  std::vector<std::pair<std::string, Value>> members;  // Object, in document order
 
   // The member called key; a Null value when there is none.
   const Value& operator[](std::string_view key) const;

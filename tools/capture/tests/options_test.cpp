@@ -2,16 +2,16 @@
 // of bad argument ending in one line on stderr and exit code 2.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
-#include "tools/capture/Capture.h"
 #include "platform/MemoryRegistry.h"
+#include "tools/capture/Capture.h"
 #include "tools/capture/Options.h"
 
 namespace capture {
@@ -27,7 +27,7 @@ TEST(CaptureOptions, DwordForms) {
       {"90", 90},
       {"-1", -1},
       {"-2147483648", INT32_MIN},
-      {"2147483648", INT32_MIN},   // the DWORD pattern 0x80000000
+      {"2147483648", INT32_MIN},  // the DWORD pattern 0x80000000
       {"4294967295", -1},
       {"0xFFFFFF", 0xFFFFFF},
       {"0x00ff8000", 0xFF8000},

@@ -37,9 +37,9 @@ std::vector<jsonlite::Value> Trace(const Args& args) {
 TEST(SlideShowCapture, OneObjectPerCallWithFieldsInOrder) {
   const auto trace = Trace({"slideshow", "--screen", "700x520", "--calls", "40", "--trace", "-"});
   ASSERT_EQ(trace.size(), 41u);
-  const std::vector<std::string> keys{"call",      "tick",      "presented",  "phase", "step",
-                                      "kind",      "hideKind",  "x",          "y",     "drawSlide",
-                                      "shownSlide", "elapsed",  "pacing",     "crc"};
+  const std::vector<std::string> keys{"call",       "tick",     "presented", "phase", "step",
+                                      "kind",       "hideKind", "x",         "y",     "drawSlide",
+                                      "shownSlide", "elapsed",  "pacing",    "crc"};
   for (const jsonlite::Value& o : trace) {
     ASSERT_EQ(o.Keys(), keys) << "call " << o["call"].number;
     EXPECT_EQ(o["presented"].type, jsonlite::Value::Type::Bool);
@@ -61,8 +61,8 @@ TEST(SlideShowCapture, OneObjectPerCallWithFieldsInOrder) {
 // steps come in pairs, 11 calls apart: steps 1 and 2 on calls 10 and 11,
 // steps 3 and 4 on calls 21 and 22, ..., step 160 on call 880.
 TEST(SlideShowCapture, StepsComeInPairsTenMillisecondsAfterTheLast) {
-  const auto trace = Trace({"slideshow", "--screen", "640x480", "--calls", "900", "--set",
-                            "Delay=0", "--trace", "-"});
+  const auto trace = Trace(
+      {"slideshow", "--screen", "640x480", "--calls", "900", "--set", "Delay=0", "--trace", "-"});
   ASSERT_EQ(trace.size(), 901u);
   long long step = 0;
   for (std::size_t call = 1; call <= 880; ++call) {
@@ -94,8 +94,8 @@ TEST(SlideShowCapture, StepsComeInPairsTenMillisecondsAfterTheLast) {
 TEST(SlideShowCapture, DelayComesFromTheStore) {
   // The display lasts Delay seconds: with 10 ms per call and Delay 3 the
   // elapsed time grows by 20 ms per clock step until it would reach 3000.
-  const auto trace = Trace({"slideshow", "--screen", "640x480", "--tick-ms", "10", "--calls",
-                            "500", "--set", "delay=3", "--trace", "-"});
+  const auto trace = Trace({"slideshow", "--screen", "640x480", "--tick-ms", "10", "--calls", "500",
+                            "--set", "delay=3", "--trace", "-"});
   long long longest = 0;
   int hideStart = -1;
   for (const auto& o : trace) {
@@ -108,12 +108,12 @@ TEST(SlideShowCapture, DelayComesFromTheStore) {
 }
 
 TEST(SlideShowCapture, DumpsTheSixteenPictures) {
-  const fs::path dir = fs::temp_directory_path() / ("saver-capture-slides-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("saver-capture-slides-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::ostringstream out, err;
   const Args args{"slideshow", "--calls", "0", "--dump-assets", dir.string()};
-  ASSERT_EQ(Main(args, out, err), kExitOk)
-      << err.str();
+  ASSERT_EQ(Main(args, out, err), kExitOk) << err.str();
   std::ifstream in(dir / "index.json");
   std::stringstream text;
   text << in.rdbuf();
