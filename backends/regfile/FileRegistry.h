@@ -13,8 +13,19 @@
 // the same directory, fsyncs it, renames it over the store and fsyncs the
 // directory. Concurrent writers therefore never lose each other's values,
 // and a failed write leaves the old file as it was. A write that would not
-// change the file does not rewrite it. The store's directory is created on
-// the first write. Lines the store does not understand are kept as they are.
+// change the file does not rewrite it. Lines the store does not understand
+// are kept as they are.
+//
+// Files: the store's folder is created on the first write, 0700 (with any
+// missing parents); a new store and the lock file are 0600; a store that
+// exists keeps its mode and owner. A write refuses, and changes nothing,
+// when the lock file is a symbolic link or not a regular file, when the
+// store's mode has no write bit for this user (an editor's "read-only";
+// rename would ignore the mode), and when the store is a symbolic link to
+// nothing or to something other than a regular file of the link's own
+// owner. A link to one's own file (say, from a dotfiles folder) stays a
+// link: the file it points at is replaced. Temporary files of writers that
+// died are removed by the next write.
 //
 // LastError() holds the text of the last failure: a file that cannot be read
 // or written (with the system's error text), a key that does not exist, or a
