@@ -6,8 +6,10 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -28,8 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A settings store is a few hundred bytes; anything far larger is not one,
-// and is refused rather than read into memory.
-constexpr off_t kMaxStoreBytes = off_t{64} << 20;
+// and is neither read into memory nor written.
+constexpr off_t kMaxStoreBytes = off_t{1} << 20;
+constexpr std::string_view kMaxStoreText = "1 MiB";
 // New folders and files are the user's alone: folders 0700 as the XDG base
 // directory rules ask, the store and its lock file 0600 (both narrowed by the
 // umask). A store that exists keeps its mode when it is rewritten.
@@ -38,6 +41,11 @@ constexpr mode_t kNewFileMode = 0600;
 constexpr std::string_view kLockSuffix = ".lock";
 // Temporary files are ".<store name>.tmp-<writer's pid>-<number>".
 constexpr std::string_view kTempInfix = ".tmp-";
+// File times advance in clock ticks (whole seconds on some file systems), so
+// a file changed less than this before it was read may change again without
+// its times moving; such a file is read again rather than kept.
+constexpr long kFineSettleNanos = 50'000'000;
+constexpr long kCoarseSettleNanos = 2'000'000'000;
 
 std::string ErrnoText(int err) { return std::generic_category().message(err); }
 
@@ -71,6 +79,38 @@ struct FileText {
   struct stat info {};
 };
 
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  timespec mtime{};
+  timespec ctime{};
+
+  explicit FileStamp(const struct stat& s)
+      : dev(s.st_dev), ino(s.st_ino), size(s.st_size), mtime(s.st_mtim), ctime(s.st_ctim) {}
+  bool operator==(const FileStamp& o) const {
+    return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+           mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+  }
+};
+
+long long Nanos(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
+
+// Whether the file's last change lies far enough back that a change after
+// now would move its times.
+bool Settled(const struct stat& info) {
+  timespec now{};
+  if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const bool coarse = info.st_mtim.tv_nsec == 0 && info.st_ctim.tv_nsec == 0;
+  const long long changed = std::max(Nanos(info.st_mtim), Nanos(info.st_ctim));
+  return Nanos(now) - changed >= (coarse ? kCoarseSettleNanos : kFineSettleNanos);
+}
+
+std::string TooLargeText(const fs::path& file) {
+  return "Cannot read " + file.string() + ": the file is larger than " + std::string(kMaxStoreText);
+}
+
 // The store's bytes; a missing file reads as empty. Nullopt with error set
 // when it exists but cannot be read as a regular file. With noFollow, a
 // symbolic link in the file's place is an error.
@@ -93,7 +133,7 @@ std::optional<FileText> ReadStoreFile(const fs::path& file, bool noFollow, std::
     return std::nullopt;
   }
   if (out.info.st_size > kMaxStoreBytes) {
-    error = "Cannot read " + file.string() + ": " + ErrnoText(EFBIG);
+    error = TooLargeText(file);
     return std::nullopt;
   }
   out.exists = true;
@@ -108,7 +148,7 @@ std::optional<FileText> ReadStoreFile(const fs::path& file, bool noFollow, std::
     if (n == 0) break;
     out.bytes.append(buffer, static_cast<std::size_t>(n));
     if (out.bytes.size() > static_cast<std::size_t>(kMaxStoreBytes)) {
-      error = "Cannot read " + file.string() + ": " + ErrnoText(EFBIG);
+      error = TooLargeText(file);
       return std::nullopt;
     }
   }
@@ -191,20 +231,35 @@ class Store {
 
   const fs::path& File() const { return file_; }
   const std::string& Error() const { return error_; }
+  std::uint64_t Reads() const { return reads_; }
   bool Fail(std::string text) {
     error_ = std::move(text);
     return false;
   }
 
-  // The committed contents; nullopt (with the error set) when unreadable.
-  std::optional<RegDocument> Load() {
-    std::optional<FileText> text = ReadStoreFile(file_, false, error_);
-    if (!text) return std::nullopt;
-    return RegDocument::Parse(text->bytes);
+  // The committed contents for reading; null (with the error set) when
+  // unreadable. The parsed file is kept while its identity, size and times
+  // stay the same, so a program reads it once however many values it reads.
+  // Valid until the next call on this store.
+  const RegDocument* Load() {
+    struct stat info {};
+    const bool found = ::stat(file_.c_str(), &info) == 0;
+    if (!found && errno == ENOENT) {
+      cache_.reset();
+      empty_ = RegDocument();
+      return &empty_;
+    }
+    if (found && cache_ && cache_->settled && cache_->stamp == FileStamp(info)) return &cache_->doc;
+    cache_.reset();
+    std::optional<FileText> text = ReadFile(file_, false);
+    if (!text) return nullptr;
+    const bool settled = text->exists && Settled(text->info);
+    cache_.emplace(Cached{RegDocument::Parse(text->bytes), FileStamp(text->info), settled});
+    return &cache_->doc;
   }
 
   std::optional<RegValue> Read(std::string_view key, std::string_view name) {
-    std::optional<RegDocument> doc = Load();
+    const RegDocument* doc = Load();
     if (!doc) return std::nullopt;
     return doc->Find(key, name);
   }
@@ -228,7 +283,7 @@ class Store {
     if (!target) return false;
     RemoveStaleTempFiles(*target);
 
-    std::optional<FileText> current = ReadStoreFile(*target, true, error_);
+    std::optional<FileText> current = ReadFile(*target, true);
     if (!current) return false;
     RegDocument doc = RegDocument::Parse(current->bytes);
     if (!change(doc)) return true;
@@ -237,10 +292,25 @@ class Store {
     if (current->exists && !ModeAllowsWriting(current->info)) {
       return Fail("Cannot write " + target->string() + ": the file is read-only");
     }
+    if (text.size() > static_cast<std::size_t>(kMaxStoreBytes)) {
+      return Fail("Cannot write " + target->string() + ": it would grow past " + std::string(kMaxStoreText));
+    }
     return Replace(text, *target, *current);
   }
 
  private:
+  struct Cached {
+    RegDocument doc;
+    FileStamp stamp;
+    bool settled = false;  // may be used again while the stamp matches
+  };
+
+  std::optional<FileText> ReadFile(const fs::path& file, bool noFollow) {
+    std::optional<FileText> text = ReadStoreFile(file, noFollow, error_);
+    if (text && text->exists) ++reads_;
+    return text;
+  }
+
   // Creates the folder and its missing parents, each 0700.
   bool MakeFolders(const fs::path& dir) {
     struct stat info {};
@@ -393,6 +463,9 @@ class Store {
 
   fs::path file_;
   std::string error_;
+  std::optional<Cached> cache_;
+  RegDocument empty_;
+  std::uint64_t reads_ = 0;
 };
 
 namespace {
@@ -446,12 +519,14 @@ const std::filesystem::path& FileRegistry::StoreFile() const { return store_->Fi
 
 std::string FileRegistry::LastError() const { return store_->Error(); }
 
+std::uint64_t FileRegistry::StoreReads() const { return store_->Reads(); }
+
 std::unique_ptr<RegistryKey> FileRegistry::OpenKey(std::string_view path, bool create) {
   if (!regfile::FitsOnALine(path)) {
     store_->Fail("Key path contains a line break or NUL");
     return nullptr;
   }
-  std::optional<regfile::RegDocument> doc = store_->Load();
+  const regfile::RegDocument* doc = store_->Load();
   if (!doc) return nullptr;
   if (!doc->HasKey(path)) {
     if (!create) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -530,6 +531,68 @@ TEST_F(FileRegistryTest, WritesRemoveTemporaryFilesOfWritersThatAreGone) {
   ASSERT_TRUE(key->WriteInteger("Delay", 1)) << registry.LastError();
   for (const std::string& name : stale) expected.erase(name);
   EXPECT_EQ(FileNames(dir_), expected);
+}
+
+TEST_F(FileRegistryTest, StoreOfMoreThanOneMebibyteIsNeitherReadNorWritten) {
+  constexpr std::size_t kLimit = std::size_t{1} << 20;
+  const std::string head =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\n"
+      "\"Delay\"=dword:00000007\n";
+  auto padded = [&](std::size_t size) { return head + "; " + std::string(size - head.size() - 3, 'x') + "\n"; };
+  fs::create_directories(dir_);
+  {
+    SCOPED_TRACE("exactly 1 MiB");
+    WriteBytes(file_, padded(kLimit));
+    FileRegistry registry(file_);
+    auto key = registry.OpenKey(kKey, false);
+    ASSERT_TRUE(key) << registry.LastError();
+    EXPECT_EQ(key->ReadInteger("Delay"), 7);
+    // Growing past the limit is refused.
+    EXPECT_FALSE(key->WriteInteger("Speed", 1));
+    EXPECT_NE(registry.LastError().find("1 MiB"), std::string::npos) << registry.LastError();
+    EXPECT_EQ(ReadBytes(file_), padded(kLimit));
+    EXPECT_TRUE(key->WriteInteger("Delay", 8));
+  }
+  {
+    SCOPED_TRACE("one byte more");
+    WriteBytes(file_, padded(kLimit + 1));
+    FileRegistry registry(file_);
+    for (bool create : {false, true}) {
+      EXPECT_FALSE(registry.OpenKey(kKey, create));
+      EXPECT_NE(registry.LastError().find("larger than 1 MiB"), std::string::npos) << registry.LastError();
+    }
+    EXPECT_FALSE(registry.CreateKey(R"(Software\Other)"));
+    EXPECT_EQ(ReadBytes(file_), padded(kLimit + 1));
+  }
+}
+
+TEST_F(FileRegistryTest, ReadsTheStoreOnceWhileItIsUnchanged) {
+  fs::create_directories(dir_);
+  std::string text =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\n"
+      "\"Delay\"=dword:00000007\n\"Speed\"=dword:00000002\n";
+  WriteBytes(file_, text);
+  // A file changed moments ago is read again on every read, as a change in
+  // the same clock tick would not show in its times; let it settle first.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+
+  FileRegistry registry(file_);
+  auto key = registry.OpenKey(kKey, false);
+  ASSERT_TRUE(key);
+  for (const char* name : {"Delay", "Speed", "Color", "Member", "SolidMode"}) (void)key->ReadInteger(name);
+  EXPECT_TRUE(registry.OpenKey(kKey, true));
+  EXPECT_EQ(key->ReadInteger("Delay"), 7);
+  EXPECT_EQ(registry.StoreReads(), 1u);
+
+  // Edits in place that keep the size show at once, however quickly they follow each other.
+  for (char digit : {'8', '9'}) {
+    text[text.find("dword:0000000") + 13] = digit;
+    WriteBytes(file_, text);
+    EXPECT_EQ(key->ReadInteger("Delay"), digit - '0');
+  }
+  EXPECT_GT(registry.StoreReads(), 1u);
 }
 
 // Two writers with their own instances, as two processes would be: under the
