@@ -265,7 +265,10 @@ RegDocument RegDocument::Parse(std::string_view bytes) {
   if (bytes.substr(0, kUtf16LeBom.size()) == kUtf16LeBom) {
     decoded = Utf16LeToUtf8(bytes.substr(kUtf16LeBom.size()));
     bytes = decoded;
-  } else if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+  }
+  // Also after UTF-16 decoding: a second mark there becomes a UTF-8 one when
+  // the text is written, so it must not make the first line unreadable now.
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
     doc.prefix_ = std::string(kUtf8Bom);
     bytes.remove_prefix(kUtf8Bom.size());
   }

@@ -27,7 +27,8 @@
 //     are typed; any other "type:" prefix is kept as an Other value, which
 //     continues over following lines while a line ends with a backslash.
 //   - A file starting with a UTF-16LE byte order mark is decoded to UTF-8
-//     (and is written back as UTF-8); a UTF-8 byte order mark is kept.
+//     (and is written back as UTF-8); a UTF-8 byte order mark is kept, also
+//     one that starts the decoded text.
 //   - New lines use the file's line ending, taken from its first line (LF in
 //     a file that has none yet); existing lines keep theirs.
 #pragma once

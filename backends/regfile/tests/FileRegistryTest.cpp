@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -276,6 +280,11 @@ TEST_F(FileRegistryTest, StoreThatCannotBeUsedFailsOpenWithAReason) {
          fs::create_directories(dir);
          ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
        }},
+      {"a symbolic link to a directory",
+       [](const fs::path& dir, const fs::path& file) {
+         fs::create_directories(dir / "elsewhere");
+         fs::create_symlink(dir / "elsewhere", file);
+       }},
       {"a symbolic link loop",
        [](const fs::path& dir, const fs::path& file) {
          fs::create_directories(dir);
@@ -326,6 +335,264 @@ TEST_F(FileRegistryTest, SymbolicLinkToTheStoreStaysALink) {
   ASSERT_TRUE(key && key->WriteInteger("Delay", 1));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
   EXPECT_NE(ReadBytes(real).find("\"Delay\"=dword:00000001"), std::string::npos);
+}
+
+std::set<std::string> FileNames(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+uid_t OwnerOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_uid;
+}
+
+// A user id that owns nothing here, for the tests that need root's chown.
+constexpr uid_t kOtherUser = 54321;
+
+TEST_F(FileRegistryTest, LockFileThatIsNotARegularFileFailsTheWrite) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& lock, const fs::path& root);
+  };
+  const Case cases[] = {
+      {"a symbolic link to another file",
+       [](const fs::path& lock, const fs::path& root) { fs::create_symlink(root / "victim", lock); }},
+      {"a symbolic link to nothing",
+       [](const fs::path& lock, const fs::path& root) { fs::create_symlink(root / "created", lock); }},
+      {"a FIFO", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+  };
+  const fs::path lock = file_.string() + ".lock";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "config");
+    WriteBytes(root_ / "victim", "precious");
+    fs::remove(root_ / "created");
+    FileRegistry registry(file_);
+    auto key = registry.OpenKey(kKey, true);
+    ASSERT_TRUE(key && key->WriteInteger("Delay", 100)) << registry.LastError();
+    const std::string before = ReadBytes(file_);
+    fs::remove(lock);
+    c.make(lock, root_);
+
+    EXPECT_FALSE(key->WriteInteger("Delay", 200));
+    EXPECT_NE(registry.LastError().find("Cannot lock " + lock.string()), std::string::npos) << registry.LastError();
+    EXPECT_EQ(ReadBytes(file_), before);
+    EXPECT_EQ(ReadBytes(root_ / "victim"), "precious");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "created")));
+    EXPECT_EQ(FileNames(dir_), (std::set<std::string>{"registry.reg", "registry.reg.lock"}));
+  }
+}
+
+// Reading through such a link finds an empty store; writing must not put a
+// file where the link points (or replace the link by one).
+TEST_F(FileRegistryTest, StoreLinkToNothingFailsTheWrite) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // (link, target), under root_; file_ links to the first
+  };
+  const Case cases[] = {
+      {"a link to nothing", {{"missing.reg", nullptr}}},
+      {"a link to a link to nothing", {{"hop.reg", "missing.reg"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "config");
+    fs::create_directories(dir_);
+    for (const auto& [link, target] : c.links) {
+      if (target) fs::create_symlink(root_ / target, root_ / link);
+    }
+    fs::create_symlink(root_ / c.links.front().first, file_);
+    const std::set<std::string> before = FileNames(root_);
+    FileRegistry registry(file_);
+    EXPECT_FALSE(registry.OpenKey(kKey, false));
+    EXPECT_FALSE(registry.OpenKey(kKey, true));
+    EXPECT_NE(registry.LastError().find("link to a missing file"), std::string::npos) << registry.LastError();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "missing.reg")));
+    EXPECT_EQ(FileNames(root_), before);
+    EXPECT_EQ(FileNames(dir_), (std::set<std::string>{"registry.reg", "registry.reg.lock"}));
+  }
+}
+
+TEST_F(FileRegistryTest, StoreLinkInvolvingAnotherUserFailsTheWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+  struct Case {
+    const char* what;
+    bool foreignTarget;  // else the link itself belongs to the other user
+  };
+  const Case cases[] = {{"a link to another user's file", true}, {"another user's link to our file", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "config");
+    fs::create_directories(dir_);
+    const fs::path target = root_ / "target.reg";
+    const std::string original = "Windows Registry Editor Version 5.00\n";
+    fs::remove(target);
+    WriteBytes(target, original);
+    fs::create_symlink(target, file_);
+    if (c.foreignTarget) {
+      ASSERT_EQ(::chown(target.c_str(), kOtherUser, kOtherUser), 0);
+    } else {
+      ASSERT_EQ(::lchown(file_.c_str(), kOtherUser, kOtherUser), 0);
+    }
+    FileRegistry registry(file_);
+    EXPECT_FALSE(registry.OpenKey(kKey, true));
+    EXPECT_NE(registry.LastError().find("another user"), std::string::npos) << registry.LastError();
+    EXPECT_EQ(ReadBytes(target), original);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+    EXPECT_EQ(FileNames(root_), (std::set<std::string>{"config", "target.reg"}));
+  }
+}
+
+TEST_F(FileRegistryTest, ReadOnlyStoreIsNotReplaced) {
+  FileRegistry registry(file_);
+  auto key = registry.OpenKey(kKey, true);
+  ASSERT_TRUE(key && key->WriteInteger("Delay", 100));
+  ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+  const std::string before = ReadBytes(file_);
+
+  EXPECT_FALSE(key->WriteInteger("Delay", 200));
+  EXPECT_NE(registry.LastError().find("read-only"), std::string::npos) << registry.LastError();
+  EXPECT_FALSE(registry.OpenKey(R"(Software\Other)", true));
+  EXPECT_NE(registry.LastError().find("read-only"), std::string::npos) << registry.LastError();
+  EXPECT_EQ(ReadBytes(file_), before);
+  EXPECT_EQ(ModeOf(file_), 0444u);
+  EXPECT_EQ(key->ReadInteger("Delay"), 100);
+  // A write that would not change the file has nothing to refuse.
+  EXPECT_TRUE(key->WriteInteger("Delay", 100));
+}
+
+TEST_F(FileRegistryTest, NewFoldersAndFilesAreTheUsersAloneAndAStoreKeepsItsMode) {
+  const mode_t savedMask = ::umask(022);
+  FileRegistry registry(file_);
+  auto key = registry.OpenKey(kKey, true);
+  ASSERT_TRUE(key && key->WriteInteger("Delay", 1)) << registry.LastError();
+  EXPECT_EQ(ModeOf(root_ / "config"), 0700u);
+  EXPECT_EQ(ModeOf(dir_), 0700u);
+  EXPECT_EQ(ModeOf(file_), 0600u);
+  EXPECT_EQ(ModeOf(file_.string() + ".lock"), 0600u);
+  // A mode the user chose survives rewriting.
+  ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+  ASSERT_TRUE(key->WriteInteger("Delay", 2));
+  EXPECT_EQ(ModeOf(file_), 0640u);
+  ::umask(savedMask);
+}
+
+TEST_F(FileRegistryTest, RootGivesWhatItCreatesToTheFoldersOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+  ASSERT_EQ(::chown(root_.c_str(), kOtherUser, kOtherUser), 0);
+  FileRegistry registry(file_);
+  auto key = registry.OpenKey(kKey, true);
+  ASSERT_TRUE(key && key->WriteInteger("Delay", 1)) << registry.LastError();
+  for (const fs::path& p : {root_ / "config", dir_, file_, fs::path(file_.string() + ".lock")}) {
+    EXPECT_EQ(OwnerOf(p), kOtherUser) << p;
+  }
+}
+
+TEST_F(FileRegistryTest, WritesRemoveTemporaryFilesOfWritersThatAreGone) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string alive = std::to_string(::getppid());
+
+  FileRegistry registry(file_);
+  auto key = registry.OpenKey(kKey, true);
+  ASSERT_TRUE(key) << registry.LastError();
+  const std::set<std::string> stale = {".registry.reg.tmp-" + dead + "-0", ".registry.reg.tmp-" + dead + "-17"};
+  const std::set<std::string> kept = {
+      ".registry.reg.tmp-" + alive + "-0",  // its writer may still be at work
+      ".registry.reg.tmp-" + dead,          // not a name this store makes
+      ".registry.reg.tmp-" + dead + "-x",
+      ".registry.reg.tmp-0-0",
+      ".registry.reg.tmp--" + dead + "-0",
+      ".registry.reg.tmp-+" + dead + "-0",
+      ".other.reg.tmp-" + dead + "-0",
+      "registry.reg.tmp-" + dead + "-0",
+  };
+  for (const std::string& name : stale) WriteBytes(dir_ / name, "half a store");
+  for (const std::string& name : kept) WriteBytes(dir_ / name, "not ours to remove");
+  fs::create_directory(dir_ / (".registry.reg.tmp-" + dead + "-1"));  // not a file
+
+  // Reading removes nothing; the next write does.
+  EXPECT_FALSE(key->ReadInteger("Delay"));
+  std::set<std::string> expected = FileNames(dir_);
+  EXPECT_TRUE(std::includes(expected.begin(), expected.end(), stale.begin(), stale.end()));
+  ASSERT_TRUE(key->WriteInteger("Delay", 1)) << registry.LastError();
+  for (const std::string& name : stale) expected.erase(name);
+  EXPECT_EQ(FileNames(dir_), expected);
+}
+
+TEST_F(FileRegistryTest, StoreOfMoreThanOneMebibyteIsNeitherReadNorWritten) {
+  constexpr std::size_t kLimit = std::size_t{1} << 20;
+  const std::string head =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\n"
+      "\"Delay\"=dword:00000007\n";
+  auto padded = [&](std::size_t size) { return head + "; " + std::string(size - head.size() - 3, 'x') + "\n"; };
+  fs::create_directories(dir_);
+  {
+    SCOPED_TRACE("exactly 1 MiB");
+    WriteBytes(file_, padded(kLimit));
+    FileRegistry registry(file_);
+    auto key = registry.OpenKey(kKey, false);
+    ASSERT_TRUE(key) << registry.LastError();
+    EXPECT_EQ(key->ReadInteger("Delay"), 7);
+    // Growing past the limit is refused.
+    EXPECT_FALSE(key->WriteInteger("Speed", 1));
+    EXPECT_NE(registry.LastError().find("1 MiB"), std::string::npos) << registry.LastError();
+    EXPECT_EQ(ReadBytes(file_), padded(kLimit));
+    EXPECT_TRUE(key->WriteInteger("Delay", 8));
+  }
+  {
+    SCOPED_TRACE("one byte more");
+    WriteBytes(file_, padded(kLimit + 1));
+    FileRegistry registry(file_);
+    for (bool create : {false, true}) {
+      EXPECT_FALSE(registry.OpenKey(kKey, create));
+      EXPECT_NE(registry.LastError().find("larger than 1 MiB"), std::string::npos) << registry.LastError();
+    }
+    EXPECT_FALSE(registry.CreateKey(R"(Software\Other)"));
+    EXPECT_EQ(ReadBytes(file_), padded(kLimit + 1));
+  }
+}
+
+TEST_F(FileRegistryTest, ReadsTheStoreOnceWhileItIsUnchanged) {
+  fs::create_directories(dir_);
+  std::string text =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\n"
+      "\"Delay\"=dword:00000007\n\"Speed\"=dword:00000002\n";
+  WriteBytes(file_, text);
+  // A file changed moments ago is read again on every read, as a change in
+  // the same clock tick would not show in its times; let it settle first.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+
+  FileRegistry registry(file_);
+  auto key = registry.OpenKey(kKey, false);
+  ASSERT_TRUE(key);
+  for (const char* name : {"Delay", "Speed", "Color", "Member", "SolidMode"}) (void)key->ReadInteger(name);
+  EXPECT_TRUE(registry.OpenKey(kKey, true));
+  EXPECT_EQ(key->ReadInteger("Delay"), 7);
+  EXPECT_EQ(registry.StoreReads(), 1u);
+
+  // Edits in place that keep the size show at once, however quickly they follow each other.
+  for (char digit : {'8', '9'}) {
+    text[text.find("dword:0000000") + 13] = digit;
+    WriteBytes(file_, text);
+    EXPECT_EQ(key->ReadInteger("Delay"), digit - '0');
+  }
+  EXPECT_GT(registry.StoreReads(), 1u);
 }
 
 // Two writers with their own instances, as two processes would be: under the

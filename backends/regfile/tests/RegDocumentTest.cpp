@@ -226,6 +226,27 @@ TEST(RegDocumentTest, DecodesUtf16LittleEndian) {
   EXPECT_EQ(doc.Serialize().substr(0, 38), "Windows Registry Editor Version 5.00\r\n");
 }
 
+// A UTF-16 file whose text starts with a byte order mark of its own (found by
+// fuzzing): its first line must read the same before and after the file is
+// written back as UTF-8, which turns that mark into a UTF-8 one.
+TEST(RegDocumentTest, Utf16TextWithASecondByteOrderMarkReadsAsItsRewrite) {
+  const std::u16string text = u"\uFEFF[HKEY_CURRENT_USER\\K]\r\n\"V\"=dword:00000001\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t c : text) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  RegDocument doc = RegDocument::Parse(bytes);
+  ASSERT_TRUE(doc.Find("K", "V"));
+  EXPECT_EQ(doc.Find("K", "V")->dword, 1u);
+  const std::string written = doc.Serialize();
+  EXPECT_EQ(written, "\xEF\xBB\xBF[HKEY_CURRENT_USER\\K]\r\n\"V\"=dword:00000001\r\n");
+  RegDocument again = RegDocument::Parse(written);
+  ASSERT_TRUE(again.Find("K", "V"));
+  EXPECT_EQ(again.Find("K", "V")->dword, 1u);
+  EXPECT_EQ(again.Serialize(), written);
+}
+
 // Text built from the pieces a registry file is made of, shuffled: every
 // parse must keep the text, and every edit must read back.
 TEST(RegDocumentTest, SurvivesArbitraryBytes) {
