@@ -91,11 +91,14 @@ struct FileStamp {
       : dev(s.st_dev), ino(s.st_ino), size(s.st_size), mtime(s.st_mtim), ctime(s.st_ctim) {}
   bool operator==(const FileStamp& o) const {
     return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-           mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+           mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
+           ctime.tv_nsec == o.ctime.tv_nsec;
   }
 };
 
-long long Nanos(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
+long long Nanos(const timespec& t) {
+  return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
 
 // Whether the file's last change lies far enough back that a change after
 // now would move its times.
@@ -117,7 +120,8 @@ std::string TooLargeText(const fs::path& file) {
 std::optional<FileText> ReadStoreFile(const fs::path& file, bool noFollow, std::string& error) {
   FileText out;
   // O_NONBLOCK so that a FIFO in the store's place cannot hang the reader.
-  Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0)));
+  Fd fd(::open(file.c_str(),
+               O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0)));
   if (!fd.Valid()) {
     if (errno == ENOENT) return out;
     error = "Cannot read " + file.string() + ": " + ErrnoText(errno);
@@ -166,7 +170,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Names and texts are stored on one line each.
-bool FitsOnALine(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+bool FitsOnALine(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
 
 bool InGroup(gid_t gid) {
   if (::getegid() == gid) return true;
@@ -196,8 +202,10 @@ bool ModeAllowsWriting(const struct stat& info) {
 // Failing to is not fatal.
 void GiveToFolderOwner(int fd, const fs::path& folder) {
   if (::geteuid() != 0) return;
-  struct stat own {}, parent {};
-  if (::fstat(fd, &own) != 0 || own.st_uid != 0 || ::stat(folder.c_str(), &parent) != 0 || parent.st_uid == 0) {
+  struct stat own {
+  }, parent{};
+  if (::fstat(fd, &own) != 0 || own.st_uid != 0 || ::stat(folder.c_str(), &parent) != 0 ||
+      parent.st_uid == 0) {
     return;
   }
   (void)::fchown(fd, parent.st_uid, parent.st_gid);
@@ -216,7 +224,8 @@ std::optional<pid_t> TempFileWriter(std::string_view name, std::string_view pref
   if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
   long long pid = 0;
   auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
-  if (ec != std::errc() || end != rest.data() + dash || pid <= 0 || pid > INT_MAX) return std::nullopt;
+  if (ec != std::errc() || end != rest.data() + dash || pid <= 0 || pid > INT_MAX)
+    return std::nullopt;
   for (char c : rest.substr(dash + 1)) {
     if (c < '0' || c > '9') return std::nullopt;
   }
@@ -293,7 +302,8 @@ class Store {
       return Fail("Cannot write " + target->string() + ": the file is read-only");
     }
     if (text.size() > static_cast<std::size_t>(kMaxStoreBytes)) {
-      return Fail("Cannot write " + target->string() + ": it would grow past " + std::string(kMaxStoreText));
+      return Fail("Cannot write " + target->string() + ": it would grow past " +
+                  std::string(kMaxStoreText));
     }
     return Replace(text, *target, *current);
   }
@@ -318,7 +328,8 @@ class Store {
       if (S_ISDIR(info.st_mode)) return true;
       return Fail("Cannot create directory " + dir.string() + ": " + ErrnoText(ENOTDIR));
     }
-    if (errno != ENOENT) return Fail("Cannot create directory " + dir.string() + ": " + ErrnoText(errno));
+    if (errno != ENOENT)
+      return Fail("Cannot create directory " + dir.string() + ": " + ErrnoText(errno));
     const fs::path parent = dir.parent_path();
     if (!parent.empty() && parent != dir && !MakeFolders(parent)) return false;
     if (::mkdir(dir.c_str(), kNewDirMode) != 0) {
@@ -340,7 +351,8 @@ class Store {
     auto failed = [&](std::string_view why) {
       return Fail("Cannot lock " + lockFile.string() + ": " + std::string(why));
     };
-    lock.Assign(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+    lock.Assign(::open(lockFile.c_str(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                        kNewFileMode));
     if (!lock.Valid()) {
       const int err = errno;
@@ -387,8 +399,10 @@ class Store {
     std::free(resolved);
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0) return refuse(ErrnoText(errno));
-    if (!S_ISREG(info.st_mode)) return refuse("it is a symbolic link to something that is not a file");
-    if (info.st_uid != linkInfo.st_uid) return refuse("it is a symbolic link to a file of another user");
+    if (!S_ISREG(info.st_mode))
+      return refuse("it is a symbolic link to something that is not a file");
+    if (info.st_uid != linkInfo.st_uid)
+      return refuse("it is a symbolic link to a file of another user");
     return target;
   }
 
@@ -409,7 +423,8 @@ class Store {
     const int dirFd = ::dirfd(listing);
     for (const std::string& name : stale) {
       struct stat info {};
-      if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+      if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(info.st_mode)) {
         (void)::unlinkat(dirFd, name.c_str(), 0);
       }
     }
@@ -423,9 +438,10 @@ class Store {
     fs::path temp;
     Fd fd;
     for (int attempt = 0; attempt < 100 && !fd.Valid(); ++attempt) {
-      temp = dir / ("." + target.filename().string() + std::string(kTempInfix) + std::to_string(::getpid()) +
-                    "-" + std::to_string(counter++));
-      fd.Assign(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+      temp = dir / ("." + target.filename().string() + std::string(kTempInfix) +
+                    std::to_string(::getpid()) + "-" + std::to_string(counter++));
+      fd.Assign(
+          ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
       if (!fd.Valid() && errno != EEXIST) break;
     }
     if (!fd.Valid()) return Fail("Cannot create " + temp.string() + ": " + ErrnoText(errno));
@@ -479,7 +495,8 @@ std::string FullKeyName(std::string_view path) {
 
 class FileKey final : public RegistryKey {
  public:
-  FileKey(std::shared_ptr<Store> store, std::string path) : store_(std::move(store)), path_(std::move(path)) {}
+  FileKey(std::shared_ptr<Store> store, std::string path)
+      : store_(std::move(store)), path_(std::move(path)) {}
 
   std::optional<std::int32_t> ReadInteger(std::string_view name) override {
     std::optional<RegValue> v = store_->Read(path_, name);
@@ -494,12 +511,14 @@ class FileKey final : public RegistryKey {
   }
 
   bool WriteInteger(std::string_view name, std::int32_t value) override {
-    return store_->Write(path_, name,
-                         RegValue{.type = ValueType::Dword, .dword = static_cast<std::uint32_t>(value), .text = {}});
+    return store_->Write(
+        path_, name,
+        RegValue{.type = ValueType::Dword, .dword = static_cast<std::uint32_t>(value), .text = {}});
   }
 
   bool WriteString(std::string_view name, std::string_view value) override {
-    return store_->Write(path_, name, RegValue{.type = ValueType::String, .dword = 0, .text = std::string(value)});
+    return store_->Write(
+        path_, name, RegValue{.type = ValueType::String, .dword = 0, .text = std::string(value)});
   }
 
  private:
@@ -544,7 +563,8 @@ bool FileRegistry::CreateKey(std::string_view path) { return OpenKey(path, true)
 std::filesystem::path DefaultRegistryPath() {
   const std::filesystem::path tail = std::filesystem::path("varnholt") / "registry.reg";
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / tail;
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / tail;
   std::filesystem::path home;
   if (const char* env = std::getenv("HOME"); env && *env) {
     home = env;

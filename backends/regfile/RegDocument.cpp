@@ -155,7 +155,8 @@ std::optional<RegValue> ParseData(std::string_view data, bool& continues) {
     if (!text || !Trim(data.substr(pos)).empty()) return std::nullopt;
     return RegValue{.type = ValueType::String, .dword = 0, .text = std::move(*text)};
   }
-  if (data.size() >= kDwordPrefix.size() && IEquals(data.substr(0, kDwordPrefix.size()), kDwordPrefix)) {
+  if (data.size() >= kDwordPrefix.size() &&
+      IEquals(data.substr(0, kDwordPrefix.size()), kDwordPrefix)) {
     std::string_view digits = Trim(data.substr(kDwordPrefix.size()));
     if (digits.empty() || digits.size() > kMaxDwordDigits) return std::nullopt;
     std::uint32_t v = 0;
@@ -217,7 +218,8 @@ std::optional<std::pair<bool, std::string>> ParseSectionLine(std::string_view te
   std::size_t slash = inside.find('\\');
   std::string_view root = inside.substr(0, slash);
   if (!IEquals(root, kRootName)) return std::pair{false, std::string()};
-  std::string_view rest = slash == std::string_view::npos ? std::string_view() : inside.substr(slash + 1);
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view() : inside.substr(slash + 1);
   return std::pair{true, CanonicalKey(rest, true)};
 }
 
@@ -394,9 +396,11 @@ void RegDocument::Set(std::string_view keyPath, std::string_view name, const Reg
     // Replace the value's lines by one, keeping its name token and the line
     // ending of its last line.
     auto first = lines_.begin() + static_cast<std::ptrdiff_t>(found->first);
-    Line replacement{FormatValueLine(found->nameToken, value), lines_[found->first + found->count - 1].eol};
+    Line replacement{FormatValueLine(found->nameToken, value),
+                     lines_[found->first + found->count - 1].eol};
     lines_.erase(first, first + static_cast<std::ptrdiff_t>(found->count));
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(found->first), std::move(replacement));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(found->first),
+                  std::move(replacement));
     Index();
     return;
   }
@@ -430,8 +434,8 @@ void RegDocument::InsertLines(std::size_t pos, std::vector<std::string> texts) {
   if (pos > 0 && lines_[pos - 1].eol.empty()) lines_[pos - 1].eol = std::string(Eol());
   std::vector<Line> added;
   for (std::string& text : texts) added.push_back(Line{std::move(text), std::string(Eol())});
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos), std::make_move_iterator(added.begin()),
-                std::make_move_iterator(added.end()));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos),
+                std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
   Index();
 }
 

@@ -81,13 +81,13 @@ class RegDocument {
     std::string nameToken;  // as written: "Name" with its quotes, or @
     std::string folded;     // the decoded name, ASCII lower case
     RegValue value;
-    bool open = false;      // continuation ran into the end of the file
+    bool open = false;  // continuation ran into the end of the file
   };
   struct Section {
-    std::size_t first = 0;    // the line of the [header]
-    std::size_t end = 0;      // one past the section's last line
-    bool ours = false;        // under HKEY_CURRENT_USER
-    std::string folded;       // key path, canonical and lower case
+    std::size_t first = 0;  // the line of the [header]
+    std::size_t end = 0;    // one past the section's last line
+    bool ours = false;      // under HKEY_CURRENT_USER
+    std::string folded;     // key path, canonical and lower case
     std::vector<Entry> entries;
   };
 

@@ -17,28 +17,28 @@ using shell::Setting;
 using shell::SettingsTable;
 
 struct Record {
-  std::int32_t A = 0;
-  std::int32_t B = 0;
-  std::int32_t C = 0;
+  std::int32_t alpha = 0;
+  std::int32_t beta = 0;
+  std::int32_t gamma = 0;
 };
 
 // clang-format off
 constexpr std::array<Setting<Record>, 3> kValues{{
-    {.name = "Alpha", .field = &Record::A, .valueDefault = 3, .keyDefault = 1, .limits = {.min = 1, .max = 9}, .dialog = {.min = 1, .max = 5}},
-    {.name = "Beta", .field = &Record::B, .valueDefault = -2, .keyDefault = -2, .limits = shell::kAnyValue, .dialog = shell::kAnyValue},
-    {.name = "Gamma", .field = &Record::C, .valueDefault = 0, .keyDefault = 7, .limits = {.min = 0, .max = 100}, .dialog = {.min = 0, .max = 10}},
+    {.name = "Alpha", .field = &Record::alpha, .valueDefault = 3, .keyDefault = 1, .limits = {.min = 1, .max = 9}, .dialog = {.min = 1, .max = 5}},
+    {.name = "Beta", .field = &Record::beta, .valueDefault = -2, .keyDefault = -2, .limits = shell::kAnyValue, .dialog = shell::kAnyValue},
+    {.name = "Gamma", .field = &Record::gamma, .valueDefault = 0, .keyDefault = 7, .limits = {.min = 0, .max = 100}, .dialog = {.min = 0, .max = 10}},
 }};
 // clang-format on
 constexpr SettingsTable<Record> kTable{.values = kValues, .reopen = shell::Reopen::Existing};
 static_assert(shell::FirstViolation(kTable).empty());
-static_assert(shell::Entry(kTable, &Record::C).name == "Gamma");
+static_assert(shell::Entry(kTable, &Record::gamma).name == "Gamma");
 
 constexpr std::string_view kKey = "Software\\Test";
 
 void ExpectRecord(const Record& r, const Record& e) {
-  EXPECT_EQ(r.A, e.A);
-  EXPECT_EQ(r.B, e.B);
-  EXPECT_EQ(r.C, e.C);
+  EXPECT_EQ(r.alpha, e.alpha);
+  EXPECT_EQ(r.beta, e.beta);
+  EXPECT_EQ(r.gamma, e.gamma);
 }
 
 // A table with one rule broken, and the rule FirstViolation names for it.
@@ -57,7 +57,7 @@ TEST(SettingsTable, FirstViolationNamesEachBrokenRule) {
   EXPECT_EQ(Violation(broken), "a value without a name");
 
   broken = kValues;
-  broken[2].field = &Record::A;
+  broken[2].field = &Record::alpha;
   EXPECT_EQ(Violation(broken), "two values fill one field");
 
   broken = kValues;
@@ -78,13 +78,14 @@ TEST(SettingsTable, FirstViolationNamesEachBrokenRule) {
 }
 
 TEST(SettingsTable, DefaultSetsLimitsAndNames) {
-  ExpectRecord(shell::ValueDefaults(kTable), {.A = 3, .B = -2, .C = 0});
-  ExpectRecord(shell::KeyDefaults(kTable), {.A = 1, .B = -2, .C = 7});
-  ExpectRecord(shell::Limited(kTable, {.A = 0, .B = INT_MIN, .C = 101}),
-               {.A = 1, .B = INT_MIN, .C = 100});
-  ExpectRecord(shell::Limited(kTable, {.A = 10, .B = INT_MAX, .C = -1}),
-               {.A = 9, .B = INT_MAX, .C = 0});
-  ExpectRecord(shell::Limited(kTable, {.A = 5, .B = 4, .C = 50}), {.A = 5, .B = 4, .C = 50});
+  ExpectRecord(shell::ValueDefaults(kTable), {.alpha = 3, .beta = -2, .gamma = 0});
+  ExpectRecord(shell::KeyDefaults(kTable), {.alpha = 1, .beta = -2, .gamma = 7});
+  ExpectRecord(shell::Limited(kTable, {.alpha = 0, .beta = INT_MIN, .gamma = 101}),
+               {.alpha = 1, .beta = INT_MIN, .gamma = 100});
+  ExpectRecord(shell::Limited(kTable, {.alpha = 10, .beta = INT_MAX, .gamma = -1}),
+               {.alpha = 9, .beta = INT_MAX, .gamma = 0});
+  ExpectRecord(shell::Limited(kTable, {.alpha = 5, .beta = 4, .gamma = 50}),
+               {.alpha = 5, .beta = 4, .gamma = 50});
   constexpr auto names = shell::ValueNames(kValues);
   EXPECT_EQ(names, (std::array<std::string_view, 3>{"Alpha", "Beta", "Gamma"}));
 }
@@ -101,7 +102,7 @@ TEST(SettingsStore, LoadTakesEachMissingOrMistypedValueOnItsOwn) {
   values["beta"] = std::string("5");   // text: not an integer
   std::optional<Record> r = shell::LoadSettings(store, kKey, kTable);
   ASSERT_TRUE(r);
-  ExpectRecord(*r, {.A = 42, .B = -2, .C = 0});
+  ExpectRecord(*r, {.alpha = 42, .beta = -2, .gamma = 0});
   EXPECT_EQ(store.writes, 0);
 }
 
@@ -171,7 +172,7 @@ class ScriptedRegistry final : public platform::Registry {
 TEST(SettingsStore, WriteStoresEveryValueInTheTablesOrder) {
   ScriptedRegistry store;
   const shell::SettingsWrite result =
-      shell::WriteSettings(store, kKey, kTable, {.A = 4, .B = -9, .C = 10});
+      shell::WriteSettings(store, kKey, kTable, {.alpha = 4, .beta = -9, .gamma = 10});
   EXPECT_EQ(result.outcome, shell::WriteOutcome::Written);
   EXPECT_EQ(store.written, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
   EXPECT_EQ(store.Real().Key(kKey).at("beta"), (std::variant<std::int32_t, std::string>(-9)));
@@ -181,7 +182,7 @@ TEST(SettingsStore, WriteStopsAtTheFirstFailureAndSaysWhichValue) {
   ScriptedRegistry store;
   store.failWriteOf = "Beta";
   const shell::SettingsWrite result =
-      shell::WriteSettings(store, kKey, kTable, {.A = 4, .B = -9, .C = 10});
+      shell::WriteSettings(store, kKey, kTable, {.alpha = 4, .beta = -9, .gamma = 10});
   EXPECT_EQ(result.outcome, shell::WriteOutcome::WriteFailed);
   EXPECT_EQ(result.failedValue, "Beta");
   EXPECT_EQ(result.error, "Failed to set data for 'Beta'\ndisk full");

@@ -88,14 +88,15 @@ Snapshot Take(const RegDocument& doc, const Probe& probe) {
 
 void CheckSame(const Snapshot& a, const Snapshot& b, const char* rule) {
   Check(a.hasKey == b.hasKey, rule);
-  for (std::size_t i = 0; i < a.values.size(); ++i) Check(SameValue(a.values[i], b.values[i]), rule);
+  for (std::size_t i = 0; i < a.values.size(); ++i)
+    Check(SameValue(a.values[i], b.values[i]), rule);
 }
 
 // Applies one Set and checks it, in the document and after a round trip
 // through text, against what the document read before (`seen`, which is
 // then updated to what it reads after).
-void CheckSet(RegDocument& doc, const Probe& probe, Snapshot& seen, std::string_view key, std::string_view name,
-              const RegValue& value) {
+void CheckSet(RegDocument& doc, const Probe& probe, Snapshot& seen, std::string_view key,
+              std::string_view name, const RegValue& value) {
   doc.Set(key, name, value);
   const RegDocument again = RegDocument::Parse(doc.Serialize());
   Check(again.Serialize() == doc.Serialize(), "an edited document serializes as it parses");
@@ -136,9 +137,12 @@ void Exercise(std::string_view bytes, std::string_view derived) {
   Snapshot seen = Take(doc, probe);
   CheckSame(seen, Take(again, probe), "a document reads the same after a round trip");
 
-  CheckSet(doc, probe, seen, probe.keys[0], "Delay",
-           RegValue{.type = ValueType::Dword, .dword = static_cast<std::uint32_t>(bytes.size()), .text = {}});
-  CheckSet(doc, probe, seen, "K", "V", RegValue{.type = ValueType::String, .dword = 0, .text = R"(a "b" c:\d\)"});
+  CheckSet(
+      doc, probe, seen, probe.keys[0], "Delay",
+      RegValue{
+          .type = ValueType::Dword, .dword = static_cast<std::uint32_t>(bytes.size()), .text = {}});
+  CheckSet(doc, probe, seen, "K", "V",
+           RegValue{.type = ValueType::String, .dword = 0, .text = R"(a "b" c:\d\)"});
   if (!derived.empty()) {
     CheckSet(doc, probe, seen, derived, derived,
              RegValue{.type = ValueType::String, .dword = 0, .text = std::string(derived)});
@@ -158,7 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::size_t lastBreak = bytes.rfind('\n');
   std::string_view derived = bytes.substr(lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
-  if (derived.size() > kMaxDerivedName || derived.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) {
+  if (derived.size() > kMaxDerivedName ||
+      derived.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) {
     derived = {};
   }
   Exercise(bytes, derived);

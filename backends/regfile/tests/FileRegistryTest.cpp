@@ -220,7 +220,8 @@ TEST_F(FileRegistryTest, RewriteKeepsForeignContentAndLeavesNoTemporaryFiles) {
   expected.insert(expected.find("  00,00\r\n") + 9, "\"Member\"=dword:00000014\r\n");
   EXPECT_EQ(ReadBytes(file_), expected);
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir_))
+    names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"registry.reg", "registry.reg.lock"}));
 }
 
@@ -242,14 +243,16 @@ TEST_F(FileRegistryTest, ReadsUtf16FilesAndRewritesThemAsUtf8) {
   EXPECT_EQ(key->ReadInteger("Delay"), 300);
   EXPECT_EQ(key->ReadString("Owner"), "J\xC3\xBCrgen");
   ASSERT_TRUE(key->WriteInteger("Speed", 1));
-  EXPECT_EQ(ReadBytes(file_),
-            "Windows Registry Editor Version 5.00\r\n\r\n"
-            "[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\r\n"
-            "\"Delay\"=dword:0000012c\r\n\"Owner\"=\"J\xC3\xBCrgen\"\r\n\"Speed\"=dword:00000001\r\n");
+  EXPECT_EQ(
+      ReadBytes(file_),
+      "Windows Registry Editor Version 5.00\r\n\r\n"
+      "[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\r\n"
+      "\"Delay\"=dword:0000012c\r\n\"Owner\"=\"J\xC3\xBCrgen\"\r\n\"Speed\"=dword:00000001\r\n");
 }
 
 TEST_F(FileRegistryTest, GarbageFilesStillTakeValues) {
-  std::string garbage = "no header at all\n\0\0\0[HKEY_CURRENT_USER\\Software\n\"=\\\xFF\xFE\r\r\n"s;
+  std::string garbage =
+      "no header at all\n\0\0\0[HKEY_CURRENT_USER\\Software\n\"=\\\xFF\xFE\r\r\n"s;
   garbage += std::string(100000, 'x');
   fs::create_directories(dir_);
   WriteBytes(file_, garbage);
@@ -313,7 +316,8 @@ TEST_F(FileRegistryTest, FailedWriteLeavesTheOldFile) {
   fs::remove(fs::path(file_.string() + ".lock"));
   fs::rename(fs::path(file_.string() + ".lock.blocker"), fs::path(file_.string() + ".lock"));
   EXPECT_FALSE(key->WriteInteger("Delay", 200));
-  EXPECT_NE(registry.LastError().find("registry.reg.lock"), std::string::npos) << registry.LastError();
+  EXPECT_NE(registry.LastError().find("registry.reg.lock"), std::string::npos)
+      << registry.LastError();
   EXPECT_EQ(ReadBytes(file_), before);
   EXPECT_EQ(key->ReadInteger("Delay"), 100);
   // A key that exists still opens: opening writes nothing.
@@ -339,7 +343,8 @@ TEST_F(FileRegistryTest, SymbolicLinkToTheStoreStaysALink) {
 
 std::set<std::string> FileNames(const fs::path& dir) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -365,10 +370,15 @@ TEST_F(FileRegistryTest, LockFileThatIsNotARegularFileFailsTheWrite) {
   };
   const Case cases[] = {
       {"a symbolic link to another file",
-       [](const fs::path& lock, const fs::path& root) { fs::create_symlink(root / "victim", lock); }},
+       [](const fs::path& lock, const fs::path& root) {
+         fs::create_symlink(root / "victim", lock);
+       }},
       {"a symbolic link to nothing",
-       [](const fs::path& lock, const fs::path& root) { fs::create_symlink(root / "created", lock); }},
-      {"a FIFO", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+       [](const fs::path& lock, const fs::path& root) {
+         fs::create_symlink(root / "created", lock);
+       }},
+      {"a FIFO",
+       [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
   };
   const fs::path lock = file_.string() + ".lock";
   for (const Case& c : cases) {
@@ -384,7 +394,8 @@ TEST_F(FileRegistryTest, LockFileThatIsNotARegularFileFailsTheWrite) {
     c.make(lock, root_);
 
     EXPECT_FALSE(key->WriteInteger("Delay", 200));
-    EXPECT_NE(registry.LastError().find("Cannot lock " + lock.string()), std::string::npos) << registry.LastError();
+    EXPECT_NE(registry.LastError().find("Cannot lock " + lock.string()), std::string::npos)
+        << registry.LastError();
     EXPECT_EQ(ReadBytes(file_), before);
     EXPECT_EQ(ReadBytes(root_ / "victim"), "precious");
     EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "created")));
@@ -397,7 +408,8 @@ TEST_F(FileRegistryTest, LockFileThatIsNotARegularFileFailsTheWrite) {
 TEST_F(FileRegistryTest, StoreLinkToNothingFailsTheWrite) {
   struct Case {
     const char* what;
-    std::vector<std::pair<const char*, const char*>> links;  // (link, target), under root_; file_ links to the first
+    std::vector<std::pair<const char*, const char*>>
+        links;  // (link, target), under root_; file_ links to the first
   };
   const Case cases[] = {
       {"a link to nothing", {{"missing.reg", nullptr}}},
@@ -415,7 +427,8 @@ TEST_F(FileRegistryTest, StoreLinkToNothingFailsTheWrite) {
     FileRegistry registry(file_);
     EXPECT_FALSE(registry.OpenKey(kKey, false));
     EXPECT_FALSE(registry.OpenKey(kKey, true));
-    EXPECT_NE(registry.LastError().find("link to a missing file"), std::string::npos) << registry.LastError();
+    EXPECT_NE(registry.LastError().find("link to a missing file"), std::string::npos)
+        << registry.LastError();
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
     EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "missing.reg")));
     EXPECT_EQ(FileNames(root_), before);
@@ -429,7 +442,8 @@ TEST_F(FileRegistryTest, StoreLinkInvolvingAnotherUserFailsTheWrite) {
     const char* what;
     bool foreignTarget;  // else the link itself belongs to the other user
   };
-  const Case cases[] = {{"a link to another user's file", true}, {"another user's link to our file", false}};
+  const Case cases[] = {{"a link to another user's file", true},
+                        {"another user's link to our file", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(root_ / "config");
@@ -509,16 +523,14 @@ TEST_F(FileRegistryTest, WritesRemoveTemporaryFilesOfWritersThatAreGone) {
   FileRegistry registry(file_);
   auto key = registry.OpenKey(kKey, true);
   ASSERT_TRUE(key) << registry.LastError();
-  const std::set<std::string> stale = {".registry.reg.tmp-" + dead + "-0", ".registry.reg.tmp-" + dead + "-17"};
+  const std::set<std::string> stale = {".registry.reg.tmp-" + dead + "-0",
+                                       ".registry.reg.tmp-" + dead + "-17"};
   const std::set<std::string> kept = {
       ".registry.reg.tmp-" + alive + "-0",  // its writer may still be at work
       ".registry.reg.tmp-" + dead,          // not a name this store makes
-      ".registry.reg.tmp-" + dead + "-x",
-      ".registry.reg.tmp-0-0",
-      ".registry.reg.tmp--" + dead + "-0",
-      ".registry.reg.tmp-+" + dead + "-0",
-      ".other.reg.tmp-" + dead + "-0",
-      "registry.reg.tmp-" + dead + "-0",
+      ".registry.reg.tmp-" + dead + "-x",  ".registry.reg.tmp-0-0",
+      ".registry.reg.tmp--" + dead + "-0", ".registry.reg.tmp-+" + dead + "-0",
+      ".other.reg.tmp-" + dead + "-0",     "registry.reg.tmp-" + dead + "-0",
   };
   for (const std::string& name : stale) WriteBytes(dir_ / name, "half a store");
   for (const std::string& name : kept) WriteBytes(dir_ / name, "not ours to remove");
@@ -539,7 +551,9 @@ TEST_F(FileRegistryTest, StoreOfMoreThanOneMebibyteIsNeitherReadNorWritten) {
       "Windows Registry Editor Version 5.00\n\n"
       "[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\n"
       "\"Delay\"=dword:00000007\n";
-  auto padded = [&](std::size_t size) { return head + "; " + std::string(size - head.size() - 3, 'x') + "\n"; };
+  auto padded = [&](std::size_t size) {
+    return head + "; " + std::string(size - head.size() - 3, 'x') + "\n";
+  };
   fs::create_directories(dir_);
   {
     SCOPED_TRACE("exactly 1 MiB");
@@ -560,7 +574,8 @@ TEST_F(FileRegistryTest, StoreOfMoreThanOneMebibyteIsNeitherReadNorWritten) {
     FileRegistry registry(file_);
     for (bool create : {false, true}) {
       EXPECT_FALSE(registry.OpenKey(kKey, create));
-      EXPECT_NE(registry.LastError().find("larger than 1 MiB"), std::string::npos) << registry.LastError();
+      EXPECT_NE(registry.LastError().find("larger than 1 MiB"), std::string::npos)
+          << registry.LastError();
     }
     EXPECT_FALSE(registry.CreateKey(R"(Software\Other)"));
     EXPECT_EQ(ReadBytes(file_), padded(kLimit + 1));
@@ -581,7 +596,8 @@ TEST_F(FileRegistryTest, ReadsTheStoreOnceWhileItIsUnchanged) {
   FileRegistry registry(file_);
   auto key = registry.OpenKey(kKey, false);
   ASSERT_TRUE(key);
-  for (const char* name : {"Delay", "Speed", "Color", "Member", "SolidMode"}) (void)key->ReadInteger(name);
+  for (const char* name : {"Delay", "Speed", "Color", "Member", "SolidMode"})
+    (void)key->ReadInteger(name);
   EXPECT_TRUE(registry.OpenKey(kKey, true));
   EXPECT_EQ(key->ReadInteger("Delay"), 7);
   EXPECT_EQ(registry.StoreReads(), 1u);
@@ -623,7 +639,8 @@ TEST_F(FileRegistryTest, ConcurrentWritersLoseNoValues) {
   for (int w = 0; w < kWriters; ++w) {
     EXPECT_EQ(key->ReadInteger("Last" + std::to_string(w)), kWrites - 1);
     for (int i = 0; i < kWrites; ++i) {
-      EXPECT_EQ(key->ReadInteger("W" + std::to_string(w) + "_" + std::to_string(i)), i) << w << " " << i;
+      EXPECT_EQ(key->ReadInteger("W" + std::to_string(w) + "_" + std::to_string(i)), i)
+          << w << " " << i;
     }
   }
   std::istringstream lines(ReadBytes(file_));

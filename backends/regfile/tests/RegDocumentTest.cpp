@@ -16,8 +16,12 @@ std::string OneValueFile(std::string_view valueLine) {
          std::string(valueLine) + "\n";
 }
 
-RegValue Dword(std::uint32_t v) { return RegValue{.type = ValueType::Dword, .dword = v, .text = {}}; }
-RegValue Text(std::string s) { return RegValue{.type = ValueType::String, .dword = 0, .text = std::move(s)}; }
+RegValue Dword(std::uint32_t v) {
+  return RegValue{.type = ValueType::Dword, .dword = v, .text = {}};
+}
+RegValue Text(std::string s) {
+  return RegValue{.type = ValueType::String, .dword = 0, .text = std::move(s)};
+}
 
 TEST(RegDocumentTest, ReadsValueLinesByType) {
   struct Case {
@@ -28,15 +32,29 @@ TEST(RegDocumentTest, ReadsValueLinesByType) {
     std::string_view text = {};
   };
   const Case cases[] = {
-      {.lines = R"("Delay"=dword:0000003c)", .name = "Delay", .type = ValueType::Dword, .dword = 60},
-      {.lines = R"("Color"=dword:ffffffff)", .name = "color", .type = ValueType::Dword, .dword = 0xFFFFFFFF},
+      {.lines = R"("Delay"=dword:0000003c)",
+       .name = "Delay",
+       .type = ValueType::Dword,
+       .dword = 60},
+      {.lines = R"("Color"=dword:ffffffff)",
+       .name = "color",
+       .type = ValueType::Dword,
+       .dword = 0xFFFFFFFF},
       {.lines = R"("Speed"=DWORD:1F)", .name = "SPEED", .type = ValueType::Dword, .dword = 31},
-      {.lines = R"("Name"="a \"b\" c:\\d")", .name = "name", .type = ValueType::String, .text = R"(a "b" c:\d)"},
+      {.lines = R"("Name"="a \"b\" c:\\d")",
+       .name = "name",
+       .type = ValueType::String,
+       .text = R"(a "b" c:\d)"},
       {.lines = R"("Empty"="")", .name = "Empty", .type = ValueType::String, .text = ""},
       {.lines = R"(@="unnamed")", .name = "", .type = ValueType::String, .text = "unnamed"},
-      {.lines = R"("Sp\"ecial"=dword:00000001)", .name = "sp\"ecial", .type = ValueType::Dword, .dword = 1},
+      {.lines = R"("Sp\"ecial"=dword:00000001)",
+       .name = "sp\"ecial",
+       .type = ValueType::Dword,
+       .dword = 1},
       {.lines = R"("Bin"=hex:01,02,ff)", .name = "Bin", .type = ValueType::Other},
-      {.lines = "\"Path\"=hex(2):25,00,\\\n  41,00,00,00", .name = "Path", .type = ValueType::Other},
+      {.lines = "\"Path\"=hex(2):25,00,\\\n  41,00,00,00",
+       .name = "Path",
+       .type = ValueType::Other},
       {.lines = R"("Q"=hex(b):00,00,00,00,00,00,00,00)", .name = "Q", .type = ValueType::Other},
       // Malformed or deleting lines are no values.
       {.lines = R"("Delay"=dword:123456789)", .name = "Delay", .type = std::nullopt},
@@ -130,7 +148,8 @@ TEST(RegDocumentTest, EditsTouchOnlyTheirOwnLines) {
     SCOPED_TRACE("replace a value, keeping the name as written");
     RegDocument doc = RegDocument::Parse(original);
     doc.Set(kKey, "DELAY", Dword(90));
-    EXPECT_EQ(doc.Serialize(), replaced("\"Delay\"=dword:0000003c\r\n", "\"Delay\"=dword:0000005a\r\n"));
+    EXPECT_EQ(doc.Serialize(),
+              replaced("\"Delay\"=dword:0000003c\r\n", "\"Delay\"=dword:0000005a\r\n"));
   }
   {
     // Its continuation line is data even though it looks like a section.
@@ -138,22 +157,25 @@ TEST(RegDocumentTest, EditsTouchOnlyTheirOwnLines) {
     RegDocument doc = RegDocument::Parse(original);
     EXPECT_FALSE(doc.HasKey("Not a section"));
     doc.Set(kKey, "blob", Text("x"));
-    EXPECT_EQ(doc.Serialize(), replaced("\"Blob\"=hex(7):41,00,\\\r\n[HKEY_CURRENT_USER\\Not a section]\r\n",
-                                        "\"Blob\"=\"x\"\r\n"));
+    EXPECT_EQ(doc.Serialize(),
+              replaced("\"Blob\"=hex(7):41,00,\\\r\n[HKEY_CURRENT_USER\\Not a section]\r\n",
+                       "\"Blob\"=\"x\"\r\n"));
   }
   {
     SCOPED_TRACE("a new value goes after the key's last line");
     RegDocument doc = RegDocument::Parse(original);
     doc.Set(kKey, "Member", Dword(5));
-    EXPECT_EQ(doc.Serialize(), replaced("\"Future\"=qword:0000000000000001\r\n",
-                                        "\"Future\"=qword:0000000000000001\r\n\"Member\"=dword:00000005\r\n"));
+    EXPECT_EQ(doc.Serialize(),
+              replaced("\"Future\"=qword:0000000000000001\r\n",
+                       "\"Future\"=qword:0000000000000001\r\n\"Member\"=dword:00000005\r\n"));
   }
   {
     SCOPED_TRACE("a deleted value is written anew, the deletion stays");
     RegDocument doc = RegDocument::Parse(original);
     doc.Set(kKey, "Stale", Dword(1));
-    EXPECT_EQ(doc.Serialize(), replaced("\"Future\"=qword:0000000000000001\r\n",
-                                        "\"Future\"=qword:0000000000000001\r\n\"Stale\"=dword:00000001\r\n"));
+    EXPECT_EQ(doc.Serialize(),
+              replaced("\"Future\"=qword:0000000000000001\r\n",
+                       "\"Future\"=qword:0000000000000001\r\n\"Stale\"=dword:00000001\r\n"));
   }
   {
     SCOPED_TRACE("a new key goes at the end");
@@ -161,9 +183,11 @@ TEST(RegDocumentTest, EditsTouchOnlyTheirOwnLines) {
     EXPECT_TRUE(doc.AddKey(R"(Software\Varnholt\Quillmere ScreenSaver\SlideShow)"));
     EXPECT_FALSE(doc.AddKey(R"(software\varnholt)"));
     doc.Set(R"(Software\\Varnholt\Quillmere ScreenSaver\SlideShow\)", "Delay", Dword(3));
-    EXPECT_EQ(doc.Serialize(), original +
-                                   "\r\n[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\SlideShow]\r\n"
-                                   "\"Delay\"=dword:00000003\r\n");
+    EXPECT_EQ(
+        doc.Serialize(),
+        original +
+            "\r\n[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\SlideShow]\r\n"
+            "\"Delay\"=dword:00000003\r\n");
   }
 }
 
@@ -173,19 +197,25 @@ TEST(RegDocumentTest, NewLinesFollowTheFilesLineEndings) {
     std::string_view after;
   };
   const Case cases[] = {
-      {.before = "", .after = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"V\"=dword:00000001\n"},
-      {.before = "[HKEY_CURRENT_USER\\K]", .after = "[HKEY_CURRENT_USER\\K]\n\"V\"=dword:00000001\n"},
-      {.before = "[HKEY_CURRENT_USER\\K]\r\n\r\n", .after = "[HKEY_CURRENT_USER\\K]\r\n\"V\"=dword:00000001\r\n\r\n"},
+      {.before = "",
+       .after = "Windows Registry Editor Version "
+                "5.00\n\n[HKEY_CURRENT_USER\\K]\n\"V\"=dword:00000001\n"},
+      {.before = "[HKEY_CURRENT_USER\\K]",
+       .after = "[HKEY_CURRENT_USER\\K]\n\"V\"=dword:00000001\n"},
+      {.before = "[HKEY_CURRENT_USER\\K]\r\n\r\n",
+       .after = "[HKEY_CURRENT_USER\\K]\r\n\"V\"=dword:00000001\r\n\r\n"},
       {.before = "[HKEY_CURRENT_USER\\K]\r\n\"W\"=\"\"\n",
        .after = "[HKEY_CURRENT_USER\\K]\r\n\"W\"=\"\"\n\"V\"=dword:00000001\r\n"},
-      {.before = "; only a comment", .after = "; only a comment\n\n[HKEY_CURRENT_USER\\K]\n\"V\"=dword:00000001\n"},
+      {.before = "; only a comment",
+       .after = "; only a comment\n\n[HKEY_CURRENT_USER\\K]\n\"V\"=dword:00000001\n"},
       {.before = "\xEF\xBB\xBF[HKEY_CURRENT_USER\\K]\n",
        .after = "\xEF\xBB\xBF[HKEY_CURRENT_USER\\K]\n\"V\"=dword:00000001\n"},
       // A value continued into the end of the file is closed by a blank line.
       {.before = "[HKEY_CURRENT_USER\\K]\n\"B\"=hex:01,\\",
        .after = "[HKEY_CURRENT_USER\\K]\n\"B\"=hex:01,\\\n\n\"V\"=dword:00000001\n"},
       {.before = "[HKEY_CURRENT_USER\\J]\n\"B\"=hex:01,\\\n",
-       .after = "[HKEY_CURRENT_USER\\J]\n\"B\"=hex:01,\\\n\n[HKEY_CURRENT_USER\\K]\n\"V\"=dword:00000001\n"},
+       .after = "[HKEY_CURRENT_USER\\J]\n\"B\"=hex:01,\\\n\n[HKEY_CURRENT_USER\\K]\n\"V\"=dword:"
+                "00000001\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
@@ -196,8 +226,9 @@ TEST(RegDocumentTest, NewLinesFollowTheFilesLineEndings) {
 }
 
 TEST(RegDocumentTest, NamesAndTextsSurviveQuoting) {
-  const std::string_view samples[] = {"", "plain", R"(back\slash)", R"(trailing\)", R"(say "hi")", "\xC3\xBC-umlaut",
-                                      "=", "@", "[bracket]", ";semi"};
+  const std::string_view samples[] = {
+      "",  "plain", R"(back\slash)", R"(trailing\)", R"(say "hi")", "\xC3\xBC-umlaut",
+      "=", "@",     "[bracket]",     ";semi"};
   for (std::string_view s : samples) {
     SCOPED_TRACE(s);
     RegDocument doc = RegDocument::Parse("");
@@ -214,7 +245,8 @@ TEST(RegDocumentTest, NamesAndTextsSurviveQuoting) {
 
 TEST(RegDocumentTest, DecodesUtf16LittleEndian) {
   std::u16string text =
-      u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"N\"=\"\u00fc\U0001F600\"\r\n";
+      u"Windows Registry Editor Version "
+      u"5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"N\"=\"\u00fc\U0001F600\"\r\n";
   std::string bytes = "\xFF\xFE";
   for (char16_t c : text) {
     bytes += static_cast<char>(c & 0xFF);
@@ -250,10 +282,34 @@ TEST(RegDocumentTest, Utf16TextWithASecondByteOrderMarkReadsAsItsRewrite) {
 // Text built from the pieces a registry file is made of, shuffled: every
 // parse must keep the text, and every edit must read back.
 TEST(RegDocumentTest, SurvivesArbitraryBytes) {
-  const std::string_view pieces[] = {
-      "[", "]", "\"", "\\", "=", ":", "@", "-", ";", "\n", "\r\n", "\r", " ", std::string_view("\0", 1),
-      "HKEY_CURRENT_USER", "HKEY_CURRENT_USER\\K", "K", "k", "V", "dword:", "hex:", "hex(2):", "01,", "ff",
-      "\"V\"=", "\xFF", "\xEF\xBB\xBF", "Windows Registry Editor Version 5.00"};
+  const std::string_view pieces[] = {"[",
+                                     "]",
+                                     "\"",
+                                     "\\",
+                                     "=",
+                                     ":",
+                                     "@",
+                                     "-",
+                                     ";",
+                                     "\n",
+                                     "\r\n",
+                                     "\r",
+                                     " ",
+                                     std::string_view("\0", 1),
+                                     "HKEY_CURRENT_USER",
+                                     "HKEY_CURRENT_USER\\K",
+                                     "K",
+                                     "k",
+                                     "V",
+                                     "dword:",
+                                     "hex:",
+                                     "hex(2):",
+                                     "01,",
+                                     "ff",
+                                     "\"V\"=",
+                                     "\xFF",
+                                     "\xEF\xBB\xBF",
+                                     "Windows Registry Editor Version 5.00"};
   std::mt19937 rng(12345);
   for (int round = 0; round < 3000; ++round) {
     std::string text;
@@ -282,7 +338,8 @@ TEST(RegDocumentTest, SurvivesArbitraryBytes) {
 
 TEST(RegDocumentTest, HandlesVeryLongLines) {
   std::string longName(1 << 20, 'n');
-  std::string text = "[HKEY_CURRENT_USER\\K]\n\"" + longName + "\"=dword:00000007\n" + std::string(1 << 20, '\\');
+  std::string text =
+      "[HKEY_CURRENT_USER\\K]\n\"" + longName + "\"=dword:00000007\n" + std::string(1 << 20, '\\');
   RegDocument doc = RegDocument::Parse(text);
   EXPECT_EQ(doc.Find("K", longName)->dword, 7u);
   EXPECT_EQ(doc.Serialize(), text);
