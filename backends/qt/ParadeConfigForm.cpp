@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "backends/qt/DialogSupport.h"
+#include "gfx/Bitmap.h"
 #include "parade/ConfigLogic.h"
 #include "parade/Parade.h"
 #include "parade/Settings.h"
@@ -53,11 +54,16 @@ void SetLabelText(QLabel& label, const QString& text) {
   PlaceLabel(label, label.x(), label.y(), label.width(), label.height());
 }
 
-std::int32_t ToColorRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+// The stored Color value of a picked colour, and the colour of a stored value.
+std::int32_t ToColorRef(const QColor& c) {
+  const gfx::ColorRef color = gfx::ColorRef::FromRgb(std::uint8_t(c.red()), std::uint8_t(c.green()),
+                                                     std::uint8_t(c.blue()));
+  return static_cast<std::int32_t>(color.ToStored());
+}
 
 QColor FromColorRef(std::int32_t v) {
-  const auto bits = static_cast<std::uint32_t>(v);
-  return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+  const gfx::ColorRef color = gfx::ColorRef::FromStored(static_cast<std::uint32_t>(v));
+  return QColor(color.red(), color.green(), color.blue());
 }
 
 }  // namespace
