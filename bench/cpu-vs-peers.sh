@@ -18,7 +18,8 @@
 #                 (default 1.0); the load is printed before and after either way
 set -euo pipefail
 
-readonly ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+readonly ROOT
 QUICK=0
 OUT=""
 WINDOW=6
@@ -111,7 +112,7 @@ stop_pid() {  # pid: SIGTERM, then SIGKILL when it has not ended within the grac
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null || true
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
   wait "$pid" 2>/dev/null || true
 }
 
@@ -185,7 +186,8 @@ start_xvfb() {  # WxH: starts a server on a free display, sets XPID and DISPLAY
     sleep 0.1
   done
   [[ -s $fdfile ]] || { echo "Xvfb did not start:" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$fdfile")"
+  DISPLAY=":$(head -n1 "$fdfile")"
+  export DISPLAY
   timeout 5 xdpyinfo >/dev/null || { echo "Xvfb on $DISPLAY does not answer" >&2; exit 1; }
 }
 
