@@ -1,0 +1,337 @@
+#!/usr/bin/env bash
+# CPU cost of our savers next to comparable classic X11 hacks, each drawing full screen on its
+# own virtual X server (Xvfb).
+#
+# For each screen size every program runs for a fixed window, the programs interleaved and the
+# whole round repeated; the table shows medians. Per run it measures:
+#   - CPU of the program (itself plus its child processes) and of the X server, in % of one core,
+#     from /proc/PID/stat utime+stime deltas over the window, which starts 1 s after the first
+#     frame (warm-up);
+#   - voluntary + involuntary context switches a second of the program (all its threads);
+#   - the time from launch until the root window's image (children included) is not all black.
+#
+# Usage: bench/cpu-vs-peers.sh [--quick] [--out FILE] [--window SECONDS] [--reps N] [--bin DIR]
+#   --quick   1920x1080 only, 3 s windows
+#   --out     also write the table as Markdown to FILE
+#   --bin     directory holding torvane and slideshow (default: build/bin, built if missing)
+#   --max-load L  first wait (up to 5 minutes) for the 1-minute load average to fall below L
+#                 (default 1.0); the load is printed before and after either way
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+readonly ROOT
+QUICK=0
+OUT=""
+WINDOW=6
+REPS=3
+BIN="$ROOT/build/bin"
+WINDOW_SET=0
+MAX_LOAD=1.0
+
+usage() { sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; }
+
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --quick) QUICK=1 ;;
+    --out) OUT=$2; shift ;;
+    --window) WINDOW=$2; WINDOW_SET=1; shift ;;
+    --reps) REPS=$2; shift ;;
+    --bin) BIN=$2; shift ;;
+    --max-load) MAX_LOAD=$2; shift ;;
+    -h | --help) usage; exit 0 ;;
+    *) echo "unknown argument: $1" >&2; usage >&2; exit 2 ;;
+  esac
+  shift
+done
+if [[ $QUICK == 1 ]]; then
+  SIZES=(1920x1080)
+  [[ $WINDOW_SET == 1 ]] || WINDOW=3
+else
+  SIZES=(1920x1080 3840x2160)
+fi
+[[ -z $OUT ]] || OUT=$(realpath -m "$OUT")
+
+readonly WARMUP=1               # seconds between the first frame and the window
+readonly FIRST_FRAME_LIMIT_MS=10000
+readonly STOP_GRACE=30          # tenths of a second to wait after SIGTERM before SIGKILL
+
+# ---------------------------------------------------------------------------------------------
+# Dependencies (Debian packages).
+
+need_pkgs=()
+command -v Xvfb >/dev/null || need_pkgs+=(xvfb)
+command -v xdpyinfo >/dev/null || need_pkgs+=(x11-utils)
+command -v xdotool >/dev/null || need_pkgs+=(xdotool)
+command -v ps >/dev/null || need_pkgs+=(procps)
+command -v cc >/dev/null || need_pkgs+=(gcc)
+[[ -e /usr/include/xcb/xcb.h ]] || need_pkgs+=(libxcb1-dev)
+dpkg -s xscreensaver-data >/dev/null 2>&1 || need_pkgs+=(xscreensaver-data)
+dpkg -s xscreensaver-data-extra >/dev/null 2>&1 || need_pkgs+=(xscreensaver-data-extra)
+if [[ ${#need_pkgs[@]} -gt 0 ]]; then
+  echo "installing: ${need_pkgs[*]}" >&2
+  apt_get=(apt-get)
+  [[ $(id -u) == 0 ]] || apt_get=(sudo apt-get)
+  "${apt_get[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive "${apt_get[@]}" install -y -qq "${need_pkgs[@]}" >&2
+fi
+
+hack_path() {
+  local p
+  p=$(dpkg -L xscreensaver-data xscreensaver-data-extra 2>/dev/null | grep -m1 "/$1\$" || true)
+  [[ -n $p && -x $p ]] || { echo "peer program $1 not found in xscreensaver-data*" >&2; exit 1; }
+  echo "$p"
+}
+NOSEGUY=$(hack_path noseguy)
+SPOTLIGHT=$(hack_path spotlight)
+SLIDESCREEN=$(hack_path slidescreen)
+
+# ---------------------------------------------------------------------------------------------
+# Our programs.
+
+if [[ ! -x $BIN/torvane || ! -x $BIN/slideshow ]]; then
+  echo "building torvane and slideshow in $ROOT/build" >&2
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >&2
+  cmake --build "$ROOT/build" -j2 --target torvane slideshow >&2
+  BIN="$ROOT/build/bin"
+fi
+
+# ---------------------------------------------------------------------------------------------
+# Scratch space and cleanup.
+
+TMP=$(mktemp -d "${TMPDIR:-/tmp}/cpu-vs-peers.XXXXXX")
+XPID=""
+PPID_RUN=""
+
+stop_pid() {  # pid: SIGTERM, then SIGKILL when it has not ended within the grace period
+  local pid=$1 i
+  [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
+  kill -TERM "$pid" 2>/dev/null || true
+  for ((i = 0; i < STOP_GRACE; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
+  wait "$pid" 2>/dev/null || true
+}
+
+descendants() {  # pid: the pids of all live descendants
+  ps -e -o pid=,ppid= | awk -v root="$1" '
+    { parent[$1] = $2 }
+    END {
+      for (p in parent) {
+        q = p
+        while (q in parent && q != root && q > 1) q = parent[q]
+        if (q == root && p != root) print p
+      }
+    }'
+}
+
+stop_program() {  # pid: the program and whatever it started
+  local pid=$1 kids
+  [[ -n $pid ]] || return 0
+  kids=$(descendants "$pid" || true)
+  stop_pid "$pid"
+  for k in $kids; do kill -KILL "$k" 2>/dev/null || true; done
+}
+
+cleanup() {
+  stop_program "$PPID_RUN"
+  stop_pid "$XPID"
+  rm -rf "$TMP"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+cc -O2 -Wall -Wextra -o "$TMP/first-frame-probe" "$ROOT/bench/first-frame-probe.c" -lxcb
+
+# ---------------------------------------------------------------------------------------------
+# Measuring.
+
+CLK_TCK=$(getconf CLK_TCK)
+
+proc_ticks() {  # pid: utime+stime+cutime+cstime (0 when gone)
+  local s
+  s=$(cat "/proc/$1/stat" 2>/dev/null) || { echo 0; return; }
+  s=${s##*) }
+  # shellcheck disable=SC2086
+  set -- $s
+  echo $((${12} + ${13} + ${14} + ${15}))
+}
+
+tree_ticks() {  # pid: CPU ticks of the process and its live descendants
+  local total p
+  total=$(proc_ticks "$1")
+  for p in $(descendants "$1"); do total=$((total + $(proc_ticks "$p"))); done
+  echo "$total"
+}
+
+ctx_switches() {  # pid: voluntary + involuntary context switches summed over its threads
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+now_ns() { date +%s%N; }
+
+start_xvfb() {  # WxH: starts a server on a free display, sets XPID and DISPLAY
+  local size=$1 fdfile="$TMP/displayfd" i
+  : >"$fdfile"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -br -nolisten tcp \
+    3>"$fdfile" >"$TMP/xvfb.log" 2>&1 &
+  XPID=$!
+  for ((i = 0; i < 100; i++)); do
+    [[ -s $fdfile ]] && break
+    kill -0 "$XPID" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -s $fdfile ]] || { echo "Xvfb did not start:" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
+  DISPLAY=":$(head -n1 "$fdfile")"
+  export DISPLAY
+  timeout 5 xdpyinfo >/dev/null || { echo "Xvfb on $DISPLAY does not answer" >&2; exit 1; }
+}
+
+torvane_settings() {  # member speed: the settings file our savers read
+  printf 'Windows Registry Editor Version 5.00\n\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\n'
+  printf '"Member"=dword:%08x\n"Speed"=dword:%08x\n' "$1" "$2"
+}
+
+# name|settings (none, or member:speed for torvane)|command
+CONFIGS=(
+  "torvane|none|$BIN/torvane /s"
+  "torvane M20 S4|20:4|$BIN/torvane /s"
+  "torvane M20 S5|20:5|$BIN/torvane /s"
+  "slideshow|none|$BIN/slideshow /s"
+  "noseguy|none|$NOSEGUY -root"
+  "spotlight|none|$SPOTLIGHT -root"
+  "slidescreen|none|$SLIDESCREEN -root"
+)
+PEERS=(noseguy spotlight slidescreen)
+RESULTS="$TMP/results"
+: >"$RESULTS"
+
+run_one() {  # size rep config
+  local size=$1 rep=$2 name settings cmd cfg t0 t_first ttff pid
+  IFS='|' read -r name settings cmd <<<"$3"
+  start_xvfb "$size"
+  cfg=$(mktemp -d "$TMP/config.XXXXXX")
+  mkdir -p "$cfg/varnholt" "$TMP/runtime"
+  chmod 700 "$TMP/runtime"
+  if [[ $settings != none ]]; then
+    torvane_settings "${settings%%:*}" "${settings##*:}" >"$cfg/varnholt/registry.reg"
+  fi
+
+  t0=$(now_ns)
+  # shellcheck disable=SC2086
+  XDG_CONFIG_HOME=$cfg XDG_RUNTIME_DIR=$TMP/runtime $cmd >"$TMP/program.log" 2>&1 &
+  pid=$!
+  PPID_RUN=$pid
+  ttff="n/a"
+  if t_first=$(timeout $((FIRST_FRAME_LIMIT_MS / 1000 + 5)) "$TMP/first-frame-probe" \
+      "$FIRST_FRAME_LIMIT_MS"); then
+    ttff=$(((t_first - t0) / 1000000))
+  fi
+
+  local prog="n/a" xcpu="n/a" ctx="n/a"
+  if kill -0 "$pid" 2>/dev/null; then
+    sleep "$WARMUP"
+    local p0 x0 c0 w0 p1 x1 c1 w1
+    p0=$(tree_ticks "$pid"); x0=$(proc_ticks "$XPID"); c0=$(ctx_switches "$pid"); w0=$(now_ns)
+    sleep "$WINDOW"
+    p1=$(tree_ticks "$pid"); x1=$(proc_ticks "$XPID"); c1=$(ctx_switches "$pid"); w1=$(now_ns)
+    if kill -0 "$pid" 2>/dev/null; then
+      read -r prog xcpu ctx < <(awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v c=$((c1 - c0)) \
+        -v w=$((w1 - w0)) -v hz="$CLK_TCK" 'BEGIN {
+          s = w / 1e9
+          printf "%.1f %.1f %.0f\n", 100 * p / hz / s, 100 * x / hz / s, c / s }')
+    fi
+  fi
+  if [[ $prog == n/a ]]; then
+    echo "  $name did not keep running; its output:" >&2
+    tail -n 5 "$TMP/program.log" | sed 's/^/    /' >&2
+  fi
+  stop_program "$pid"
+  PPID_RUN=""
+  stop_pid "$XPID"
+  XPID=""
+  rm -rf "$cfg"
+
+  printf '%-10s rep %d  %-15s prog %6s%%  X %6s%%  ctx/s %6s  first frame %6s ms\n' \
+    "$size" "$rep" "$name" "$prog" "$xcpu" "$ctx" "$ttff"
+  echo "$size|$name|$prog|$xcpu|$ctx|$ttff" >>"$RESULTS"
+}
+
+load1() { cut -d' ' -f1 /proc/loadavg; }
+for ((i = 0; i < 60; i++)); do
+  awk -v l="$(load1)" -v m="$MAX_LOAD" 'BEGIN { exit !(l < m) }' && break
+  ((i % 6)) || echo "waiting for the load ($(load1)) to fall below $MAX_LOAD" >&2
+  sleep 5
+done
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; window ${WINDOW} s," \
+  "warm-up ${WARMUP} s, ${REPS} repetitions"
+for size in "${SIZES[@]}"; do
+  for ((rep = 1; rep <= REPS; rep++)); do
+    # Rotate the order each round so no program always follows the same one.
+    n=${#CONFIGS[@]}
+    for ((i = 0; i < n; i++)); do
+      run_one "$size" "$rep" "${CONFIGS[$(((i + rep - 1) % n))]}"
+    done
+  done
+done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# ---------------------------------------------------------------------------------------------
+# Medians and the table.
+
+median() {  # values on stdin ("n/a" ignored)
+  grep -v '^n/a$' | sort -g | awk '{ v[NR] = $1 }
+    END { if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2];
+          else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+field_median() {  # size name column
+  awk -F'|' -v s="$1" -v n="$2" -v c="$3" '$1 == s && $2 == n { print $c }' "$RESULTS" | median
+}
+
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN {
+    if (a == "n/a" || b == "n/a" || b + 0 == 0) print "-"; else printf "%.2f\n", a / b }'
+}
+
+HEADER=("Size" "Program" "CPU %" "X CPU %" "Sum %" "Ctx sw/s" "1st frame ms")
+for p in "${PEERS[@]}"; do HEADER+=("÷ $p"); done
+ROWS=()
+for size in "${SIZES[@]}"; do
+  declare -A peer_cpu=()
+  for p in "${PEERS[@]}"; do peer_cpu[$p]=$(field_median "$size" "$p" 3); done
+  for c in "${CONFIGS[@]}"; do
+    name=${c%%|*}
+    prog=$(field_median "$size" "$name" 3)
+    xcpu=$(field_median "$size" "$name" 4)
+    sum=$(awk -v a="$prog" -v b="$xcpu" \
+      'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", a + b }')
+    row="$size|$name|$prog|$xcpu|$sum|$(field_median "$size" "$name" 5)|$(field_median "$size" "$name" 6)"
+    for p in "${PEERS[@]}"; do
+      if [[ " ${PEERS[*]} " == *" $name "* ]]; then row+="|-"; else row+="|$(ratio "$prog" "${peer_cpu[$p]}")"; fi
+    done
+    ROWS+=("$row")
+  done
+  unset peer_cpu
+done
+
+echo
+echo "Medians of $REPS runs; CPU in % of one core; ÷ peer = our program's CPU over the peer's."
+{
+  (IFS='|'; echo "${HEADER[*]}")
+  printf '%s\n' "${ROWS[@]}"
+} | column -t -s '|'
+
+if [[ -n $OUT ]]; then
+  {
+    printf '|'; for h in "${HEADER[@]}"; do printf ' %s |' "$h"; done; echo
+    printf '|'; for _ in "${HEADER[@]}"; do printf -- ' --- |'; done; echo
+    for r in "${ROWS[@]}"; do echo "| ${r//|/ | } |"; done
+  } >"$OUT"
+  echo "Markdown table written to $OUT"
+fi
