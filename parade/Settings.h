@@ -2,8 +2,8 @@
 // reader (ParadeContent::LoadSettings), the settings dialog and the capture
 // tool. The key is shell::SettingsKeyPath(profile.registryName).
 //
-//   std::optional<SaverSettings> s = shell::LoadSettings(store, SettingsKeyPath(profile),
-//   kSettingsTable);
+//   std::optional<SaverSettings> s =
+//       shell::LoadSettings(store, SettingsKeyPath(profile), kSettingsTable);
 #pragma once
 
 #include <array>

@@ -3,9 +3,9 @@
 //
 //   auto key = registry.OpenKey(R"(Software\Varnholt\Quillmere ScreenSaver\Torvane)", true);
 //   if (!key) { /* neither opened nor created: use the defaults */ }
-//   std::optional<std::int32_t> delay = key->ReadInteger("Delay");  // nullopt: missing or not a
-//   DWORD key->WriteInteger("Delay", 90);                                   // false: write failed
-//   key.reset();                                                      // CloseKey
+//   std::optional<std::int32_t> delay = key->ReadInteger("Delay");  // nullopt: missing
+//   key->WriteInteger("Delay", 90);                                  // false: write failed
+//   key.reset();                                                     // CloseKey
 //
 // Key paths are relative to HKEY_CURRENT_USER, separated by backslashes.
 // Key and value names compare without regard to ASCII case.

@@ -6,11 +6,12 @@
 //
 //   struct Settings { std::int32_t Delay = 0; };
 //   inline constexpr std::array<shell::Setting<Settings>, 1> kValues{{
-//       {.name = "Delay", .field = &Settings::Delay, .valueDefault = 5, .keyDefault = 5, .limits =
-//       shell::kAnyValue, .dialog = {.min = 5, .max = 60}},
+//       {.name = "Delay", .field = &Settings::Delay, .valueDefault = 5, .keyDefault = 5,
+//        .limits = shell::kAnyValue, .dialog = {.min = 5, .max = 60}},
 //   }};
-//   inline constexpr shell::SettingsTable<Settings> kTable{.values = kValues, .reopen =
-//   shell::Reopen::Existing}; static_assert(shell::FirstViolation(kTable).empty());
+//   inline constexpr shell::SettingsTable<Settings> kTable{
+//       .values = kValues, .reopen = shell::Reopen::Existing};
+//   static_assert(shell::FirstViolation(kTable).empty());
 //
 // Every value is a signed 32-bit integer (REG_DWORD in the store).
 #pragma once
