@@ -56,13 +56,20 @@ class FakeServices : public shell::ContentServices {
   }
   gfx::Size ScreenSize() override { return screen_; }
   platform::Registry& Store() override { return store; }
-  void Present(const gfx::Bitmap&) override { ++presents; }
+  // Keeps what a window would show: only the changed pixels are copied.
+  void Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) override {
+    ++presents;
+    if (changed.Empty()) ++emptyPresents;
+    gfx::CopyRegion(shown, back_buffer, changed);
+  }
   void MessageBox(const char*, const char*) override { ++messages; }
 
   std::uint32_t now = 1000;
   std::uint32_t autoAdvance = 0;
   int tickReads = 0;
   int presents = 0;
+  int emptyPresents = 0;
+  gfx::Bitmap shown;  // the pixels presented so far
   int messages = 0;
   FakeRegistry store;
 
