@@ -573,25 +573,28 @@ void ParadeContent::RenderFrame() {
     }
   }
 
-  if (s.BackgroundPhase < BackgroundPhase::SwitchDue) {
-    RestoreUnderSprites();
-  } else {
-    SwitchBackground();
-    wholeFrame_ = true;
-  }
-  PaintShadows();
-  SaveUnderSprites();
-  DrawSprites();
-
-  // An idle frame composes again exactly what the frame before it left: the
-  // same sprites at the same places over the same background. It changes
-  // nothing on screen.
+  // An idle frame would compose again exactly what the frame before it left:
+  // the same sprites at the same places over the same background, and so the
+  // same pixels. It is presented without being drawn, and changes nothing on
+  // screen. Only the first frame, which has nothing before it, is drawn.
   changed_.Clear();
-  if (wholeFrame_) {
-    changed_.AddWhole();
-    wholeFrame_ = false;
-  } else if (s.lastMoved) {
-    AddMovedAreas();
+  const bool same = !s.lastMoved && !wholeFrame_ && s.BackgroundPhase < BackgroundPhase::SwitchDue;
+  if (!same) {
+    if (s.BackgroundPhase < BackgroundPhase::SwitchDue) {
+      RestoreUnderSprites();
+    } else {
+      SwitchBackground();
+      wholeFrame_ = true;
+    }
+    PaintShadows();
+    SaveUnderSprites();
+    DrawSprites();
+    if (wholeFrame_) {
+      changed_.AddWhole();
+      wholeFrame_ = false;
+    } else {
+      AddMovedAreas();
+    }
   }
   env_.services.Present(s.BackBuffer, changed_);
   s.LastPresentTick = s.FrameTick;

@@ -32,7 +32,12 @@ inline void PrintTo(BackgroundPhase phase, std::ostream* out) { *out << int(phas
 // The content's scene state, writable: tests place walkers and set clocks
 // and phases directly.
 struct ParadeContentTestAccess {
-  static SceneState& Scene(ParadeContent& content) { return content.scene_; }
+  // The state to set up directly. A scene changed from outside is drawn
+  // afresh, and presented whole, by the next frame.
+  static SceneState& Scene(ParadeContent& content) {
+    content.wholeFrame_ = true;
+    return content.scene_;
+  }
 };
 
 }  // namespace parade
