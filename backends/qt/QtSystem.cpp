@@ -37,6 +37,20 @@ bool IsX11Window(std::uint32_t handle) {
   return ok;
 }
 
+bool IsPreviewParent(std::uint32_t handle) {
+  xcb_connection_t* c = X11Connection();
+  if (!c || handle == 0) return false;
+  xcb_generic_error_t* error = nullptr;
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, handle), &error);
+  std::free(error);
+  // A root window covers its screen and never goes away: a preview in it
+  // could be neither seen as a preview nor ended.
+  const bool ok = geometry != nullptr && geometry->root != handle;
+  std::free(geometry);
+  return ok;
+}
+
 QtSystem::QtSystem(std::unique_ptr<platform::Registry> store) : store_(std::move(store)) {}
 
 gfx::Size QtSystem::ScreenSize() {
@@ -92,6 +106,11 @@ bool QtSystem::GetWindowRect(std::uint32_t handle, std::int32_t& left, std::int3
   std::free(error);
   if (!g) return false;
   const xcb_window_t root = g->root;
+  if (root == handle) {
+    // No preview parent: see IsPreviewParent.
+    std::free(g);
+    return false;
+  }
   const int width = g->width;
   const int height = g->height;
   std::free(g);

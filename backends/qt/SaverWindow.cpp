@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,14 +20,19 @@ namespace platform::qt {
 namespace {
 // How often a preview checks that its parent window still exists.
 constexpr int kParentWatchMs = 200;
-// How often, and how many times, the full-screen window retries its input grabs.
+// How often the full-screen window tries its input grabs until it holds
+// both: quickly while it is being mapped, then for as long as it runs.
 constexpr int kGrabRetryMs = 10;
-constexpr int kMaxGrabAttempts = 300;
+constexpr int kQuickGrabAttempts = 300;
+constexpr int kSlowGrabRetryMs = 100;
+// How often, while it holds them, it takes them again, in case another
+// client has taken them since.
+constexpr int kGrabRenewMs = 500;
 }  // namespace
 
 SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
                          const shell::Deliverable& deliverable)
-    : host_(host) {
+    : system_(system), host_(host) {
   setWindowTitle(QStringLiteral("ViewForm"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -44,13 +50,15 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   idleWait_.setSingleShot(true);
   idleWait_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&parentWatch_, &QTimer::timeout, this, [this] { WatchParent(); });
+  grabWatch_.setSingleShot(true);
+  QObject::connect(&grabWatch_, &QTimer::timeout, this, [this] { GrabInput(); });
 }
 
 SaverWindow::~SaverWindow() = default;
 
 bool SaverWindow::Start() {
   if (host_.preview) {
-    if (!IsX11Window(host_.parent)) return false;
+    if (!IsPreviewParent(host_.parent)) return false;
     QWindow* parent = QWindow::fromWinId(host_.parent);
     if (!parent) return false;
     setAttribute(Qt::WA_NativeWindow);
@@ -72,15 +80,26 @@ bool SaverWindow::Start() {
 }
 
 void SaverWindow::GrabInput() {
-  // The X server refuses a grab until the window is mapped, which happens
-  // some time after show(): retry until both grabs hold, so that the very
-  // first key press or click already reaches the saver.
+  // The saver must not cover the screen without its input: the X server
+  // refuses a grab until the window is mapped, and while another client
+  // holds one (an open menu, a drag). So it tries until both grabs hold, and
+  // then takes them again now and then in case they were taken away.
+  if (closed_) return;
   QWindow* window = windowHandle();
   const bool keyboard = window && window->setKeyboardGrabEnabled(true);
   const bool mouse = window && window->setMouseGrabEnabled(true);
-  if (window) window->requestActivate();
-  if ((keyboard && mouse) || closed_ || ++grabAttempts_ > kMaxGrabAttempts) return;
-  QTimer::singleShot(kGrabRetryMs, this, [this] { GrabInput(); });
+  const bool held = keyboard && mouse;
+  if (!held) {
+    if (window) window->requestActivate();
+    // Without the pointer grab the moves may go to another client: watch the
+    // pointer here, so that moving it still ends the saver.
+    const QPoint p = QCursor::pos();
+    form_->FormMouseMove(p.x(), p.y());
+  }
+  ++grabAttempts_;
+  grabWatch_.start(held                                 ? kGrabRenewMs
+                   : grabAttempts_ < kQuickGrabAttempts ? kGrabRetryMs
+                                                        : kSlowGrabRetryMs);
 }
 
 std::uint32_t SaverWindow::Handle() { return static_cast<std::uint32_t>(winId()); }
@@ -175,6 +194,7 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   timer1_.stop();
   parentWatch_.stop();
+  grabWatch_.stop();
   if (QWindow* window = windowHandle()) {
     window->setKeyboardGrabEnabled(false);
     window->setMouseGrabEnabled(false);
@@ -190,7 +210,13 @@ void SaverWindow::showEvent(QShowEvent*) { form_->FormShow(); }
 
 void SaverWindow::WatchParent() {
   // A preview has no input-driven exit: it ends when its host window goes away.
-  if (!IsX11Window(host_.parent)) RequestClose();
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+  if (!system_.GetWindowRect(host_.parent, left, top, right, bottom)) {
+    RequestClose();
+    return;
+  }
+  // It follows the host window's size, stretching the same scene into it.
+  form_->FollowParent(right - left, bottom - top);
 }
 
 }  // namespace platform::qt

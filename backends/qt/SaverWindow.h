@@ -49,11 +49,13 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   void WatchParent();
   void GrabInput();
 
+  shell::SystemServices& system_;
   const shell::PreviewHost& host_;
   std::unique_ptr<shell::ViewForm> form_;
   QTimer timer1_;
   QTimer idleWait_;
   QTimer parentWatch_;
+  QTimer grabWatch_;
   // The last frame presented, which every paint shows (the content keeps it
   // alive); null before the first.
   const gfx::Bitmap* frame_ = nullptr;
