@@ -11,6 +11,7 @@
 #include <time.h>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace platform::qt {
 
@@ -25,30 +26,30 @@ QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizet
 
 }  // namespace
 
-bool IsX11Window(std::uint32_t handle) {
+namespace {
+// The root window of the screen that holds the window `handle`; nothing when
+// handle names no window.
+std::optional<xcb_window_t> RootOf(std::uint32_t handle) {
   xcb_connection_t* c = X11Connection();
-  if (!c || handle == 0) return false;
+  if (!c || handle == 0) return std::nullopt;
   xcb_generic_error_t* error = nullptr;
   xcb_get_geometry_reply_t* geometry =
       xcb_get_geometry_reply(c, xcb_get_geometry(c, handle), &error);
   std::free(error);
-  const bool ok = geometry != nullptr;
+  if (geometry == nullptr) return std::nullopt;
+  const xcb_window_t root = geometry->root;
   std::free(geometry);
-  return ok;
+  return root;
 }
+}  // namespace
+
+bool IsX11Window(std::uint32_t handle) { return RootOf(handle).has_value(); }
 
 bool IsPreviewParent(std::uint32_t handle) {
-  xcb_connection_t* c = X11Connection();
-  if (!c || handle == 0) return false;
-  xcb_generic_error_t* error = nullptr;
-  xcb_get_geometry_reply_t* geometry =
-      xcb_get_geometry_reply(c, xcb_get_geometry(c, handle), &error);
-  std::free(error);
   // A root window covers its screen and never goes away: a preview in it
   // could be neither seen as a preview nor ended.
-  const bool ok = geometry != nullptr && geometry->root != handle;
-  std::free(geometry);
-  return ok;
+  const std::optional<xcb_window_t> root = RootOf(handle);
+  return root && *root != handle;
 }
 
 QtSystem::QtSystem(std::unique_ptr<platform::Registry> store) : store_(std::move(store)) {}
