@@ -398,10 +398,14 @@ void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c) {
 
 namespace artgen {
 
-Surface DrawBackground(ScenePainter paint, int number, int k) {
-  Canvas canvas = kit::NewSceneCanvas();
+void PaintBackground(const Canvas& canvas, ScenePainter paint, int number, int k) {
   Rng rng(0x5eed0000u + std::uint64_t(number - 1) * 16 + std::uint64_t(k));
   paint(canvas.cr.get(), rng);
+}
+
+Surface DrawBackground(ScenePainter paint, int number, int k) {
+  Canvas canvas = kit::NewSceneCanvas();
+  PaintBackground(canvas, paint, number, k);
   return std::move(canvas.surface);
 }
 

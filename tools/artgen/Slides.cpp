@@ -593,10 +593,14 @@ constexpr SlidePainter kSlides[kSlideCount] = {
 
 }  // namespace
 
-Surface DrawSlide(int k) {
-  Canvas canvas = NewSceneCanvas();
+void PaintSlide(const Canvas& canvas, int k) {
   Rng rng(0x511de000u + std::uint64_t(k));
   kSlides[k](canvas.cr.get(), canvas.surface.get(), rng);
+}
+
+Surface DrawSlide(int k) {
+  Canvas canvas = NewSceneCanvas();
+  PaintSlide(canvas, k);
   return std::move(canvas.surface);
 }
 
