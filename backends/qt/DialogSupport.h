@@ -6,11 +6,16 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
+#include <optional>
 #include <string_view>
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -45,9 +50,29 @@ QFont DialogFont();
 // minimise or maximise box.
 Qt::WindowFlags DialogWindowFlags();
 
-// Moves the window so that it lies in the middle of the primary screen:
-// left = (screen width − window width) / 2, top likewise, truncated toward zero.
-void CentreOnPrimaryScreen(QWidget& window);
+// The dialogs' design sizes are outer sizes, frame included. When the window
+// manager does not say how thick its frame is, the frame is taken to be a
+// 3 px border with a 19 px caption.
+inline constexpr QMargins kAssumedFrame{3, 3 + 19, 3, 3};
+
+// The client size that gives a window the outer size `outer` inside `frame`.
+QSize ClientSizeFor(QSize outer, const QMargins& frame);
+
+// The frame the window manager will put around `window`, asked for before the
+// window is shown (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS).
+// nullopt when the platform is not X11, no window manager supports the
+// request, or it does not answer within a quarter of a second.
+std::optional<QMargins> AskFrameExtents(QWidget& window);
+
+// Moves the window so that a window of the outer size `outer` lies in the
+// middle of the primary screen: left = (screen width − outer width) / 2, top
+// likewise, truncated toward zero. The position is that of the frame.
+void CentreOnPrimaryScreen(QWidget& window, QSize outer);
+
+// A group box drawn the classic way: its frame line runs through the middle of
+// the caption, which starts 8 px from the left, so the controls placed at
+// their design positions sit inside the frame.
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, QRect geometry);
 
 // Places a label at its design position and size, grown to the right and
 // down when its text needs more room (labels size themselves to their text).

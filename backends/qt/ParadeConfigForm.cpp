@@ -102,26 +102,24 @@ TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitl
 TConfigForm::~TConfigForm() = default;
 
 void TConfigForm::CreateControls(std::string_view displayName) {
-  GroupBox1 = Named("GroupBox1", new QGroupBox(QStringLiteral("人数"), this));
-  GroupBox1->setGeometry(12, 14, 254, 46);
+  GroupBox1 = Named("GroupBox1", MakeGroupBox(this, QStringLiteral("人数"), {12, 14, 254, 46}));
   TrackBar1 =
       Named("TrackBar1", MakeTrackBar(GroupBox1, ::parade::kMemberBar, 1, true, {8, 16, 175, 22}));
   Label1 = Named("Label1", MakeLabel(GroupBox1, "1 人", {216, 20, 22, 12}));
 
-  GroupBox2 = Named("GroupBox2", new QGroupBox(QStringLiteral("歩く速さ"), this));
-  GroupBox2->setGeometry(12, 66, 254, 46);
+  GroupBox2 = Named("GroupBox2", MakeGroupBox(this, QStringLiteral("歩く速さ"), {12, 66, 254, 46}));
   TrackBar2 =
       Named("TrackBar2", MakeTrackBar(GroupBox2, ::parade::kSpeedBar, 2, true, {8, 16, 175, 22}));
   Label2 = Named("Label2", MakeLabel(GroupBox2, "　　　ふつう", {186, 21, 55, 12}));
 
-  GroupBox3 = Named("GroupBox3", new QGroupBox(QStringLiteral("背景を切り替える時間"), this));
-  GroupBox3->setGeometry(12, 118, 339, 46);
+  GroupBox3 = Named("GroupBox3",
+                    MakeGroupBox(this, QStringLiteral("背景を切り替える時間"), {12, 118, 339, 46}));
   TrackBar3 =
       Named("TrackBar3", MakeTrackBar(GroupBox3, ::parade::kDelayBar, 60, false, {8, 16, 281, 22}));
   Label3 = Named("Label3", MakeLabel(GroupBox3, "60 秒", {297, 19, 28, 12}));
 
-  GroupBox4 = Named("GroupBox4", new QGroupBox(QStringLiteral("背景を塗りつぶす色の指定"), this));
-  GroupBox4->setGeometry(12, 174, 339, 46);
+  GroupBox4 = Named("GroupBox4", MakeGroupBox(this, QStringLiteral("背景を塗りつぶす色の指定"),
+                                              {12, 174, 339, 46}));
   RadioButton1 = Named("RadioButton1", new QRadioButton(QStringLiteral("ランダム"), GroupBox4));
   RadioButton1->setGeometry(8, 19, 81, 17);
   RadioButton1->setChecked(true);
@@ -132,8 +130,7 @@ void TConfigForm::CreateControls(std::string_view displayName) {
   Button3 = Named("Button3", new QPushButton(QStringLiteral("色の指定"), GroupBox4));
   Button3->setGeometry(241, 16, 87, 22);
 
-  GroupBox5 = Named("GroupBox5", new QGroupBox(this));
-  GroupBox5->setGeometry(12, 225, kAboutPanelWidth, 92);
+  GroupBox5 = Named("GroupBox5", MakeGroupBox(this, QString(), {12, 225, kAboutPanelWidth, 92}));
   const std::string_view about[] = {kProductLine, displayName, kRightsNotice, kCreditLine};
   const int tops[] = {19, 37, 56, 72};
   QLabel** lines[] = {&Label4, &Label5, &Label6, &Label7};
@@ -164,7 +161,7 @@ void TConfigForm::CreateControls(std::string_view displayName) {
 }
 
 void TConfigForm::FormCreate() {
-  CentreOnPrimaryScreen(*this);
+  CentreOnPrimaryScreen(*this, OuterSize());
   const std::optional<::parade::SaverSettings> stored = Load(::parade::kSettingsTable);
   if (!stored) return;  // closed at creation: the controls keep their design values
   chosenColor_ = stored->Color;

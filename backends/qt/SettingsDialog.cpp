@@ -12,11 +12,13 @@ SettingsDialog::SettingsDialog(shell::SystemServices& system, std::string_view a
     : QDialog(nullptr, DialogWindowFlags()),
       system_(system),
       appTitle_(appTitle),
-      keyPath_(std::move(keyPath)) {
+      keyPath_(std::move(keyPath)),
+      outerSize_(face.size) {
   setObjectName(QStringLiteral("ConfigForm"));
   setWindowTitle(QStringLiteral("設定"));
   setFont(DialogFont());
-  resize(face.size);
+  // The design size is the outer size: the client area is what the frame leaves.
+  resize(ClientSizeFor(face.size, AskFrameExtents(*this).value_or(kAssumedFrame)));
 
   Button1 = Named("Button1", new QPushButton(QStringLiteral("OK"), this));
   Button1->setGeometry(face.okButton);

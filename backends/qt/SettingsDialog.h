@@ -7,7 +7,7 @@
 //   class TConfigForm final : public SettingsDialog {
 //     TConfigForm(...) : SettingsDialog(system, appTitle, keyPath, kFace) {
 //       CreateControls();  // after the two buttons, in tab order
-//       FormCreate();      // CentreOnPrimaryScreen, then Load(kSettingsTable)
+//       FormCreate();      // CentreOnPrimaryScreen(*this, OuterSize()), then Load(kSettingsTable)
 //     }
 //     void Button1Click() override { Write(kSettingsTable, values); }
 //   };
@@ -55,6 +55,8 @@ class SettingsDialog : public QDialog {
                  const Face& face);
 
   QPushButton& OkButton() const { return *Button1; }
+  // The design size, which is the window's outer size, frame included.
+  QSize OuterSize() const { return outerSize_; }
   QPushButton& CancelButton() const { return *Button2; }
 
   // The settings to fill the controls with, or nullopt when the key can be
@@ -86,6 +88,7 @@ class SettingsDialog : public QDialog {
   shell::SystemServices& system_;
   const std::string appTitle_;
   const std::string keyPath_;
+  const QSize outerSize_;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
   bool closedAtCreation_ = false;

@@ -31,8 +31,7 @@ TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitl
 TConfigForm::~TConfigForm() = default;
 
 void TConfigForm::CreateControls() {
-  GroupBox1 = Named("GroupBox1", new QGroupBox(QStringLiteral("表示時間"), this));
-  GroupBox1->setGeometry(12, 12, 333, 46);
+  GroupBox1 = Named("GroupBox1", MakeGroupBox(this, QStringLiteral("表示時間"), {12, 12, 333, 46}));
   TrackBar1 = Named("TrackBar1", new QSlider(Qt::Horizontal, GroupBox1));
   TrackBar1->setRange(slideshow::kDelayBar.min, slideshow::kDelayBar.max);
   TrackBar1->setValue(slideshow::kDelayBar.min);
@@ -44,8 +43,7 @@ void TConfigForm::CreateControls() {
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceLabel(*Label1, 286, 20, 20, 12);
 
-  GroupBox5 = Named("GroupBox5", new QGroupBox(this));
-  GroupBox5->setGeometry(12, 64, 339, 97);
+  GroupBox5 = Named("GroupBox5", MakeGroupBox(this, QString(), {12, 64, 339, 97}));
   struct Line {
     QLabel** label;
     const char* name;
@@ -73,7 +71,7 @@ void TConfigForm::CreateControls() {
 }
 
 void TConfigForm::FormCreate() {
-  CentreOnPrimaryScreen(*this);
+  CentreOnPrimaryScreen(*this, OuterSize());
   const std::optional<slideshow::SlideSettings> stored = Load(slideshow::kSettingsTable);
   if (!stored) return;  // closed at creation, without a message
   // The slider clamps the stored value into 5..60.

@@ -85,7 +85,9 @@ TYPED_TEST_SUITE_P(SettingsDialogScenarios);
 TYPED_TEST_P(SettingsDialogScenarios, Face) {
   auto form = this->Open();
   EXPECT_EQ(form->windowTitle(), Q("設定"));
-  EXPECT_EQ(form->size(), TypeParam::kSize);
+  // The design size is the outer size; no window manager reports a frame
+  // here, so the assumed 3 px border and 19 px caption are taken off it.
+  EXPECT_EQ(form->size(), TypeParam::kSize - QSize(6, 25));
   const Qt::WindowFlags flags = form->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
   EXPECT_TRUE(flags & Qt::WindowContextHelpButtonHint);
