@@ -5,12 +5,15 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,6 +32,75 @@ constexpr int kDialogFontPixels = 12;
 const QString kDialogFace = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kDialogFaceOnLinux = QStringLiteral("IPAPGothic");
 }  // namespace
+
+namespace {
+
+// Answers every text of Qt's own classes with its English source text, so that
+// a translation of Qt for another language (installed for the user's locale)
+// does not reach the English dialogs.
+class QtInEnglish final : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (context && context[0] == 'Q') return QString::fromUtf8(sourceText);
+    return {};
+  }
+};
+
+struct Translators {
+  QTranslator ours;  // the dialogs' English texts
+  QTranslator qt;    // Qt's own texts in Japanese
+  QtInEnglish qtInEnglish;
+  std::optional<DialogLanguage> language;
+};
+
+// Lives as long as the program: translators stay installed until it ends.
+Translators& Installed() {
+  static auto* translators = new Translators;
+  return *translators;
+}
+
+// The savers' own messages, for the translation tools.
+[[maybe_unused]] constexpr const char* kMessages[] = {
+    QT_TRANSLATE_NOOP("Messages", "キーが開けません。"),
+};
+
+}  // namespace
+
+DialogLanguage LanguageFor(const QLocale& locale) {
+  return locale.language() == QLocale::Japanese ? DialogLanguage::Japanese
+                                                : DialogLanguage::English;
+}
+
+void UseDialogLanguage(DialogLanguage language) {
+  Translators& t = Installed();
+  for (QTranslator* translator :
+       {static_cast<QTranslator*>(&t.ours), &t.qt, static_cast<QTranslator*>(&t.qtInEnglish)}) {
+    QCoreApplication::removeTranslator(translator);
+  }
+  t.language = language;
+  if (language == DialogLanguage::English) {
+    // Installed last, asked first: our texts, then Qt's in English.
+    QCoreApplication::installTranslator(&t.qtInEnglish);
+    if (t.ours.load(QStringLiteral(":/i18n/saver_en.qm")))
+      QCoreApplication::installTranslator(&t.ours);
+  } else if (t.qt.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&t.qt);
+  }
+}
+
+DialogLanguage EnsureDialogLanguage() {
+  if (!Installed().language) UseDialogLanguage(LanguageFor(QLocale()));
+  return *Installed().language;
+}
+
+QString TranslatedMessage(std::string_view text) {
+  EnsureDialogLanguage();
+  const std::string source(text);
+  return QCoreApplication::translate("Messages", source.c_str());
+}
 
 void InstallDialogFontSubstitution() {
   if (!QFont::substitutes(kDialogFace).contains(kDialogFaceOnLinux)) {
@@ -210,6 +282,7 @@ void CentreLabelInPanel(QLabel& label, int top, int height, int panelWidth) {
 }
 
 void ShowErrorReport(QWidget* parent, std::string_view appTitle, std::string_view text) {
+  EnsureDialogLanguage();  // the buttons' texts
   QMessageBox::critical(parent, FromUtf8(appTitle), FromUtf8(text));
 }
 

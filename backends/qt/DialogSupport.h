@@ -17,6 +17,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLocale;
 class QWidget;
 
 namespace platform::qt {
@@ -37,6 +38,26 @@ Control* Named(const char* designName, Control* control) {
   control->setObjectName(QString::fromLatin1(designName));
   return control;
 }
+
+// The dialogs' language. Their texts are written in Japanese and shown as
+// written on Japanese systems; elsewhere they are shown in English, through
+// Qt's translation system (translations/saver_en.ts). Qt's own texts, such as
+// those of the colour dialog, follow the same language.
+enum class DialogLanguage { Japanese, English };
+
+DialogLanguage LanguageFor(const QLocale& locale);
+
+// Installs the translators of `language` in the application, replacing those
+// of an earlier call.
+void UseDialogLanguage(DialogLanguage language);
+
+// The language in use; chosen from the system's locale at the first call
+// unless UseDialogLanguage chose it before.
+DialogLanguage EnsureDialogLanguage();
+
+// A message of the savers' own (such as the slide show's "キーが開けません。")
+// in the dialogs' language.
+QString TranslatedMessage(std::string_view text);
 
 // Maps the dialogs' face, "ＭＳ Ｐゴシック", to IPAPGothic: no Linux font
 // package ships that name, and fontconfig would fall back to a face without

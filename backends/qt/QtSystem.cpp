@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "backends/qt/DialogSupport.h"
+
 namespace platform::qt {
 
 namespace {
@@ -20,8 +22,6 @@ xcb_connection_t* X11Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
 }
-
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 
@@ -114,7 +114,7 @@ bool QtSystem::GetWindowRect(std::uint32_t handle, std::int32_t& left, std::int3
 }
 
 void QtSystem::MessageBox(std::string_view text, std::string_view caption) {
-  QMessageBox::information(nullptr, FromUtf8(caption), FromUtf8(text));
+  QMessageBox::information(nullptr, FromUtf8(caption), TranslatedMessage(text));
 }
 
 }  // namespace platform::qt
