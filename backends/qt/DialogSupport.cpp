@@ -181,11 +181,15 @@ std::optional<QMargins> AskFrameExtents(QWidget& window) {
   return std::nullopt;
 }
 
-void CentreOnPrimaryScreen(QWidget& window, QSize outer) {
+void CentreOnPrimaryScreen(QWidget& window, QSize outer, const QMargins& frame) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QSize size = screen->geometry().size();
-  window.move((size.width() - outer.width()) / 2, (size.height() - outer.height()) / 2);
+  // The client area's place: the frame is not known to Qt before the window
+  // is shown, so a move() of the frame would land the client there instead.
+  window.setGeometry((size.width() - outer.width()) / 2 + frame.left(),
+                     (size.height() - outer.height()) / 2 + frame.top(), window.width(),
+                     window.height());
 }
 
 namespace {

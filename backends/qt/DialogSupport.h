@@ -85,10 +85,10 @@ QSize ClientSizeFor(QSize outer, const QMargins& frame);
 // request, or it does not answer within a quarter of a second.
 std::optional<QMargins> AskFrameExtents(QWidget& window);
 
-// Moves the window so that a window of the outer size `outer` lies in the
-// middle of the primary screen: left = (screen width − outer width) / 2, top
-// likewise, truncated toward zero. The position is that of the frame.
-void CentreOnPrimaryScreen(QWidget& window, QSize outer);
+// Places the window so that its outer box, of size `outer` with the client
+// area inside `frame`, lies in the middle of the primary screen: the box's
+// left = (screen width − outer width) / 2, top likewise, truncated toward zero.
+void CentreOnPrimaryScreen(QWidget& window, QSize outer, const QMargins& frame);
 
 // A group box drawn the classic way: its frame line runs through the middle of
 // the caption, which starts 8 px from the left, so the controls placed at

@@ -218,7 +218,7 @@ void TConfigForm::CreateControls(std::string_view displayName) {
 }
 
 void TConfigForm::FormCreate() {
-  CentreOnPrimaryScreen(*this, OuterSize());
+  CentreOnPrimaryScreen(*this, OuterSize(), Frame());
   const std::optional<::parade::SaverSettings> stored = Load(::parade::kSettingsTable);
   if (!stored) return;  // closed at creation: the controls keep their design values
   chosenColor_ = stored->Color;

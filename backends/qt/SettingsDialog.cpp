@@ -14,13 +14,14 @@ SettingsDialog::SettingsDialog(shell::SystemServices& system, std::string_view a
       system_(system),
       appTitle_(appTitle),
       keyPath_(std::move(keyPath)),
-      outerSize_(face.size) {
+      outerSize_(face.size),
+      frame_(AskFrameExtents(*this).value_or(kAssumedFrame)) {
   EnsureDialogLanguage();
   setObjectName(QStringLiteral("ConfigForm"));
   setWindowTitle(QCoreApplication::translate("SettingsDialog", "設定"));
   setFont(DialogFont());
   // The design size is the outer size: the client area is what the frame leaves.
-  resize(ClientSizeFor(face.size, AskFrameExtents(*this).value_or(kAssumedFrame)));
+  resize(ClientSizeFor(face.size, frame_));
 
   Button1 =
       Named("Button1", new QPushButton(QCoreApplication::translate("SettingsDialog", "OK"), this));

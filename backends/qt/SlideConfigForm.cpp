@@ -76,7 +76,7 @@ void TConfigForm::CreateControls() {
 }
 
 void TConfigForm::FormCreate() {
-  CentreOnPrimaryScreen(*this, OuterSize());
+  CentreOnPrimaryScreen(*this, OuterSize(), Frame());
   const std::optional<slideshow::SlideSettings> stored = Load(slideshow::kSettingsTable);
   if (!stored) return;  // closed at creation, without a message
   // The slider clamps the stored value into 5..60.
