@@ -13,6 +13,7 @@ packages=(
   libcairo2-dev libimagequant-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
+  openbox  # a real window manager for the dialogs' frame test
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
 )
 
