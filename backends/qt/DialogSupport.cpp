@@ -171,7 +171,7 @@ std::optional<QMargins> AskFrameExtents(QWidget& window) {
                  reinterpret_cast<const char*>(&event));
   xcb_flush(c);
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 250ms;
+  const auto deadline = std::chrono::steady_clock::now() + 1s;
   do {
     const std::vector<std::uint32_t> v = Property(c, id, extents, XCB_ATOM_CARDINAL, 4);
     // left, right, top, bottom

@@ -82,7 +82,7 @@ QSize ClientSizeFor(QSize outer, const QMargins& frame);
 // The frame the window manager will put around `window`, asked for before the
 // window is shown (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS).
 // nullopt when the platform is not X11, no window manager supports the
-// request, or it does not answer within a quarter of a second.
+// request, or it does not answer within a second.
 std::optional<QMargins> AskFrameExtents(QWidget& window);
 
 // Places the window so that its outer box, of size `outer` with the client

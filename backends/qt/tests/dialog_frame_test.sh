@@ -12,25 +12,30 @@ for tool in Xvfb openbox xdotool xwininfo xprop; do
 done
 screen_w=1024 screen_h=768
 work="$(mktemp -d)"
-display=""
-for n in $(seq 150 250); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -noreset >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the pipe.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 "${screen_w}x${screen_h}x24" -noreset -nolisten tcp \
+  >/dev/null 2>&1 &
 xvfb=$!
 pids=("$xvfb")
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+read -r -t 10 -u "$fd" number || { echo "FAIL: Xvfb did not start"; exit 1; }
+display=":$number"
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# Ready when it announces that it answers frame extent requests.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS && break
+  sleep 0.1
+done
 
 XDG_CONFIG_HOME="$work" "$program" /c >/dev/null 2>&1 &
 dialog=$!
 pids+=("$dialog")
 id=""
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   id=$(xdotool search --onlyvisible --pid "$dialog" 2>/dev/null | tail -1) || true
   [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS | grep -q = && break
   sleep 0.1
