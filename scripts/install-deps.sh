@@ -7,10 +7,13 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev libxcb1-dev libx11-dev
+  qt6-tools-dev qt6-l10n-tools  # qt_add_translations: the dialogs' English texts
+  qt6-translations-l10n         # Qt's own texts (the colour dialog) in Japanese
   libstb-dev libpng-dev zlib1g-dev
   libcairo2-dev libimagequant-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
+  openbox  # a real window manager for the dialogs' frame test
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
 )
 
