@@ -5,7 +5,8 @@
 //   present_check parade | slideshow | preview      (under an X server)
 //
 // The parade runs twenty walkers with a new picture every few seconds; the
-// slide show is steered through every transition kind, shown and hidden.
+// slide show is steered through every transition kind, shown and hidden. A
+// window covers part of the saver for a moment on the way.
 // Prints what it checked; exits 0 when every check held, 1 otherwise.
 #include <xcb/xcb.h>
 
@@ -62,8 +63,10 @@ struct Checker {
   int checks = 0;
   int failures = 0;
   int unreadable = 0;
+  bool covered = false;  // another window lies over the saver, or has just gone
 
   void Check(const gfx::Bitmap& back, const char* what) {
+    if (covered) return;
     gfx::Bitmap expected;
     if (preview) {
       expected = gfx::Bitmap(window->width(), window->height());
@@ -259,8 +262,20 @@ int main(int argc, char** argv) {
   // every kind has been shown and hidden.
   QTimer done;
   int elapsed = 0;
+  // Another window over the saver for a moment: what it uncovers must be
+  // repainted from the last frame.
+  QWidget cover;
+  cover.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+  cover.setGeometry(120, 90, 300, 200);
   QObject::connect(&done, &QTimer::timeout, [&] {
     elapsed += 100;
+    if (elapsed == 1500) {
+      checker.covered = true;
+      cover.show();
+    }
+    if (elapsed == 2000) cover.hide();
+    // By now the uncovered part has been repainted.
+    if (elapsed == 2300) checker.covered = false;
     const bool finished = slides ? slides->Done() : elapsed >= 9000;
     if (finished || elapsed >= 120000) window.close();
   });
