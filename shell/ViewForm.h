@@ -14,6 +14,7 @@
 #include "gfx/Bitmap.h"
 #include "shell/CommandLine.h"
 #include "shell/Content.h"
+#include "shell/OverrideStore.h"
 #include "shell/Platform.h"
 #include "shell/Random.h"
 
@@ -48,6 +49,18 @@ class ViewForm final : private ContentServices {
   ViewForm(SystemServices& system, ViewWindow& window, const PreviewHost& host,
            int first_interval_ms, ContentFactory make_content);
   ~ViewForm() override;
+
+  // Hosted mode, set before FormCreate: the window lies in a screen-saver
+  // host's window (or is the root window's) and has the given size. The
+  // content runs at that size with the full-screen frame loop; the cursor,
+  // input and locking stay the host's, and every close is allowed.
+  void SetHosted(gfx::Size size);
+  // The host resized its window: the window follows, and the content's scene
+  // is built anew at the new size.
+  void HostResized(gfx::Size size);
+  bool Hosted() const { return hosted_; }
+  // Settings that replace stored ones for this run; set before FormCreate.
+  void OverrideSettings(const SettingOverrides& overrides);
 
   void FormCreate();
   void FormShow();
@@ -91,6 +104,9 @@ class ViewForm final : private ContentServices {
   bool timerStarted_ = false;
   std::uint64_t presents_ = 0;
   gfx::Bitmap previewScratch_;
+  bool hosted_ = false;
+  gfx::Size hostedSize_;
+  std::unique_ptr<OverrideStore> overrideStore_;
 };
 
 }  // namespace shell

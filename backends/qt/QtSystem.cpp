@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <time.h>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -25,16 +26,38 @@ QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizet
 
 }  // namespace
 
-bool IsX11Window(std::uint32_t handle) {
+bool IsX11Window(std::uint32_t handle) { return X11WindowSize(handle).has_value(); }
+
+std::optional<gfx::Size> X11WindowSize(std::uint32_t handle) {
   xcb_connection_t* c = X11Connection();
-  if (!c || handle == 0) return false;
+  if (!c || handle == 0) return std::nullopt;
   xcb_generic_error_t* error = nullptr;
   xcb_get_geometry_reply_t* geometry =
       xcb_get_geometry_reply(c, xcb_get_geometry(c, handle), &error);
   std::free(error);
-  const bool ok = geometry != nullptr;
+  if (!geometry) return std::nullopt;
+  const gfx::Size size{geometry->width, geometry->height};
   std::free(geometry);
-  return ok;
+  return size;
+}
+
+std::uint32_t X11RootWindow() {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return 0;
+  // The screen number is the one DISPLAY names (":0.1" is screen 1).
+  int screen_number = 0;
+  char* host = nullptr;
+  int display = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen_number) == 0) screen_number = 0;
+  std::free(host);
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+  for (int i = 0; it.rem > 0 && i < screen_number; ++i) xcb_screen_next(&it);
+  return it.rem > 0 ? it.data->root : 0;
+}
+
+bool HeadlessPlatform() {
+  const QString name = QGuiApplication::platformName();
+  return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
 }
 
 QtSystem::QtSystem(std::unique_ptr<platform::Registry> store) : store_(std::move(store)) {}
@@ -114,6 +137,12 @@ bool QtSystem::GetWindowRect(std::uint32_t handle, std::int32_t& left, std::int3
 }
 
 void QtSystem::MessageBox(std::string_view text, std::string_view caption) {
+  if (reportOnStderr_) {
+    ++stderrReports_;
+    std::fprintf(stderr, "%.*s: %.*s\n", int(caption.size()), caption.data(), int(text.size()),
+                 text.data());
+    return;
+  }
   QMessageBox::information(nullptr, FromUtf8(caption), FromUtf8(text));
 }
 

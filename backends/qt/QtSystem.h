@@ -31,12 +31,28 @@ class QtSystem final : public shell::SystemServices {
                      std::int32_t& right, std::int32_t& bottom) override;
   void MessageBox(std::string_view text, std::string_view caption) override;
 
+  // Where no window can be shown (the offscreen and minimal platforms),
+  // message boxes go to standard error instead, and are counted.
+  void ReportOnStandardError(bool on) { reportOnStderr_ = on; }
+  int StandardErrorReports() const { return stderrReports_; }
+
  private:
   std::unique_ptr<platform::Registry> store_;
   int cursorHidden_ = 0;
+  bool reportOnStderr_ = false;
+  int stderrReports_ = 0;
 };
 
 // Whether handle names an existing X11 window (false without X11).
 bool IsX11Window(std::uint32_t handle);
+
+// The size of an X11 window; nullopt when it does not exist (or without X11).
+std::optional<gfx::Size> X11WindowSize(std::uint32_t handle);
+
+// The root window of the X server's default screen; 0 without X11.
+std::uint32_t X11RootWindow();
+
+// Whether Qt's platform shows nothing anyone can see (offscreen, minimal).
+bool HeadlessPlatform();
 
 }  // namespace platform::qt

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include "backends/qt/QtSystem.h"
 #include "shell/EntryPoint.h"
 
@@ -23,20 +25,25 @@ constexpr int kMaxGrabAttempts = 300;
 }  // namespace
 
 SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
-                         const shell::Deliverable& deliverable)
-    : host_(host) {
+                         const shell::Deliverable& deliverable, const shell::HostOptions& options)
+    : host_(host), hostTarget_(options.target) {
   setWindowTitle(QStringLiteral("ViewForm"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  if (!host.preview) {
+  if (options.Hosted()) {
+    // The host owns the keyboard; the saver never takes the focus from it.
+    setFocusPolicy(Qt::NoFocus);
+  } else if (!host.preview) {
     // A tool window keeps the saver off the task bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   }
   form_ = std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
                                             deliverable.makeContent);
+  form_->OverrideSettings(options.overrides);
+  if (options.target == shell::HostOptions::Target::Window) hostWindow_ = options.window;
   timer1_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer1_, &QTimer::timeout, this, [this] { form_->Timer1Timer(); });
   idleWait_.setSingleShot(true);
@@ -47,6 +54,7 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
 SaverWindow::~SaverWindow() = default;
 
 bool SaverWindow::Start() {
+  if (hostTarget_ != shell::HostOptions::Target::Screen) return StartHosted();
   if (host_.preview) {
     if (!IsX11Window(host_.parent)) return false;
     QWindow* parent = QWindow::fromWinId(host_.parent);
@@ -66,6 +74,34 @@ bool SaverWindow::Start() {
     activateWindow();
     GrabInput();
   }
+  return true;
+}
+
+bool SaverWindow::StartHosted() {
+  const bool root = hostTarget_ == shell::HostOptions::Target::Root;
+  if (root) hostWindow_ = X11RootWindow();
+  const std::optional<gfx::Size> size = X11WindowSize(hostWindow_);
+  if (!size) return false;
+  QWindow* parent = QWindow::fromWinId(hostWindow_);
+  if (!parent) return false;
+  setAttribute(Qt::WA_NativeWindow);
+  winId();
+  windowHandle()->setParent(parent);
+  if (root) {
+    // A child of the root window is a top-level window to the window
+    // manager: keep it unmanaged, so that it stays a plain drawing surface.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+      const std::uint32_t on = 1;
+      xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(winId()),
+                                   XCB_CW_OVERRIDE_REDIRECT, &on);
+    }
+  }
+  form_->SetHosted(*size);
+  parentWatch_.start(kParentWatchMs);
+  form_->FormCreate();
+  if (closed_) return true;
+  show();
+  if (root) lower();
   return true;
 }
 
@@ -173,8 +209,16 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
 void SaverWindow::showEvent(QShowEvent*) { form_->FormShow(); }
 
 void SaverWindow::WatchParent() {
-  // A preview has no input-driven exit: it ends when its host window goes away.
-  if (!IsX11Window(host_.parent)) RequestClose();
+  // A preview, and a saver in a host's window, has no input-driven exit: it
+  // ends when the window it lives in goes away.
+  const bool hosted = hostTarget_ != shell::HostOptions::Target::Screen;
+  const std::optional<gfx::Size> size = X11WindowSize(hosted ? hostWindow_ : host_.parent);
+  if (!size) {
+    RequestClose();
+  } else if (hosted) {
+    // A host resizes its window when a monitor changes: the scene follows.
+    form_->HostResized(*size);
+  }
 }
 
 }  // namespace platform::qt

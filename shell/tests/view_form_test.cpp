@@ -397,11 +397,24 @@ struct FakeApp final : Application {
   std::string title;
   std::vector<std::string> events;
   PreviewHost lastHost;
+  HostOptions lastOptions;
+  const char* hostWindow = nullptr;  // XSCREENSAVER_WINDOW
   void SetTitle(std::string_view t) override { title = t; }
   SystemServices& System() override { return sys; }
-  void RunSaverWindow(const PreviewHost& host, const Deliverable&) override {
+  void RunSaverWindow(const PreviewHost& host, const Deliverable&,
+                      const HostOptions& options) override {
     lastHost = host;
-    events.push_back(host.preview ? "preview" : "show");
+    lastOptions = options;
+    if (options.target == HostOptions::Target::Window) {
+      events.push_back("hosted:" + std::to_string(options.window));
+    } else if (options.target == HostOptions::Target::Root) {
+      events.push_back("root");
+    } else {
+      events.push_back(host.preview ? "preview" : "show");
+    }
+  }
+  const char* GetEnv(const char* name) override {
+    return std::string_view(name) == kHostWindowVariable ? hostWindow : nullptr;
   }
   void RunConfigDialog(const Deliverable&) override { events.push_back("config"); }
   void ShowException(std::string_view m) override { events.push_back("error:" + std::string(m)); }
