@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev libimagequant-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
+  xscreensaver xsecurelock openbox  # tests/hosts: the savers inside real screen-saver hosts
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
 )
 
