@@ -86,7 +86,7 @@ class QtApplication final : public shell::Application {
 
   void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
                       const shell::HostOptions& options) override {
-    if (options.Hosted() && !app_.nativeInterface<QNativeInterface::QX11Application>()) {
+    if (options.Hosted() && QGuiApplication::platformName() != QLatin1String("xcb")) {
       Fail("a screen-saver host's window can only be drawn into on X11 (QT_QPA_PLATFORM=xcb)");
       return;
     }
