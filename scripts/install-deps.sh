@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev libimagequant-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
+  x11-xserver-utils  # tests/x11: xrandr splits the virtual screen into two monitors
   procps xscreensaver xsecurelock openbox  # tests/hosts: the savers inside real screen-saver hosts
   lintian desktop-file-utils libxml2-utils  # tests/install: the package and its files
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer

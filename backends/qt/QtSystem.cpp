@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <time.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -63,10 +64,28 @@ bool HeadlessPlatform() {
 QtSystem::QtSystem(std::unique_ptr<platform::Registry> store) : store_(std::move(store)) {}
 
 gfx::Size QtSystem::ScreenSize() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {0, 0};
-  const QRect g = screen->geometry();
-  return {g.width(), g.height()};
+  gfx::Size whole{0, 0};
+  for (const gfx::Rect& m : MonitorRects()) {
+    whole.width = std::max(whole.width, m.Right());
+    whole.height = std::max(whole.height, m.Bottom());
+  }
+  return whole;
+}
+
+std::vector<gfx::Rect> MonitorRects() {
+  std::vector<gfx::Rect> rects;
+  QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return rects;
+  // The monitors of the primary screen's X screen (a second X screen is a
+  // desktop of its own).
+  QList<QScreen*> screens = primary->virtualSiblings();
+  screens.removeAll(primary);
+  screens.prepend(primary);
+  for (QScreen* s : screens) {
+    const QRect g = s->geometry();
+    rects.push_back({g.x(), g.y(), g.width(), g.height()});
+  }
+  return rects;
 }
 
 gfx::Point QtSystem::CursorPos() {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Registry.h"
 #include "shell/Platform.h"
@@ -18,6 +20,8 @@ class QtSystem final : public shell::SystemServices {
  public:
   explicit QtSystem(std::unique_ptr<platform::Registry> store);
 
+  // The whole screen: the rectangle from 0, 0 that holds every monitor (with
+  // one monitor, that monitor).
   gfx::Size ScreenSize() override;
   gfx::Point CursorPos() override;
   void ShowCursor(bool show) override;
@@ -51,6 +55,9 @@ std::optional<gfx::Size> X11WindowSize(std::uint32_t handle);
 
 // The root window of the X server's default screen; 0 without X11.
 std::uint32_t X11RootWindow();
+
+// The monitors' rectangles in screen coordinates, the primary one first.
+std::vector<gfx::Rect> MonitorRects();
 
 // Whether Qt's platform shows nothing anyone can see (offscreen, minimal).
 bool HeadlessPlatform();

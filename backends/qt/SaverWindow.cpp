@@ -13,6 +13,7 @@
 
 #include "backends/qt/QtSystem.h"
 #include "shell/EntryPoint.h"
+#include "shell/MultiScreen.h"
 
 namespace platform::qt {
 
@@ -40,8 +41,14 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
     // A tool window keeps the saver off the task bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   }
+  // Full screen, and over the root window, every monitor shows a scene of its
+  // own; a preview, and a host's window (one per monitor already), one.
+  shell::ContentFactory content = deliverable.makeContent;
+  if (!host.preview && options.target != shell::HostOptions::Target::Window) {
+    content = shell::MultiScreenContent(std::move(content), MonitorRects());
+  }
   form_ = std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
-                                            deliverable.makeContent);
+                                            std::move(content));
   form_->OverrideSettings(options.overrides);
   if (options.target == shell::HostOptions::Target::Window) hostWindow_ = options.window;
   timer1_.setTimerType(Qt::PreciseTimer);

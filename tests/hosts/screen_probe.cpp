@@ -4,12 +4,14 @@
 // neighbours, so every uncovered pixel keeps a colour of its picture exactly,
 // while a blank or one-colour screen matches at most a handful.
 //
-//   screen_probe PICTURE.png...
-// prints "picture-colours N screen-colours M"; exit 0, or 2 on a failure.
+//   screen_probe [--region X,Y,W,H] PICTURE.png...
+// prints "picture-colours N screen-colours M" (of the region, or of the whole
+// screen); exit 0, or 2 on a failure.
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <unordered_set>
@@ -18,12 +20,21 @@
 #include "assets/Decode.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: screen_probe PICTURE.png...\n");
+  int first = 1;
+  int rx = 0, ry = 0, rw = 0, rh = 0;
+  if (argc >= 3 && std::strcmp(argv[1], "--region") == 0) {
+    if (std::sscanf(argv[2], "%d,%d,%d,%d", &rx, &ry, &rw, &rh) != 4 || rw <= 0 || rh <= 0) {
+      std::fprintf(stderr, "screen_probe: --region X,Y,W,H\n");
+      return 2;
+    }
+    first = 3;
+  }
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: screen_probe [--region X,Y,W,H] PICTURE.png...\n");
     return 2;
   }
   std::unordered_set<std::uint32_t> picture;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     std::ifstream in(argv[i], std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
@@ -44,10 +55,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (rw == 0) {
+    rw = screen->width_in_pixels;
+    rh = screen->height_in_pixels;
+  }
   xcb_get_image_reply_t* image = xcb_get_image_reply(
       c,
-      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
-                    screen->height_in_pixels, ~0u),
+      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(rx), std::int16_t(ry),
+                    std::uint16_t(rw), std::uint16_t(rh), ~0u),
       nullptr);
   if (!image || image->depth != 24) {
     std::fprintf(stderr, "screen_probe: cannot read the screen (24-bit depth needed)\n");

@@ -1,0 +1,118 @@
+#include "shell/MultiScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/MemoryRegistry.h"
+
+namespace {
+
+using namespace shell;
+
+// The window's side: counts presents and keeps the last frame.
+struct FakeServices final : ContentServices {
+  platform::MemoryRegistry store;
+  std::vector<gfx::Bitmap> presented;
+  std::uint32_t TickCount() override { return 7; }
+  gfx::Size ScreenSize() override { return {999, 999}; }
+  platform::Registry& Store() override { return store; }
+  void Present(const gfx::Bitmap& frame) override { presented.push_back(frame); }
+  void MessageBox(const char*, const char*) override {}
+};
+
+// A content that fills its screen-sized back buffer with a colour drawn from
+// its generator, and presents on the frames it is told to.
+struct PaintingContent final : Content {
+  ContentEnv env;
+  gfx::Bitmap back;
+  gfx::Size builtAt;
+  std::uint32_t firstDraw = 0;
+  std::vector<bool> presentOn;  // by frame
+  int frame = 0;
+  explicit PaintingContent(ContentEnv e) : env(e) {}
+  void LoadSettings() override { env.services.Store().OpenKey("k", true); }
+  void BuildScene() override {
+    builtAt = env.services.ScreenSize();
+    back.Resize(builtAt.width, builtAt.height);
+    firstDraw = env.random.Next();
+    back.Fill(gfx::ColorRef::FromStored(firstDraw));
+    env.running.value = 1;
+  }
+  void RenderFrame() override {
+    const bool present = frame < int(presentOn.size()) && presentOn[frame];
+    ++frame;
+    if (present) env.services.Present(back);
+  }
+};
+
+struct Rig {
+  FakeServices services;
+  Random random;
+  RunningFlag running;
+  PreviewHost preview;
+  std::vector<PaintingContent*> contents;
+  std::unique_ptr<Content> Make(std::vector<gfx::Rect> monitors,
+                                std::vector<std::vector<bool>> presentOn) {
+    random.Seed(1000);
+    ContentFactory inner = [this, presentOn](ContentEnv env) {
+      auto c = std::make_unique<PaintingContent>(env);
+      if (contents.size() < presentOn.size()) c->presentOn = presentOn[contents.size()];
+      contents.push_back(c.get());
+      return c;
+    };
+    auto content = MultiScreenContent(inner, std::move(monitors))(
+        ContentEnv{services, random, running, preview});
+    content->LoadSettings();
+    content->BuildScene();
+    return content;
+  }
+};
+
+TEST(MultiScreen, EachMonitorHasItsOwnSceneSizeAndGenerator) {
+  Rig rig;
+  auto content = rig.Make({{0, 0, 6, 4}, {6, 1, 3, 5}}, {});
+  ASSERT_EQ(rig.contents.size(), 2u);
+  EXPECT_EQ(rig.contents[0]->builtAt, (gfx::Size{6, 4}));
+  EXPECT_EQ(rig.contents[1]->builtAt, (gfx::Size{3, 5}));
+  EXPECT_EQ(&rig.contents[0]->env.random, &rig.random) << "the first monitor: the window's own";
+  EXPECT_NE(&rig.contents[1]->env.random, &rig.random);
+  Random expected;
+  expected.Seed(1001);
+  EXPECT_EQ(rig.contents[1]->firstDraw, expected.Next()) << "seeded with the seed plus its index";
+  EXPECT_EQ(&rig.contents[1]->env.running, &rig.running);
+  EXPECT_EQ(rig.running.value, 1);
+}
+
+TEST(MultiScreen, OnePresentPerStepWithEveryMonitorInItsPlace) {
+  Rig rig;
+  auto content = rig.Make({{0, 0, 6, 4}, {6, 1, 3, 5}}, {{true, false, false}, {true, true, false}});
+  content->RenderFrame();
+  ASSERT_EQ(rig.services.presented.size(), 1u) << "both presented: one present of the whole";
+  const gfx::Bitmap& frame = rig.services.presented[0];
+  ASSERT_EQ(frame.GetSize(), (gfx::Size{9, 6}));
+  const gfx::ColorRef left = gfx::ColorRef::FromStored(rig.contents[0]->firstDraw);
+  const gfx::ColorRef right = gfx::ColorRef::FromStored(rig.contents[1]->firstDraw);
+  EXPECT_EQ(frame.GetPixel(0, 0), left);
+  EXPECT_EQ(frame.GetPixel(5, 3), left);
+  EXPECT_EQ(frame.GetPixel(6, 1), right);
+  EXPECT_EQ(frame.GetPixel(8, 5), right);
+  EXPECT_EQ(frame.GetPixel(6, 0), gfx::ColorRef()) << "no monitor there: black";
+  EXPECT_EQ(frame.GetPixel(0, 5), gfx::ColorRef());
+
+  content->RenderFrame();  // only the second presents
+  EXPECT_EQ(rig.services.presented.size(), 2u);
+  content->RenderFrame();  // neither
+  EXPECT_EQ(rig.services.presented.size(), 2u);
+}
+
+TEST(MultiScreen, OneMonitorIsTheContentItself) {
+  Rig rig;
+  auto content = rig.Make({{0, 0, 6, 4}}, {{true}});
+  ASSERT_EQ(rig.contents.size(), 1u);
+  EXPECT_EQ(content.get(), rig.contents[0]) << "no wrapper at all";
+  EXPECT_EQ(rig.contents[0]->builtAt, (gfx::Size{999, 999})) << "the window's own screen size";
+}
+
+}  // namespace
