@@ -30,9 +30,13 @@ set(_saver_parade_xml [=[  <number id="member" type="slider" arg="--member %" _l
     <option id="stored" _label="Fill colour as in the settings dialog"/>
     <option id="random" _label="A random fill colour for each picture" arg-set="--random-colour"/>
     <option id="single" _label="Always the chosen fill colour" arg-set="--single-colour"/>
-  </select>]=])
+  </select>
+  <number id="scale" type="spinbutton" arg="--scale %" _label="Pixel size (for high-resolution screens)"
+          low="1" high="8" default="1"/>]=])
 set(_saver_slides_xml [=[  <number id="delay" type="slider" arg="--delay %" _label="Seconds for each slide"
-          _low-label="5" _high-label="60" low="5" high="60" default="5"/>]=])
+          _low-label="5" _high-label="60" low="5" high="60" default="5"/>
+  <number id="scale" type="spinbutton" arg="--scale %" _label="Pixel size (for high-resolution screens)"
+          low="1" high="8" default="1"/>]=])
 set(_saver_parade_synopsis [=[.RB [ \-\-member
 .IR N ]
 .RB [ \-\-speed

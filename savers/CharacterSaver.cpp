@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "backends/qt/ParadeConfigForm.h"
 #include "backends/qt/RunSaver.h"
@@ -18,6 +19,7 @@ int RunCharacterSaver(int argc, char** argv, const parade::CharacterProfile& pro
                  std::string(profile.registryName).c_str());
     return 1;
   }
+  const std::string settingsKey = parade::SettingsKeyPath(profile);
   const shell::Deliverable deliverable{
       .appTitle = profile.appTitle,
       .firstIntervalMs = shell::kParadeFirstIntervalMs,
@@ -25,6 +27,7 @@ int RunCharacterSaver(int argc, char** argv, const parade::CharacterProfile& pro
           [&](shell::ContentEnv env) {
             return std::make_unique<parade::ParadeContent>(profile, *art, env);
           },
+      .settingsKey = settingsKey,
   };
   // Configure mode (/c, or no arguments) shows the character savers' settings dialog.
   const platform::qt::ConfigDialogFactory makeConfigDialog =

@@ -19,6 +19,7 @@ int RunSlideShowSaver(int argc, char** argv, std::span<const assets::EmbeddedFil
     std::fprintf(stderr, "slideshow: the built-in pictures are damaged: %s\n", error.c_str());
     return 1;
   }
+  const std::string settingsKey = slideshow::SettingsKeyPath();
   const shell::Deliverable deliverable{
       .appTitle = slideshow::kAppTitle,
       .firstIntervalMs = shell::kSlideShowFirstIntervalMs,
@@ -26,6 +27,7 @@ int RunSlideShowSaver(int argc, char** argv, std::span<const assets::EmbeddedFil
           [&](shell::ContentEnv env) {
             return std::make_unique<slideshow::SlideShowContent>(*art, env);
           },
+      .settingsKey = settingsKey,
   };
   // Configure mode (/c, or no arguments) shows the slide show's settings dialog.
   const platform::qt::ConfigDialogFactory makeConfigDialog = [](shell::SystemServices& system,

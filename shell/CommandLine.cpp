@@ -77,7 +77,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-enum class Option { Root, WindowId, Help, Version, Setting, FillMode };
+enum class Option { Root, WindowId, Help, Version, Setting, FillMode, Scale };
 
 // One host option: its long name, the single-dash spelling the hosts also
 // use (empty when there is none), and for the settings the stored value it
@@ -91,7 +91,7 @@ struct OptionSpec {
 };
 
 // clang-format off
-constexpr std::array<OptionSpec, 9> kOptions{{
+constexpr std::array<OptionSpec, 10> kOptions{{
     {.name = "--root", .shortName = "-root", .option = Option::Root},
     {.name = "--window-id", .shortName = "-window-id", .option = Option::WindowId},
     {.name = "--help", .shortName = "", .option = Option::Help},
@@ -101,10 +101,13 @@ constexpr std::array<OptionSpec, 9> kOptions{{
     {.name = "--delay", .shortName = "", .option = Option::Setting, .storeName = "Delay"},
     {.name = "--random-colour", .shortName = "--random-color", .option = Option::FillMode, .storeName = "SolidMode", .fixedValue = 1},
     {.name = "--single-colour", .shortName = "--single-color", .option = Option::FillMode, .storeName = "SolidMode", .fixedValue = 0},
+    {.name = "--scale", .shortName = "", .option = Option::Scale},
 }};
 // clang-format on
 
-bool TakesValue(Option o) { return o == Option::WindowId || o == Option::Setting; }
+bool TakesValue(Option o) {
+  return o == Option::WindowId || o == Option::Setting || o == Option::Scale;
+}
 
 // The option an argument names ("--name" or "--name=value"), and the value
 // after "=" when there is one.
@@ -196,6 +199,15 @@ std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
       case Option::FillMode:
         options.overrides.values.emplace_back(spec->storeName, spec->fixedValue);
         break;
+      case Option::Scale: {
+        const std::int32_t scale = SettingValue(spec->name, value);
+        if (scale < 1 || scale > kMaxPixelScale) {
+          throw UsageError("--scale takes 1 to " + std::to_string(kMaxPixelScale) + ", not " +
+                           std::string(value));
+        }
+        options.scale = scale;
+        break;
+      }
     }
   }
   // An explicit window wins; otherwise the host's window when it named one.
@@ -214,7 +226,7 @@ std::string UsageText(std::string_view program) {
   const std::string p(program);
   return "Usage: " + p + " [/s | /c | /p HANDLE | /a HANDLE]\n"
          "       " + p + " [--root | --window-id ID] [--member N] [--speed N] [--delay N]\n"
-         "              [--random-colour | --single-colour]\n"
+         "              [--random-colour | --single-colour] [--scale N]\n"
          "\n"
          "Switches (only the letter after the first character counts):\n"
          "  /s                 show the saver full screen (also any other switch)\n"
@@ -236,6 +248,8 @@ std::string UsageText(std::string_view program) {
          "  --delay N          seconds per picture phase (slides: seconds per slide)\n"
          "  --random-colour    a new random fill colour for every picture\n"
          "  --single-colour    always the stored fill colour\n"
+         "  --scale N          draw with pixels N times as big, 1 to 8 (for high-resolution\n"
+         "                     screens; the stored value \"Scale\" when not given, else 1)\n"
          "\n"
          "  --help             show this text;  --version  show the version\n"
          "\n"

@@ -63,6 +63,9 @@ struct SettingOverrides {
   std::optional<std::int32_t> Find(std::string_view name) const;
 };
 
+// The largest pixel scale (--scale, or the stored value "Scale").
+inline constexpr int kMaxPixelScale = 8;
+
 struct HostOptions {
   enum class Target {
     Screen,  // no window given: full screen, as the show switch
@@ -74,6 +77,7 @@ struct HostOptions {
   bool help = false;
   bool version = false;
   SettingOverrides overrides;
+  std::optional<int> scale;  // --scale: the pixel scale of this run
 
   bool Hosted() const { return target != Target::Screen; }
 };

@@ -19,6 +19,9 @@ struct Deliverable {
   std::string_view appTitle;   // caption of the application and its error reports
   int firstIntervalMs;         // first tick of the saver window's timer
   ContentFactory makeContent;  // the content behind the saver window
+  // The content's settings key, where the pixel scale "Scale" may be stored
+  // (empty: nowhere).
+  std::string_view settingsKey = {};
 };
 
 // The toolkit's application object.

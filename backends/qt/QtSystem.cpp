@@ -81,11 +81,19 @@ std::vector<gfx::Rect> MonitorRects() {
   QList<QScreen*> screens = primary->virtualSiblings();
   screens.removeAll(primary);
   screens.prepend(primary);
+  // The scenes run at the real pixels: never drawn small and blown up.
+  const qreal ratio = primary->devicePixelRatio();
   for (QScreen* s : screens) {
     const QRect g = s->geometry();
-    rects.push_back({g.x(), g.y(), g.width(), g.height()});
+    rects.push_back({qRound(g.x() * ratio), qRound(g.y() * ratio), qRound(g.width() * ratio),
+                     qRound(g.height() * ratio)});
   }
   return rects;
+}
+
+qreal DevicePixelRatio() {
+  QScreen* primary = QGuiApplication::primaryScreen();
+  return primary ? primary->devicePixelRatio() : 1.0;
 }
 
 gfx::Point QtSystem::CursorPos() {

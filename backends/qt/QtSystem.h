@@ -6,6 +6,8 @@
 // ask for a password, and loads no password library.
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,7 +58,11 @@ std::optional<gfx::Size> X11WindowSize(std::uint32_t handle);
 // The root window of the X server's default screen; 0 without X11.
 std::uint32_t X11RootWindow();
 
-// The monitors' rectangles in screen coordinates, the primary one first.
+// The device pixel ratio of the primary screen (1 without one): how many real
+// pixels make one of Qt's device-independent ones.
+qreal DevicePixelRatio();
+
+// The monitors' rectangles in the screen's real pixels, the primary one first.
 std::vector<gfx::Rect> MonitorRects();
 
 // Whether Qt's platform shows nothing anyone can see (offscreen, minimal).

@@ -14,6 +14,7 @@
 #include "backends/qt/QtSystem.h"
 #include "shell/EntryPoint.h"
 #include "shell/MultiScreen.h"
+#include "shell/ScaledContent.h"
 
 namespace platform::qt {
 
@@ -43,7 +44,12 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   }
   // Full screen, and over the root window, every monitor shows a scene of its
   // own; a preview, and a host's window (one per monitor already), one.
+  // Big pixels (--scale, or the stored "Scale") wherever the saver fills a screen.
   shell::ContentFactory content = deliverable.makeContent;
+  if (!host.preview) {
+    content = shell::ScaledContent(
+        std::move(content), shell::PixelScale(options, system.Store(), deliverable.settingsKey));
+  }
   if (!host.preview && options.target != shell::HostOptions::Target::Window) {
     content = shell::MultiScreenContent(std::move(content), MonitorRects());
   }
@@ -127,7 +133,10 @@ void SaverWindow::GrabInput() {
 std::uint32_t SaverWindow::Handle() { return static_cast<std::uint32_t>(winId()); }
 
 void SaverWindow::Place(int x, int y, int width, int height) {
-  setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  // The shell counts in the screen's real pixels; Qt places in device-independent ones.
+  const qreal ratio = DevicePixelRatio();
+  setGeometry(qRound(x / ratio), qRound(y / ratio), qRound(std::max(width, 0) / ratio),
+              qRound(std::max(height, 0) / ratio));
 }
 
 void SaverWindow::SetCursorHidden(bool hidden) {
@@ -170,8 +179,10 @@ void SaverWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (frame_ && frame_->Width() > 0 && frame_->Height() > 0) {
     // The bitmap's native layout is that of Format_RGB32: no conversion.
-    const QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(),
-                       frame_->Height(), qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(),
+                 frame_->Height(), qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
+    // One frame pixel to one screen pixel, also where Qt scales the window.
+    image.setDevicePixelRatio(devicePixelRatio());
     painter.drawImage(0, 0, image);
   } else {
     // A repaint the system asks for shows the black background until the next frame.

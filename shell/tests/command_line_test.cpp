@@ -138,6 +138,7 @@ TEST(ParseHostOptions, FormsOfTheHostsAndTheSwitchesTheyLeaveAlone) {
       {{"--random-colour", "--single-color"}, nullptr, true, Target::Screen, 0,
        {{"SolidMode", 1}, {"SolidMode", 0}}},
       {{"--random-color"}, nullptr, true, Target::Screen, 0, {{"SolidMode", 1}}},
+      {{"--scale", "2", "--root"}, nullptr, true, Target::Root},
       // Answered without a window.
       {{"--help"}, nullptr, true, Target::Screen, 0, {}, true},
       {{"--version"}, nullptr, true, Target::Screen, 0, {}, false, true},
@@ -154,6 +155,8 @@ TEST(ParseHostOptions, FormsOfTheHostsAndTheSwitchesTheyLeaveAlone) {
     EXPECT_EQ(o->help, c.help) << shown;
     EXPECT_EQ(o->version, c.version) << shown;
   }
+  EXPECT_EQ(shell::ParseHostOptions(std::vector<std::string>{"--scale=3"}, nullptr)->scale, 3);
+  EXPECT_FALSE(shell::ParseHostOptions(std::vector<std::string>{"--root"}, nullptr)->scale);
 }
 
 TEST(ParseHostOptions, MistakesAreUsageErrors) {
@@ -172,6 +175,9 @@ TEST(ParseHostOptions, MistakesAreUsageErrors) {
       {{"--speed", "3x"}, nullptr, "--speed needs a whole number, not '3x'"},
       {{"--delay", "99999999999"}, nullptr, "--delay needs a whole number"},
       {{"--delay="}, nullptr, "--delay needs a whole number, not ''"},
+      {{"--scale", "0"}, nullptr, "--scale takes 1 to 8, not 0"},
+      {{"--scale", "9"}, nullptr, "--scale takes 1 to 8, not 9"},
+      {{"--scale", "x"}, nullptr, "--scale needs a whole number"},
       {{"--help=yes"}, nullptr, nullptr},  // not a host option at all: the switch rules
       {{"--root"}, "zz", "XSCREENSAVER_WINDOW 'zz' is not a window id"},
       {{}, "0x", "XSCREENSAVER_WINDOW '0x' is not a window id"},

@@ -1,4 +1,5 @@
 #include "shell/MultiScreen.h"
+#include "shell/ScaledContent.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,78 @@ TEST(MultiScreen, OneMonitorIsTheContentItself) {
   ASSERT_EQ(rig.contents.size(), 1u);
   EXPECT_EQ(content.get(), rig.contents[0]) << "no wrapper at all";
   EXPECT_EQ(rig.contents[0]->builtAt, (gfx::Size{999, 999})) << "the window's own screen size";
+}
+
+// --- big pixels ---------------------------------------------------------------------
+
+TEST(ScaledContent, RunsSmallAndPresentsInBlocksCutAtTheEdges) {
+  FakeServices services;  // a 999 × 999 screen
+  Random random;
+  RunningFlag running;
+  PreviewHost preview;
+  PaintingContent* inner = nullptr;
+  ContentFactory factory = [&](ContentEnv env) {
+    auto c = std::make_unique<PaintingContent>(env);
+    c->presentOn = {true};
+    inner = c.get();
+    return c;
+  };
+  auto content = ScaledContent(factory, 4)(ContentEnv{services, random, running, preview});
+  content->BuildScene();
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->builtAt, (gfx::Size{250, 250})) << "999 / 4, rounded up: no strip left bare";
+  inner->back.SetPixel(0, 0, gfx::ColorRef::FromRgb(1, 2, 3));
+  inner->back.SetPixel(249, 249, gfx::ColorRef::FromRgb(9, 8, 7));
+  content->RenderFrame();
+  ASSERT_EQ(services.presented.size(), 1u);
+  const gfx::Bitmap& frame = services.presented[0];
+  ASSERT_EQ(frame.GetSize(), (gfx::Size{999, 999}));
+  EXPECT_EQ(frame.GetPixel(3, 3), gfx::ColorRef::FromRgb(1, 2, 3));
+  EXPECT_NE(frame.GetPixel(4, 3), gfx::ColorRef::FromRgb(1, 2, 3));
+  EXPECT_EQ(frame.GetPixel(996, 996), gfx::ColorRef::FromRgb(9, 8, 7));
+  EXPECT_EQ(frame.GetPixel(998, 998), gfx::ColorRef::FromRgb(9, 8, 7)) << "the last block, cut";
+  EXPECT_EQ(&inner->env.random, &random);
+}
+
+TEST(ScaledContent, ScaleOneIsTheContentItself) {
+  int made = 0;
+  ContentFactory factory = [&](ContentEnv env) {
+    ++made;
+    return std::make_unique<PaintingContent>(env);
+  };
+  FakeServices services;
+  Random random;
+  RunningFlag running;
+  PreviewHost preview;
+  auto content = ScaledContent(factory, 1)(ContentEnv{services, random, running, preview});
+  EXPECT_NE(dynamic_cast<PaintingContent*>(content.get()), nullptr);
+  EXPECT_EQ(made, 1);
+}
+
+TEST(PixelScale, OptionThenStoredValueThenOne) {
+  const std::string key = "Software\\Varnholt\\Quillmere ScreenSaver\\Torvane";
+  struct Case {
+    std::optional<int> option;
+    std::optional<std::int32_t> stored;
+    std::string_view key;
+    int scale;
+  } cases[] = {
+      {std::nullopt, std::nullopt, key, 1},
+      {std::nullopt, 3, key, 3},
+      {2, 3, key, 2},
+      {std::nullopt, 3, "", 1},  // a saver that names no key
+      {std::nullopt, 0, key, 1},
+      {std::nullopt, -7, key, 1},
+      {std::nullopt, 1000, key, kMaxPixelScale},
+  };
+  for (const Case& c : cases) {
+    platform::MemoryRegistry store;
+    if (c.stored) store.OpenKey(key, true)->WriteInteger("Scale", *c.stored);
+    HostOptions options;
+    options.scale = c.option;
+    EXPECT_EQ(PixelScale(options, store, c.key), c.scale)
+        << c.option.value_or(-1) << " " << c.stored.value_or(-1);
+  }
 }
 
 }  // namespace

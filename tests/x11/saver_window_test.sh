@@ -4,7 +4,7 @@
 #
 #   saver_window_test.sh SAVER PARENT_WINDOW CASE
 # CASE: key | click | move | small-move | preview | preview-bad-handle
-#       hosted | hosted-term | hosted-resize | hosted-root | hosted-bad-window
+#       hosted | hosted-term | hosted-resize | hosted-root | hosted-bad-window | hosted-dpr
 set -u
 saver="$1"; parent_tool="$2"; case="$3"
 work="$(mktemp -d)"
@@ -112,7 +112,10 @@ case "$case" in
     wait_exit || fail "hosted saver kept running after its window went away"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     ;;
-  hosted-term|hosted-resize)
+  hosted-term|hosted-resize|hosted-dpr)
+    # hosted-dpr: Qt scales its windows by 2; the saver must still fill the
+    # host's window pixel for pixel.
+    [ "$case" = hosted-dpr ] && export QT_SCALE_FACTOR=2
     "$parent_tool" 300 200 20000 >"$work/parent.out" &
     parent_pid=$!
     for _ in $(seq 100); do [ -s "$work/parent.out" ] && break; sleep 0.05; done
