@@ -14,6 +14,7 @@ packages=(
   x11-xserver-utils  # tests/x11: xrandr splits the virtual screen into two monitors
   procps xscreensaver xsecurelock openbox  # tests/hosts: the savers inside real screen-saver hosts
   lintian desktop-file-utils libxml2-utils  # tests/install: the package and its files
+  weston qt6-wayland  # tests/hosts: a Wayland session
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
 )
 

@@ -78,6 +78,9 @@ class ViewForm final : private ContentServices {
   bool Running() const { return running_.value != 0; }
   std::uint32_t PlatformId() const { return platformId_; }
   gfx::Point CursorOrigin() const { return origin_; }
+  // Where the platform could not tell the cursor's position at creation, the
+  // first movement gives the origin instead.
+  void SetCursorOrigin(gfx::Point origin) { origin_ = origin; }
   Content* GetContent() { return content_.get(); }
   std::uint64_t PresentCount() const { return presents_; }
 

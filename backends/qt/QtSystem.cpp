@@ -56,6 +56,8 @@ std::uint32_t X11RootWindow() {
   return it.rem > 0 ? it.data->root : 0;
 }
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 bool HeadlessPlatform() {
   const QString name = QGuiApplication::platformName();
   return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
@@ -81,6 +83,8 @@ std::vector<gfx::Rect> MonitorRects() {
   QList<QScreen*> screens = primary->virtualSiblings();
   screens.removeAll(primary);
   screens.prepend(primary);
+  // A Wayland window is made full screen on one output only.
+  if (OnWayland()) screens = {primary};
   // The scenes run at the real pixels: never drawn small and blown up.
   const qreal ratio = primary->devicePixelRatio();
   for (QScreen* s : screens) {

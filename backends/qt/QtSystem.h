@@ -65,6 +65,10 @@ qreal DevicePixelRatio();
 // The monitors' rectangles in the screen's real pixels, the primary one first.
 std::vector<gfx::Rect> MonitorRects();
 
+// Whether Qt runs on a Wayland compositor: no positioned windows, no grabs,
+// no cursor position, no foreign windows.
+bool OnWayland();
+
 // Whether Qt's platform shows nothing anyone can see (offscreen, minimal).
 bool HeadlessPlatform();
 

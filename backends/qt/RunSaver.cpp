@@ -149,12 +149,44 @@ bool IsSet(const char* name) {
   return v && *v;
 }
 
+// Whether Qt would pick its Wayland platform.
+bool WantsWayland() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform) return std::strncmp(platform, "wayland", 7) == 0;
+  if (!IsSet("WAYLAND_DISPLAY")) return false;
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  return !IsSet("DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
+}
+
+// A preview and a host's window are X11 windows: on a Wayland session the
+// saver joins them through XWayland. Returns why that cannot be, or an empty
+// text.
+std::string UseX11ForForeignWindows(std::span<const std::string> args) {
+  bool foreign = false;
+  try {
+    if (auto options = shell::ParseHostOptions(args, std::getenv(shell::kHostWindowVariable))) {
+      foreign = options->Hosted();
+    } else {
+      foreign = shell::SelectMode(args) == shell::SaverMode::Preview;
+    }
+  } catch (const shell::UsageError&) {
+    return {};  // reported by the entry point
+  }
+  if (!foreign || !WantsWayland()) return {};
+  if (!IsSet("DISPLAY")) {
+    return "a preview or a screen-saver host's window is an X11 window, and Wayland has no "
+           "such windows: run it with XWayland (DISPLAY is not set)";
+  }
+  ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+  return {};
+}
+
 // Why Qt could open no display, or an empty text when it can. Qt itself would
 // abort the program on an X display that does not answer.
 std::string DisplayProblem() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   const bool wantsX11 = platform && *platform ? std::strncmp(platform, "xcb", 3) == 0
-                                              : !IsSet("WAYLAND_DISPLAY");
+                                              : !WantsWayland();
   if (!wantsX11) return {};
   if (!IsSet("DISPLAY")) {
     return "no display to show on (DISPLAY is not set). Run it in a desktop session, or use "
@@ -198,7 +230,9 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     std::fputs(answer->err.c_str(), stderr);
     return answer->exitCode;
   }
-  if (const std::string problem = DisplayProblem(); !problem.empty()) {
+  std::string problem = UseX11ForForeignWindows(args);
+  if (problem.empty()) problem = DisplayProblem();
+  if (!problem.empty()) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
     return 1;
   }

@@ -38,6 +38,10 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   if (options.Hosted()) {
     // The host owns the keyboard; the saver never takes the focus from it.
     setFocusPolicy(Qt::NoFocus);
+  } else if (!host.preview && OnWayland()) {
+    // Wayland makes no positioned tool window full screen: a plain window
+    // that asks for it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   } else if (!host.preview) {
     // A tool window keeps the saver off the task bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
@@ -68,6 +72,7 @@ SaverWindow::~SaverWindow() = default;
 
 bool SaverWindow::Start() {
   if (hostTarget_ != shell::HostOptions::Target::Screen) return StartHosted();
+  originKnown_ = !OnWayland();
   if (host_.preview) {
     if (!IsX11Window(host_.parent)) return false;
     QWindow* parent = QWindow::fromWinId(host_.parent);
@@ -81,6 +86,10 @@ bool SaverWindow::Start() {
   if (closed_) return true;
   if (host_.preview) {
     show();
+  } else if (OnWayland()) {
+    // The compositor gives a full-screen window the input it needs; it
+    // grants no grabs to retry.
+    showFullScreen();
   } else {
     show();
     raise();
@@ -197,6 +206,12 @@ void SaverWindow::mousePressEvent(QMouseEvent*) { form_->FormMouseDown(); }
 void SaverWindow::mouseMoveEvent(QMouseEvent* event) {
   // The window lies at 0, 0 of the screen: window and screen coordinates agree.
   const QPoint p = event->globalPosition().toPoint();
+  if (!originKnown_) {
+    // Wayland tells no cursor position before the first movement: the 30
+    // pixels count from there.
+    originKnown_ = true;
+    form_->SetCursorOrigin({p.x(), p.y()});
+  }
   form_->FormMouseMove(p.x(), p.y());
 }
 
@@ -213,7 +228,7 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   timer1_.stop();
   parentWatch_.stop();
-  if (QWindow* window = windowHandle()) {
+  if (QWindow* window = windowHandle(); window && !OnWayland()) {
     window->setKeyboardGrabEnabled(false);
     window->setMouseGrabEnabled(false);
   }

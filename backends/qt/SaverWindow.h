@@ -65,6 +65,7 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   const gfx::Bitmap* frame_ = nullptr;  // set only while a present paints
   bool closed_ = false;
   int grabAttempts_ = 0;
+  bool originKnown_ = true;  // false until the first movement where the cursor position is unknown
 };
 
 }  // namespace platform::qt
