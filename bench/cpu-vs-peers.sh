@@ -191,18 +191,23 @@ start_xvfb() {  # WxH: starts a server on a free display, sets XPID and DISPLAY
   timeout 5 xdpyinfo >/dev/null || { echo "Xvfb on $DISPLAY does not answer" >&2; exit 1; }
 }
 
-torvane_settings() {  # member speed: the settings file our savers read
+saver_settings() {  # KEY NAME=VALUE...: the settings file our savers read
+  local key=$1 pair
+  shift
   printf 'Windows Registry Editor Version 5.00\n\n'
-  printf '[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\n'
-  printf '"Member"=dword:%08x\n"Speed"=dword:%08x\n' "$1" "$2"
+  printf '[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\%s]\n' "$key"
+  for pair in "$@"; do printf '"%s"=dword:%08x\n' "${pair%%=*}" "${pair##*=}"; done
 }
 
-# name|settings (none, or member:speed for torvane)|command
+# name|settings (none, or KEY,NAME=VALUE,...)|command
+# "slideshow standing" shows one slide for a minute: measured after its show,
+# it is the slide show at rest.
 CONFIGS=(
   "torvane|none|$BIN/torvane /s"
-  "torvane M20 S4|20:4|$BIN/torvane /s"
-  "torvane M20 S5|20:5|$BIN/torvane /s"
+  "torvane M20 S4|Torvane,Member=20,Speed=4|$BIN/torvane /s"
+  "torvane M20 S5|Torvane,Member=20,Speed=5|$BIN/torvane /s"
   "slideshow|none|$BIN/slideshow /s"
+  "slideshow standing|SlideShow,Delay=60|$BIN/slideshow /s"
   "noseguy|none|$NOSEGUY -root"
   "spotlight|none|$SPOTLIGHT -root"
   "slidescreen|none|$SLIDESCREEN -root"
@@ -219,7 +224,8 @@ run_one() {  # size rep config
   mkdir -p "$cfg/varnholt" "$TMP/runtime"
   chmod 700 "$TMP/runtime"
   if [[ $settings != none ]]; then
-    torvane_settings "${settings%%:*}" "${settings##*:}" >"$cfg/varnholt/registry.reg"
+    # shellcheck disable=SC2086
+    saver_settings ${settings//,/ } >"$cfg/varnholt/registry.reg"
   fi
 
   t0=$(now_ns)
@@ -236,6 +242,8 @@ run_one() {  # size rep config
   local prog="n/a" xcpu="n/a" ctx="n/a"
   if kill -0 "$pid" 2>/dev/null; then
     sleep "$WARMUP"
+    # The slide at rest: after its show (under a second) has surely ended.
+    [[ $name == *standing* ]] && sleep 2
     local p0 x0 c0 w0 p1 x1 c1 w1
     p0=$(tree_ticks "$pid"); x0=$(proc_ticks "$XPID"); c0=$(ctx_switches "$pid"); w0=$(now_ns)
     sleep "$WINDOW"

@@ -1,11 +1,43 @@
 #include "gfx/Bitmap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <iomanip>
 #include <ostream>
 
 namespace gfx {
+
+namespace {
+// Buffers from this size on are aligned to, and rounded up to, huge pages.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kLargeBuffer = 2 * kHugePage;
+}  // namespace
+
+void* AllocatePixels(std::size_t bytes) {
+  if (bytes < kLargeBuffer) return ::operator new(bytes);
+  const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  void* p = std::aligned_alloc(kHugePage, rounded);
+  if (p == nullptr) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  // A hint: where transparent huge pages are off, nothing changes.
+  madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+  return p;
+}
+
+void FreePixels(void* p, std::size_t bytes) {
+  if (bytes < kLargeBuffer) {
+    ::operator delete(p);
+  } else {
+    std::free(p);
+  }
+}
 
 namespace {
 

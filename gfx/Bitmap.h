@@ -101,6 +101,24 @@ struct Rect {
 // The part of a that also lies in b; empty when they do not overlap.
 Rect Intersect(const Rect& a, const Rect& b);
 
+// The storage of bitmap pixels. Screen-sized bitmaps are allocated on a
+// huge-page boundary and, where the system offers it, backed by huge pages:
+// a new full-screen buffer then costs a few page faults instead of
+// thousands, which is most of a saver's start-up.
+void* AllocatePixels(std::size_t bytes);
+void FreePixels(void* p, std::size_t bytes);
+
+template <typename T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <typename U>
+  PixelAllocator(const PixelAllocator<U>&) {}  // NOLINT: converting, as allocators are
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocatePixels(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { FreePixels(p, n * sizeof(T)); }
+  friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
+
 // A 32-bit colour bitmap.
 class Bitmap {
  public:
@@ -142,7 +160,7 @@ class Bitmap {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels_;
 };
 
 // A one-bit bitmap: each pixel is 0 or 1, one byte per pixel in memory

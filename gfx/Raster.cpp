@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace gfx {
@@ -197,6 +198,32 @@ void FillRectangle(Bitmap& dst, Rect r, ColorRef brush, ColorRef pen) {
   FillClipped(dst, x, y + h - 1, w, 1, pen_n);  // bottom row
   FillClipped(dst, x, y, 1, h, pen_n);          // left column
   FillClipped(dst, x + w - 1, y, 1, h, pen_n);  // right column
+}
+
+namespace {
+// The destination range [first, last) of a stretch of `from` source cells
+// onto `to`, whose cell k shows source cell floor(k × from / to), that shows
+// the source cells [begin, end): k from ceil(begin × to / from) to
+// ceil(end × to / from), kept to 0 .. to.
+std::pair<std::int64_t, std::int64_t> StretchedSpan(std::int64_t begin, std::int64_t end,
+                                                    std::int64_t from, std::int64_t to) {
+  const auto ceil_div = [](std::int64_t a, std::int64_t b) { return (a + b - 1) / b; };
+  begin = std::clamp<std::int64_t>(begin, 0, from);
+  end = std::clamp<std::int64_t>(end, 0, from);
+  return {ceil_div(begin * to, from), ceil_div(end * to, from)};
+}
+}  // namespace
+
+Rect StretchedArea(Rect src_part, Size src_size, Rect dst_rect) {
+  if (src_part.Empty() || dst_rect.Empty() || src_size.width <= 0 || src_size.height <= 0) {
+    return {};
+  }
+  const auto [x0, x1] = StretchedSpan(src_part.x, std::int64_t(src_part.x) + src_part.width,
+                                      src_size.width, dst_rect.width);
+  const auto [y0, y1] = StretchedSpan(src_part.y, std::int64_t(src_part.y) + src_part.height,
+                                      src_size.height, dst_rect.height);
+  if (x0 >= x1 || y0 >= y1) return {};
+  return {dst_rect.x + int(x0), dst_rect.y + int(y0), int(x1 - x0), int(y1 - y0)};
 }
 
 void StretchNearest(Bitmap& dst, Rect dst_rect, const Bitmap& src) {

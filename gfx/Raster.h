@@ -63,4 +63,9 @@ void FillRectangle(Bitmap& dst, Rect r, ColorRef brush, ColorRef pen);
 // fall outside dst are clipped. An empty src or dst_rect draws nothing.
 void StretchNearest(Bitmap& dst, Rect dst_rect, const Bitmap& src);
 
+// The pixels of dst_rect that StretchNearest(dst, dst_rect, src) takes from
+// the part src_part of a source of size src_size: the columns i with
+// floor(i × W / w) inside src_part, and likewise the rows. Empty when none do.
+Rect StretchedArea(Rect src_part, Size src_size, Rect dst_rect);
+
 }  // namespace gfx

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gfx/Raster.h"
+#include "gfx/Region.h"
 #include "parade/Settings.h"
 #include "shell/PhaseClock.h"
 #include "shell/SettingsStore.h"
@@ -37,7 +38,11 @@ constexpr std::uint32_t kTurnCoin = 2;
 constexpr std::int32_t kSpeedSteps = 5;  // threshold T = (5 − Speed) × 2 frames
 constexpr std::int32_t kFramesPerSpeedStep = 2;
 constexpr std::int32_t kMinPresentGapMs = 10;  // idle frames are presented this far apart
-constexpr int kDepthKeyStart = 9999;           // above every y on a real screen
+// At the top speed every call is a move frame; each waits this long after the
+// last present, so the pace is the same on every machine (twice the move pace
+// of the speed below it on a fast one).
+constexpr std::int32_t kTopSpeedGapMs = 5;
+constexpr int kDepthKeyStart = 9999;  // above every y on a real screen
 
 // ---- Walker behaviour -----------------------------------------------------
 
@@ -194,6 +199,9 @@ void ParadeContent::BuildScene() {
   BindSheetSlots();
   scene_.lastMoved = false;
   scene_.lastPresented = false;
+  changed_.SetBounds(scene_.BackBuffer.Bounds());
+  changed_.Reserve(kWalkerSlots);
+  wholeFrame_ = true;
 }
 
 void ParadeContent::PaintBackground() {
@@ -496,13 +504,50 @@ void ParadeContent::DrawSprites() {
   }
 }
 
+std::int32_t ParadeContent::MoveThreshold() const {
+  return (kSpeedSteps - settings_.Speed) * kFramesPerSpeedStep;
+}
+
+std::uint32_t ParadeContent::MsUntilNextFrame(std::uint32_t now) const {
+  const SceneState& s = scene_;
+  const std::int32_t threshold = MoveThreshold();
+  const bool move = s.MoveCounter + 1 >= threshold;
+  // A move frame goes ahead at once, except at the top speed; an idle frame
+  // waits for the gap after the last present. Both gaps read the tick
+  // difference unsigned, as the gates in RenderFrame do.
+  const std::int32_t gap = !move ? kMinPresentGapMs : threshold <= 0 ? kTopSpeedGapMs : 0;
+  const std::uint32_t since = now - s.LastPresentTick;
+  return since < std::uint32_t(gap) ? std::uint32_t(gap) - since : 0;
+}
+
+void ParadeContent::AddMovedAreas() {
+  const SceneState& s = scene_;
+  const int active = ActiveWalkers();
+  for (int i = 0; i < active; ++i) {
+    const Walker& w = s.walkers[std::size_t(i)];
+    const gfx::Rect shadow{w.x, w.y + kShadowTop, kShadowWidth, kShadowHeight};
+    gfx::Rect area = gfx::Bounding(SpriteRect(w.prevAction, w.prevStep, w.prevX, w.prevY),
+                                   SpriteRect(w.action, w.step, w.x, w.y));
+    changed_.Add(gfx::Bounding(area, shadow));
+  }
+}
+
 void ParadeContent::RenderFrame() {
   SceneState& s = scene_;
 
   // Pacing: a move frame every T frames, idle frames presented at least
   // kMinPresentGapMs apart in between.
   ++s.MoveCounter;
-  const std::int32_t threshold = (kSpeedSteps - settings_.Speed) * kFramesPerSpeedStep;
+  const std::int32_t threshold = MoveThreshold();
+  if (s.MoveCounter >= threshold && threshold <= 0 &&
+      shell::BeforeGap(env_.services.TickCount(), s.LastPresentTick, kTopSpeedGapMs,
+                       shell::TickDifference::Unsigned)) {
+    // The top speed's move frame is held until its gap has passed.
+    --s.MoveCounter;
+    s.lastMoved = false;
+    s.lastPresented = false;
+    return;
+  }
   if (s.MoveCounter >= threshold) {
     s.MoveCounter = 0;
     StepWalkers();
@@ -528,15 +573,30 @@ void ParadeContent::RenderFrame() {
     }
   }
 
-  if (s.BackgroundPhase < BackgroundPhase::SwitchDue) {
-    RestoreUnderSprites();
-  } else {
-    SwitchBackground();
+  // An idle frame would compose again exactly what the frame before it left:
+  // the same sprites at the same places over the same background, and so the
+  // same pixels. It is presented without being drawn, and changes nothing on
+  // screen. Only the first frame, which has nothing before it, is drawn.
+  changed_.Clear();
+  const bool same = !s.lastMoved && !wholeFrame_ && s.BackgroundPhase < BackgroundPhase::SwitchDue;
+  if (!same) {
+    if (s.BackgroundPhase < BackgroundPhase::SwitchDue) {
+      RestoreUnderSprites();
+    } else {
+      SwitchBackground();
+      wholeFrame_ = true;
+    }
+    PaintShadows();
+    SaveUnderSprites();
+    DrawSprites();
+    if (wholeFrame_) {
+      changed_.AddWhole();
+      wholeFrame_ = false;
+    } else {
+      AddMovedAreas();
+    }
   }
-  PaintShadows();
-  SaveUnderSprites();
-  DrawSprites();
-  env_.services.Present(s.BackBuffer);
+  env_.services.Present(s.BackBuffer, changed_);
   s.LastPresentTick = s.FrameTick;
   s.lastPresented = true;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/Region.h"
 #include "parade/ParadeArt.h"
 #include "parade/Profile.h"
 #include "parade/Scene.h"
@@ -30,6 +31,7 @@ class ParadeContent final : public shell::Content {
   void LoadSettings() override;
   void BuildScene() override;
   void RenderFrame() override;
+  std::uint32_t MsUntilNextFrame(std::uint32_t now) const override;
 
   const SceneState& State() const { return scene_; }
   const SaverSettings& Settings() const { return settings_; }
@@ -64,6 +66,11 @@ class ParadeContent final : public shell::Content {
   void PaintShadows();
   void SaveUnderSprites();
   void DrawSprites();
+  // Adds what a move frame changed: for each walker the rectangle holding
+  // the sprite it restored, its shadow and the sprite it drew.
+  void AddMovedAreas();
+  // The pacing threshold T: a move frame every T calls that go ahead.
+  std::int32_t MoveThreshold() const;
   // Sprite rectangle of an action at a step for a cell at (px, py).
   gfx::Rect SpriteRect(int action, int step, int px, int py) const;
   const BoundSlot& SlotFor(int action) const;
@@ -84,6 +91,10 @@ class ParadeContent final : public shell::Content {
     int end = 0;    // one past the last
   };
   std::vector<ShadowRun> shadowRuns_;
+  // What the frame being composed changes on screen, and whether that is the
+  // whole buffer (the first frame, a switch).
+  gfx::Region changed_;
+  bool wholeFrame_ = true;
 
   // The tests' way in to set up a scene state directly; defined by the tests
   // (parade/tests/Fakes.h), not part of the engine.

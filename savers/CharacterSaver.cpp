@@ -1,31 +1,28 @@
 #include "savers/CharacterSaver.h"
 
-#include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "backends/qt/ParadeConfigForm.h"
 #include "backends/qt/RunSaver.h"
 #include "parade/Parade.h"
+#include "savers/PendingArt.h"
 
 namespace savers {
 
 int RunCharacterSaver(int argc, char** argv, const parade::CharacterProfile& profile,
                       std::span<const assets::EmbeddedFile> files) {
-  const std::optional<parade::ParadeArt> art = parade::LoadParadeArt(profile, files);
-  if (!art) {
-    std::fprintf(stderr, "%s: the built-in pictures are damaged\n",
-                 std::string(profile.registryName).c_str());
-    return 1;
-  }
+  // Decoded while the toolkit starts; the scene needs them when it is built.
+  PendingArt<parade::ParadeArt> art(profile.registryName, [&profile, files](std::string&) {
+    return parade::LoadParadeArt(profile, files);
+  });
   const std::string settingsKey = parade::SettingsKeyPath(profile);
   const shell::Deliverable deliverable{
       .appTitle = profile.appTitle,
       .firstIntervalMs = shell::kParadeFirstIntervalMs,
       .makeContent =
           [&](shell::ContentEnv env) {
-            return std::make_unique<parade::ParadeContent>(profile, *art, env);
+            return std::make_unique<parade::ParadeContent>(profile, art.Get(), env);
           },
       .settingsKey = settingsKey,
   };

@@ -1,32 +1,57 @@
 #include "savers/SlideShowSaver.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "backends/qt/RunSaver.h"
 #include "backends/qt/SlideConfigForm.h"
+#include "savers/PendingArt.h"
 #include "shell/ViewForm.h"
 #include "slideshow/SlideShow.h"
 
 namespace savers {
 
-int RunSlideShowSaver(int argc, char** argv, std::span<const assets::EmbeddedFile> files) {
-  std::string error;
-  const std::optional<slideshow::SlideArt> art = slideshow::LoadSlideArt(files, &error);
-  if (!art) {
-    std::fprintf(stderr, "slideshow: the built-in pictures are damaged: %s\n", error.c_str());
-    return 1;
+namespace {
+
+// The slide show on pictures still being decoded: its scene only refers to
+// them, and its first frame, a timer interval later, waits for them.
+class SlideShowOnPendingArt final : public shell::Content {
+ public:
+  SlideShowOnPendingArt(PendingArt<slideshow::SlideArt>& art, shell::ContentEnv env)
+      : art_(art), content_(art.Object(), env) {}
+
+  void LoadSettings() override { content_.LoadSettings(); }
+  void BuildScene() override { content_.BuildScene(); }
+  void RenderFrame() override {
+    if (!ready_) {
+      art_.Get();
+      ready_ = true;
+    }
+    content_.RenderFrame();
   }
+  std::uint32_t MsUntilNextFrame(std::uint32_t now) const override {
+    return content_.MsUntilNextFrame(now);
+  }
+
+ private:
+  PendingArt<slideshow::SlideArt>& art_;
+  slideshow::SlideShowContent content_;
+  bool ready_ = false;
+};
+
+}  // namespace
+
+int RunSlideShowSaver(int argc, char** argv, std::span<const assets::EmbeddedFile> files) {
+  PendingArt<slideshow::SlideArt> art(
+      "slideshow", [files](std::string& error) { return slideshow::LoadSlideArt(files, &error); });
   const std::string settingsKey = slideshow::SettingsKeyPath();
   const shell::Deliverable deliverable{
       .appTitle = slideshow::kAppTitle,
       .firstIntervalMs = shell::kSlideShowFirstIntervalMs,
       .makeContent =
-          [&](shell::ContentEnv env) {
-            return std::make_unique<slideshow::SlideShowContent>(*art, env);
-          },
+          [&](shell::ContentEnv env) { return std::make_unique<SlideShowOnPendingArt>(art, env); },
       .settingsKey = settingsKey,
   };
   // Configure mode (/c, or no arguments) shows the slide show's settings dialog.

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "gfx/Bitmap.h"
+#include "gfx/Region.h"
 #include "platform/Registry.h"
 #include "shell/Random.h"
 
@@ -41,9 +42,13 @@ class ContentServices {
   virtual gfx::Size ScreenSize() = 0;
   // The current user's settings store.
   virtual platform::Registry& Store() = 0;
-  // Shows the whole back buffer: copied at 0, 0 in full screen, stretched
-  // (nearest neighbour) into the preview rectangle in preview mode.
-  virtual void Present(const gfx::Bitmap& back_buffer) = 0;
+  // Shows the back buffer: copied at 0, 0 in full screen, stretched (nearest
+  // neighbour) into the preview rectangle in preview mode. `changed` holds
+  // every pixel that differs from the last frame presented (the whole buffer
+  // for the first one); the platform may copy only those, and copies nothing
+  // for an empty region. The buffer must stay alive, unmoved, until the next
+  // present or the content's end: the platform repaints from it when asked.
+  virtual void Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) = 0;
   // A message box with one OK button.
   virtual void MessageBox(const char* text, const char* caption) = 0;
 };
@@ -69,6 +74,12 @@ class Content {
   virtual void LoadSettings() = 0;  // once, from FormCreate
   virtual void BuildScene() = 0;    // once, right after LoadSettings; sets the running flag
   virtual void RenderFrame() = 0;   // by the frame loop; presents at most one frame
+
+  // Milliseconds from the tick `now` until a RenderFrame call could present
+  // a frame or move the content on (0: a call now could). Calls before then
+  // would only pace themselves, so the frame loop may sleep instead of
+  // making them. A content that cannot tell answers 0.
+  virtual std::uint32_t MsUntilNextFrame(std::uint32_t /*now*/) const { return 0; }
 };
 
 }  // namespace shell

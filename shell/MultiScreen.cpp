@@ -1,6 +1,7 @@
 #include "shell/MultiScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -21,6 +22,7 @@ class MultiScreen final : public Content {
     }
     frame_.Resize(whole.width, whole.height);
     frame_.Fill(gfx::ColorRef());  // black where no monitor lies
+    changed_.SetBounds(frame_.Bounds());
     const std::uint32_t seed = env.random.State();
     for (std::size_t i = 0; i < monitors.size(); ++i) {
       auto screen = std::make_unique<Screen>(*this, monitors[i]);
@@ -42,12 +44,18 @@ class MultiScreen final : public Content {
   }
   void RenderFrame() override {
     bool presented = false;
+    changed_.Clear();
     for (auto& s : screens_) {
       s->presented = false;
       s->content->RenderFrame();
       presented = presented || s->presented;
     }
-    if (presented) env_.services.Present(frame_);
+    if (presented) env_.services.Present(frame_, changed_);
+  }
+  std::uint32_t MsUntilNextFrame(std::uint32_t now) const override {
+    std::uint32_t soonest = UINT32_MAX;
+    for (const auto& s : screens_) soonest = std::min(soonest, s->content->MsUntilNextFrame(now));
+    return screens_.empty() ? 0 : soonest;
   }
 
  private:
@@ -57,10 +65,16 @@ class MultiScreen final : public Content {
     std::uint32_t TickCount() override { return owner.env_.services.TickCount(); }
     gfx::Size ScreenSize() override { return {place.width, place.height}; }
     platform::Registry& Store() override { return owner.env_.services.Store(); }
-    void Present(const gfx::Bitmap& back_buffer) override {
-      const gfx::Rect source{0, 0, std::min(back_buffer.Width(), place.width),
+    void Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) override {
+      const gfx::Rect inside{0, 0, std::min(back_buffer.Width(), place.width),
                              std::min(back_buffer.Height(), place.height)};
-      gfx::Blit(owner.frame_, {place.x, place.y}, back_buffer, source, gfx::RasterOp::Copy);
+      for (const gfx::Rect& r : changed.Rects()) {
+        const gfx::Rect part = gfx::Intersect(r, inside);
+        if (part.Empty()) continue;
+        gfx::Blit(owner.frame_, {place.x + part.x, place.y + part.y}, back_buffer, part,
+                  gfx::RasterOp::Copy);
+        owner.changed_.Add({place.x + part.x, place.y + part.y, part.width, part.height});
+      }
       presented = true;
     }
     void MessageBox(const char* text, const char* caption) override {
@@ -76,6 +90,7 @@ class MultiScreen final : public Content {
 
   ContentEnv env_;
   gfx::Bitmap frame_;
+  gfx::Region changed_;  // what this step's presents changed in frame_
   std::vector<std::unique_ptr<Screen>> screens_;
 };
 

@@ -3,7 +3,8 @@
 // monitor's size, while all read the same settings and share the running
 // flag. Each frame step steps every monitor's content; what they present is
 // copied into the monitor's place of one frame covering them all, which is
-// presented once per step.
+// presented once per step with the union of what they changed. The next
+// frame is due when the soonest monitor's is.
 //
 //   ContentFactory perMonitor = MultiScreenContent(deliverable.makeContent,
 //                                                  {{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}});

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "gfx/Bitmap.h"
+#include "gfx/Region.h"
 #include "platform/Registry.h"
 #include "shell/Content.h"
 
@@ -81,8 +82,11 @@ class ViewWindow {
   // Handles every pending window event. With wait_ms > 0 it first waits up to
   // that long for an event when none is pending.
   virtual void ProcessEvents(int wait_ms) = 0;
-  // Shows a frame: the whole bitmap at 0, 0 of the window, synchronously.
-  virtual void Present(const gfx::Bitmap& frame) = 0;
+  // Shows a frame at 0, 0 of the window, synchronously: the pixels of
+  // `changed` (none for an empty region). The frame stays alive and unmoved
+  // until the next present or the window's end; a repaint the system asks for
+  // shows the whole of the last frame presented (black before the first).
+  virtual void Present(const gfx::Bitmap& frame, const gfx::Region& changed) = 0;
 };
 
 }  // namespace shell

@@ -21,6 +21,9 @@ class Scaled final : public Content, private ContentServices {
   void LoadSettings() override { inner_->LoadSettings(); }
   void BuildScene() override { inner_->BuildScene(); }
   void RenderFrame() override { inner_->RenderFrame(); }
+  std::uint32_t MsUntilNextFrame(std::uint32_t now) const override {
+    return inner_->MsUntilNextFrame(now);
+  }
 
  private:
   std::uint32_t TickCount() override { return env_.services.TickCount(); }
@@ -29,13 +32,29 @@ class Scaled final : public Content, private ContentServices {
     return {(whole.width + scale_ - 1) / scale_, (whole.height + scale_ - 1) / scale_};
   }
   platform::Registry& Store() override { return env_.services.Store(); }
-  void Present(const gfx::Bitmap& back_buffer) override {
+  void Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) override {
     const gfx::Size whole = env_.services.ScreenSize();
-    frame_.Resize(whole.width, whole.height);
-    // The whole back buffer blown up; what lies past the screen's edge is cut.
-    gfx::StretchNearest(frame_, {0, 0, back_buffer.Width() * scale_, back_buffer.Height() * scale_},
-                        back_buffer);
-    env_.services.Present(frame_);
+    if (frame_.Width() != whole.width || frame_.Height() != whole.height) {
+      frame_.Resize(whole.width, whole.height);
+      frame_.Fill(gfx::ColorRef());
+    }
+    scaled_.SetBounds(frame_.Bounds());
+    // Each changed pixel becomes a block; blocks past the screen's edge are cut.
+    for (const gfx::Rect& r : changed.Rects()) {
+      const gfx::Rect part = gfx::Intersect(r, back_buffer.Bounds());
+      const gfx::Rect block =
+          gfx::Intersect({part.x * scale_, part.y * scale_, part.width * scale_,
+                          part.height * scale_},
+                         frame_.Bounds());
+      if (block.Empty()) continue;
+      for (int y = block.y; y < block.Bottom(); ++y) {
+        const std::uint32_t* from = back_buffer.Row(y / scale_);
+        std::uint32_t* to = frame_.Row(y);
+        for (int x = block.x; x < block.Right(); ++x) to[x] = from[x / scale_];
+      }
+      scaled_.Add(block);
+    }
+    env_.services.Present(frame_, scaled_);
   }
   void MessageBox(const char* text, const char* caption) override {
     env_.services.MessageBox(text, caption);
@@ -45,6 +64,7 @@ class Scaled final : public Content, private ContentServices {
   int scale_;
   std::unique_ptr<Content> inner_;
   gfx::Bitmap frame_;
+  gfx::Region scaled_;  // what a present changed in frame_
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/ViewForm.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -14,19 +15,31 @@ constexpr const char* kPasswordLibrary = "\\PASSWORD.CPL";
 constexpr std::size_t kMaxPath = 260;
 }  // namespace
 
-const gfx::Bitmap* PresentedImage(const PreviewHost& host, const gfx::Bitmap& back,
-                                  gfx::Bitmap& scratch) {
-  if (!host.preview) return &back;
+const gfx::Bitmap* PreviewStretch::Update(const PreviewHost& host, const gfx::Bitmap& back,
+                                          const gfx::Region& changed) {
   const int w = host.Width();
   const int h = host.Height();
   if (w <= 0 || h <= 0) return nullptr;
-  scratch.Resize(w, h);
+  const bool whole = !shown_ || image_.GetSize() != gfx::Size{w, h};
+  if (!whole && changed.Empty()) return nullptr;
+  image_.Resize(w, h);
+  // The whole stretch: a preview is small, and its pixels are each read from
+  // one source pixel.
   if (back.Width() <= 0 || back.Height() <= 0) {
-    scratch.Fill(gfx::ColorRef());  // black
+    image_.Fill(gfx::ColorRef());  // black
   } else {
-    gfx::StretchNearest(scratch, scratch.Bounds(), back);
+    gfx::StretchNearest(image_, image_.Bounds(), back);
   }
-  return &scratch;
+  changed_.SetBounds(image_.Bounds());
+  if (whole) {
+    changed_.AddWhole();
+  } else {
+    for (const gfx::Rect& r : changed.Rects()) {
+      changed_.Add(gfx::StretchedArea(r, back.GetSize(), image_.Bounds()));
+    }
+  }
+  shown_ = true;
+  return &image_;
 }
 
 ViewForm::ViewForm(SystemServices& system, ViewWindow& window, const PreviewHost& host,
@@ -49,6 +62,13 @@ void ViewForm::HostResized(gfx::Size size) {
   hostedSize_ = size;
   window_.Place(0, 0, size.width, size.height);
   if (!content_) return;
+  // The window repaints from the last frame presented, which the old content
+  // owns: a black frame of the new size takes its place before it goes.
+  blank_.Resize(size.width, size.height);
+  blank_.Fill(gfx::ColorRef());
+  gfx::Region whole(blank_.Bounds());
+  whole.AddWhole();
+  window_.Present(blank_, whole);
   content_.reset();
   content_ = makeContent_(ContentEnv{*this, random_, running_, host_});
   content_->LoadSettings();
@@ -143,10 +163,18 @@ void ViewForm::Timer1Timer() {
 
 void ViewForm::RunFullScreenLoop() {
   while (running_.value != 0) {
+    // Sleep until the content's next frame is due, or input arrives: the calls
+    // before it would only pace themselves.
+    const std::uint32_t wait = content_->MsUntilNextFrame(system_.TickCount());
+    if (wait > 0) {
+      window_.ProcessEvents(int(std::min<std::uint32_t>(wait, kLongestIdleWaitMs)));
+      continue;
+    }
     const std::uint64_t before = presents_;
     content_->RenderFrame();
-    // A step that drew nothing was only pacing itself: rather than spin, give
-    // the processor back for at most a millisecond unless input arrives.
+    // A step that drew nothing although it was due was only pacing itself:
+    // rather than spin, give the processor back for at most a millisecond
+    // unless input arrives.
     window_.ProcessEvents(presents_ == before ? kIdleWaitMs : 0);
   }
 }
@@ -161,10 +189,12 @@ platform::Registry& ViewForm::Store() {
   return overrideStore_ ? static_cast<platform::Registry&>(*overrideStore_) : system_.Store();
 }
 
-void ViewForm::Present(const gfx::Bitmap& back_buffer) {
+void ViewForm::Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) {
   ++presents_;
-  if (const gfx::Bitmap* image = PresentedImage(host_, back_buffer, previewScratch_)) {
-    window_.Present(*image);
+  if (!host_.preview) {
+    window_.Present(back_buffer, changed);
+  } else if (const gfx::Bitmap* image = previewStretch_.Update(host_, back_buffer, changed)) {
+    window_.Present(*image, previewStretch_.Changed());
   }
 }
 

@@ -28,21 +28,41 @@ inline constexpr int kPreviewIntervalMs = 55;
 // First timer interval of the character savers and of the slide show.
 inline constexpr int kParadeFirstIntervalMs = 55;
 inline constexpr int kSlideShowFirstIntervalMs = 200;
-// When a frame step presented nothing, the full-screen loop waits this long
-// for input before the next step instead of spinning.
+// When a frame step presented nothing although the content said it was due,
+// the full-screen loop waits this long for input before the next step
+// instead of spinning.
 inline constexpr int kIdleWaitMs = 1;
+// The longest the full-screen loop sleeps at a time, however far off the
+// content's next frame is.
+inline constexpr int kLongestIdleWaitMs = 1000;
 // The system command the window answers itself so no other saver starts.
 inline constexpr std::uint32_t kWmSysCommand = 0x0112;
 inline constexpr std::uint32_t kScScreenSave = 0xF140;
 
 using ContentFactory = std::function<std::unique_ptr<Content>(ContentEnv)>;
 
-// The image a present shows: the back buffer itself in full screen; in
-// preview, `scratch` holding the whole back buffer stretched by nearest
-// neighbours to the preview's size (its storage is reused from call to call).
-// nullptr for a 0 × 0 preview, whose parent was no window.
-const gfx::Bitmap* PresentedImage(const PreviewHost& host, const gfx::Bitmap& back,
-                                  gfx::Bitmap& scratch);
+// What a present shows in preview: the back buffer stretched by nearest
+// neighbour to the preview's size, and the part of that image the present
+// changed (the stretch of the changed rectangles; the whole image the first
+// time and whenever the preview's size changes). The image's storage is
+// reused from present to present.
+//
+//   if (const gfx::Bitmap* image = stretch.Update(host, back, changed)) {
+//     window.Present(*image, stretch.Changed());
+//   }
+class PreviewStretch {
+ public:
+  // The stretched image, or nullptr when there is nothing to show: a 0 × 0
+  // preview (its parent was no window), or nothing changed since the last.
+  const gfx::Bitmap* Update(const PreviewHost& host, const gfx::Bitmap& back,
+                            const gfx::Region& changed);
+  const gfx::Region& Changed() const { return changed_; }
+
+ private:
+  gfx::Bitmap image_;
+  gfx::Region changed_;
+  bool shown_ = false;
+};
 
 class ViewForm final : private ContentServices {
  public:
@@ -89,7 +109,7 @@ class ViewForm final : private ContentServices {
   std::uint32_t TickCount() override;
   gfx::Size ScreenSize() override;
   platform::Registry& Store() override;
-  void Present(const gfx::Bitmap& back_buffer) override;
+  void Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) override;
   void MessageBox(const char* text, const char* caption) override;
 
   void RunFullScreenLoop();
@@ -106,10 +126,11 @@ class ViewForm final : private ContentServices {
   std::uint32_t platformId_ = 0;
   bool timerStarted_ = false;
   std::uint64_t presents_ = 0;
-  gfx::Bitmap previewScratch_;
+  PreviewStretch previewStretch_;
   bool hosted_ = false;
   gfx::Size hostedSize_;
   std::unique_ptr<OverrideStore> overrideStore_;
+  gfx::Bitmap blank_;  // shown while a resized host window waits for its new scene
 };
 
 }  // namespace shell

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "gfx/Bitmap.h"
+#include "gfx/Region.h"
 
 namespace slideshow {
 
@@ -73,6 +74,9 @@ struct SlideScene {
   // not grow with the screen. Anything else that draws into BackBuffer must
   // stay inside the slide's area or widen this rectangle.
   gfx::Rect inked;
+  // What the steps drew into BackBuffer since the last present: the pixels
+  // that present may have changed. Bounded by BackBuffer.
+  gfx::Region drawn;
 };
 
 }  // namespace slideshow

@@ -66,6 +66,9 @@ void SlideShowContent::BuildSlideScene() {
   s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::FillRectangle(s.BackBuffer, s.BackBuffer.Bounds(), kBlack, kBlack);
   s.inked = {};
+  // The screen starts black, as the buffer does: what the steps draw is all
+  // that ever needs showing.
+  s.drawn.SetBounds(s.BackBuffer.Bounds());
   s.Phase = SlidePhase::ShowPhase;
   s.TransitionStep = 0;
 
@@ -88,6 +91,25 @@ void SlideShowContent::BuildSlideScene() {
 }
 
 // ---- Frame step -------------------------------------------------------------
+
+std::uint32_t SlideShowContent::MsUntilNextFrame(std::uint32_t now) const {
+  const SlideScene& s = scene_;
+  const bool timed = s.PacingCounter + 1 < kClockStep;
+  std::int64_t wait = 0;
+  if (s.Phase == SlidePhase::ShowPhase || s.Phase == SlidePhase::HidePhase) {
+    // A transition draws on a timed step once its gap has passed, and on
+    // every clock step.
+    if (timed) wait = std::int64_t(kFrameGateMs) - std::int32_t(now - s.LastFrameTick);
+  } else if ((s.Phase == SlidePhase::DisplayPhase || s.Phase == SlidePhase::PausePhase) &&
+             now >= s.PhaseTickLast) {
+    // Between transitions nothing shows until the phase clock runs out; the
+    // steps before then only read it.
+    const std::int64_t limit =
+        s.Phase == SlidePhase::DisplayPhase ? DisplayTimeMs(settings_.Delay) : kPauseMs;
+    wait = limit - std::int64_t(s.PhaseElapsedMs) - std::int64_t(now - s.PhaseTickLast);
+  }
+  return std::uint32_t(std::clamp<std::int64_t>(wait, 0, INT32_MAX));
+}
 
 bool SlideShowContent::AdvanceSlideClock() {
   SlideScene& s = scene_;
@@ -138,7 +160,8 @@ void SlideShowContent::StepSlideShow() {
     HideStep(s);
   }
   if (s.Phase == SlidePhase::ShowPhase || s.Phase == SlidePhase::HidePhase) {
-    env_.services.Present(s.BackBuffer);
+    env_.services.Present(s.BackBuffer, s.drawn);
+    s.drawn.Clear();
   }
   if (s.TransitionStep >= kTransitionSteps) {
     s.Phase = NextPhase(s.Phase);

@@ -50,6 +50,7 @@ class SlideShowContent final : public shell::Content {
   void LoadSettings() override { LoadSlideSettings(); }
   void BuildScene() override { BuildSlideScene(); }
   void RenderFrame() override { StepSlideShow(); }
+  std::uint32_t MsUntilNextFrame(std::uint32_t now) const override;
 
   const SlideScene& State() const { return scene_; }
   const SlideSettings& Settings() const { return settings_; }

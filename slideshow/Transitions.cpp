@@ -155,15 +155,6 @@ const gfx::Bitmap* Picture(const SlideScene& scene, int slide) {
   return scene.SlideTable[std::size_t(slide)];
 }
 
-// The smallest rectangle holding both.
-gfx::Rect Bounding(const gfx::Rect& a, const gfx::Rect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  const int left = std::min(a.x, b.x);
-  const int top = std::min(a.y, b.y);
-  return Ltrb(left, top, std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom()));
-}
-
 // Adds 1 to the step and returns it, kept to 0 .. 160 so that no rectangle can
 // leave the slide's area whatever the record holds.
 int NextStep(SlideScene& scene) {
@@ -187,7 +178,8 @@ void CopySlideRect(SlideScene& scene, gfx::Rect dst, gfx::Rect src, int slide) {
   const gfx::Rect part{from.x + (to.x - shifted.x), from.y + (to.y - shifted.y), to.width,
                        to.height};
   gfx::Blit(scene.BackBuffer, {to.x, to.y}, *picture, part, gfx::RasterOp::Copy);
-  scene.inked = Bounding(scene.inked, to);
+  scene.inked = gfx::Bounding(scene.inked, to);
+  scene.drawn.Add(to);
 }
 
 void ZoomSlide(SlideScene& scene, gfx::Rect dst, int slide) {
@@ -196,14 +188,17 @@ void ZoomSlide(SlideScene& scene, gfx::Rect dst, int slide) {
   const gfx::Rect to = gfx::Intersect(dst, scene.BackBuffer.Bounds());
   if (to.Empty()) return;
   gfx::StretchNearest(scene.BackBuffer, dst, *picture);
-  scene.inked = Bounding(scene.inked, to);
+  scene.inked = gfx::Bounding(scene.inked, to);
+  scene.drawn.Add(to);
 }
 
 void FillBlack(SlideScene& scene) {
   const gfx::Rect area{scene.SlideX, scene.SlideY, W, H};
-  const gfx::Rect dirty = gfx::Intersect(Bounding(scene.inked, area), scene.BackBuffer.Bounds());
+  const gfx::Rect dirty =
+      gfx::Intersect(gfx::Bounding(scene.inked, area), scene.BackBuffer.Bounds());
   gfx::FillRectangle(scene.BackBuffer, dirty, kBlack, kBlack);
   scene.inked = {};
+  scene.drawn.Add(dirty);
 }
 
 void ShowStep(SlideScene& scene) {

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -177,25 +179,50 @@ void SaverWindow::ProcessEvents(int wait_ms) {
   idleWait_.stop();
 }
 
-void SaverWindow::Present(const gfx::Bitmap& frame) {
+void SaverWindow::Present(const gfx::Bitmap& frame, const gfx::Region& changed) {
   if (closed_) return;
   frame_ = &frame;
-  repaint(0, 0, frame.Width(), frame.Height());
-  frame_ = nullptr;
+  if (changed.Empty()) return;
+  QRegion region;
+  const qreal ratio = devicePixelRatio();
+  for (const gfx::Rect& r : changed.Rects()) {
+    region += ratio == 1 ? QRect(r.x, r.y, r.width, r.height)
+                         : QRectF(r.x / ratio, r.y / ratio, r.width / ratio, r.height / ratio)
+                               .toAlignedRect();
+  }
+  // Paints the changed part into the backing store and copies just that to
+  // the screen, before returning.
+  repaint(region);
 }
 
-void SaverWindow::paintEvent(QPaintEvent*) {
+void SaverWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (frame_ && frame_->Width() > 0 && frame_->Height() > 0) {
-    // The bitmap's native layout is that of Format_RGB32: no conversion.
-    QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(),
-                 frame_->Height(), qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
-    // One frame pixel to one screen pixel, also where Qt scales the window.
-    image.setDevicePixelRatio(devicePixelRatio());
-    painter.drawImage(0, 0, image);
-  } else {
-    // A repaint the system asks for shows the black background until the next frame.
-    painter.fillRect(rect(), Qt::black);
+  const QRegion& region = event->region();
+  if (frame_ == nullptr || frame_->Width() <= 0 || frame_->Height() <= 0) {
+    // Nothing presented yet: the black background.
+    for (const QRect& r : region) painter.fillRect(r, Qt::black);
+    return;
+  }
+  // The bitmap's native layout is that of Format_RGB32: no conversion. Only
+  // the rectangles asked for are copied: those a present changed, or all
+  // that the system wants repainted. One frame pixel goes to one screen
+  // pixel, also where Qt scales the window (the region counts in Qt's
+  // device-independent pixels, the frame in real ones).
+  QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(),
+               frame_->Height(), qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatio();
+  image.setDevicePixelRatio(ratio);
+  const QRect inside = QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& r : region) {
+    const QRect part = r & inside;
+    if (!part.isEmpty()) {
+      painter.drawImage(QPointF(part.topLeft()), image,
+                        QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio,
+                               part.height() * ratio));
+    }
+    // Beyond the frame (a window larger than it): black.
+    for (const QRect& rest : QRegion(r).subtracted(part)) painter.fillRect(rest, Qt::black);
   }
 }
 

@@ -40,7 +40,7 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   void StopTimer() override;
   void RequestClose() override;
   void ProcessEvents(int wait_ms) override;
-  void Present(const gfx::Bitmap& frame) override;
+  void Present(const gfx::Bitmap& frame, const gfx::Region& changed) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -62,7 +62,9 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   QTimer timer1_;
   QTimer idleWait_;
   QTimer parentWatch_;
-  const gfx::Bitmap* frame_ = nullptr;  // set only while a present paints
+  // The last frame presented, which every paint shows (the content keeps it
+  // alive); null before the first.
+  const gfx::Bitmap* frame_ = nullptr;
   bool closed_ = false;
   int grabAttempts_ = 0;
   bool originKnown_ = true;  // false until the first movement where the cursor position is unknown

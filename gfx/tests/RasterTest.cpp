@@ -7,6 +7,7 @@
 
 #include "Fixtures.h"
 #include "gfx/Raster.h"
+#include "gfx/Region.h"
 
 namespace gfx {
 namespace {
@@ -476,6 +477,52 @@ TEST(StretchNearest, PictureToScreenAndBack) {
   StretchNearest(preview, preview.Bounds(), screen);
   EXPECT_EQ(FirstDifference(preview, ReferenceStretch(Bitmap(152, 112), preview.Bounds(), screen)),
             "");
+}
+
+// The area a stretch takes from part of its source is exactly the set of
+// destination pixels whose source pixel lies in that part.
+TEST(StretchedArea, MatchesThePixelsTheStretchTakesFromThePart) {
+  struct Case {
+    Size src;
+    Rect dst;
+    Rect part;
+  };
+  const Case cases[] = {
+      {{64, 40}, {0, 0, 152, 112}, {8, 10, 8, 10}},  // enlarged
+      {{800, 600}, {0, 0, 152, 112}, {3, 5, 7, 2}},  // shrunk: a small part may show nowhere
+      {{800, 600}, {0, 0, 152, 112}, {0, 0, 800, 600}},
+      {{640, 480}, {10, 20, 640, 480}, {100, 50, 1, 1}},  // same size, moved
+      {{100, 100}, {0, 0, 33, 77}, {-20, 90, 50, 40}},    // part beyond the source
+      {{100, 100}, {0, 0, 33, 77}, {40, 40, 0, 5}},       // empty part
+  };
+  for (const Case& c : cases) {
+    Rect expected;
+    for (int j = 0; j < c.dst.height; ++j) {
+      for (int i = 0; i < c.dst.width; ++i) {
+        const int sx = int(std::int64_t(i) * c.src.width / c.dst.width);
+        const int sy = int(std::int64_t(j) * c.src.height / c.dst.height);
+        const bool inside = sx >= c.part.x && sx < c.part.Right() && sy >= c.part.y &&
+                            sy < c.part.Bottom() && !c.part.Empty();
+        if (inside) expected = Bounding(expected, {c.dst.x + i, c.dst.y + j, 1, 1});
+      }
+    }
+    EXPECT_EQ(StretchedArea(c.part, c.src, c.dst), expected)
+        << c.part.x << "," << c.part.y << " " << c.part.width << "x" << c.part.height;
+  }
+}
+
+TEST(Region, ClipsWhatItIsGivenAndDropsWhatIsEmpty) {
+  Region r({0, 0, 100, 50});
+  r.Add({-10, -10, 20, 20});
+  r.Add({90, 40, 30, 30});
+  r.Add({200, 0, 5, 5});  // outside
+  r.Add({5, 5, 0, 9});    // empty
+  EXPECT_EQ(r.Rects(), (std::vector<Rect>{{0, 0, 10, 10}, {90, 40, 10, 10}}));
+  EXPECT_EQ(r.Extent(), (Rect{0, 0, 100, 50}));
+  r.AddWhole();
+  EXPECT_EQ(r.Rects(), (std::vector<Rect>{{0, 0, 100, 50}}));
+  r.Clear();
+  EXPECT_TRUE(r.Empty());
 }
 
 }  // namespace

@@ -32,7 +32,12 @@ inline void PrintTo(BackgroundPhase phase, std::ostream* out) { *out << int(phas
 // The content's scene state, writable: tests place walkers and set clocks
 // and phases directly.
 struct ParadeContentTestAccess {
-  static SceneState& Scene(ParadeContent& content) { return content.scene_; }
+  // The state to set up directly. A scene changed from outside is drawn
+  // afresh, and presented whole, by the next frame.
+  static SceneState& Scene(ParadeContent& content) {
+    content.wholeFrame_ = true;
+    return content.scene_;
+  }
 };
 
 }  // namespace parade
@@ -56,13 +61,20 @@ class FakeServices : public shell::ContentServices {
   }
   gfx::Size ScreenSize() override { return screen_; }
   platform::Registry& Store() override { return store; }
-  void Present(const gfx::Bitmap&) override { ++presents; }
+  // Keeps what a window would show: only the changed pixels are copied.
+  void Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) override {
+    ++presents;
+    if (changed.Empty()) ++emptyPresents;
+    gfx::CopyRegion(shown, back_buffer, changed);
+  }
   void MessageBox(const char*, const char*) override { ++messages; }
 
   std::uint32_t now = 1000;
   std::uint32_t autoAdvance = 0;
   int tickReads = 0;
   int presents = 0;
+  int emptyPresents = 0;
+  gfx::Bitmap shown;  // the pixels presented so far
   int messages = 0;
   FakeRegistry store;
 

@@ -104,6 +104,25 @@ TEST(Pacing, MoveFramesAreNeverHeldBack) {
   EXPECT_EQ(h.services.presents, 2);
 }
 
+TEST(Pacing, TopSpeedMoveFramesWaitFiveMillisecondsAfterTheLastPresent) {
+  Harness h({320, 240}, 1);
+  h.Build(Settings(3, 5));
+  h.Frame(10);  // move, presented
+  const SceneState before = h.content.State();
+  h.Frame(4);  // held: nothing moves, nothing is drawn
+  const SceneState& s = h.content.State();
+  EXPECT_FALSE(s.lastMoved);
+  EXPECT_FALSE(s.lastPresented);
+  EXPECT_EQ(h.services.presents, 1);
+  EXPECT_EQ(s.MoveCounter, before.MoveCounter);
+  EXPECT_TRUE(s.BackBuffer == before.BackBuffer);
+  EXPECT_EQ(std::memcmp(s.walkers.data(), before.walkers.data(), sizeof(s.walkers)), 0);
+  EXPECT_EQ(h.content.MsUntilNextFrame(h.services.now), 1u);
+  h.Frame(1);  // 5 ms after the last present
+  EXPECT_TRUE(h.content.State().lastMoved);
+  EXPECT_EQ(h.services.presents, 2);
+}
+
 TEST(Pacing, IdleFrameRecordsWhereWalkersAreDrawn) {
   Harness h({320, 240}, 1);
   h.Build(Settings(2, 4));
@@ -133,8 +152,8 @@ TEST(BackgroundClock, RevealCoverSwitchAfterDelayEach) {
   };
   using enum BackgroundPhase;
   const Step steps[] = {
-      {400, Reveal, 400, 0}, {999, Reveal, 999, 0}, {1000, Cover, 0, 0},
-      {1999, Cover, 999, 0}, {2000, Reveal, 0, 1},  // SwitchDue, switched in the same frame
+      {400, Reveal, 400, 0}, {995, Reveal, 995, 0}, {1000, Cover, 0, 0},
+      {1995, Cover, 995, 0}, {2000, Reveal, 0, 1},  // SwitchDue, switched in the same frame
       {4500, Cover, 0, 1},                          // the surplus is dropped
       {5500, Reveal, 0, 0},
   };
@@ -181,9 +200,9 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
   Park(h.walker(0), 100, 100, DownRight);
   Park(h.walker(1), 250, 150, UpLeft);
   s.BackgroundPhase = BackgroundPhase::Cover;
-  s.PhaseElapsedMs = 999;
+  s.PhaseElapsedMs = 995;
   h.random.Seed(4242);
-  h.Frame(1);
+  h.Frame(5);
 
   Lcg r{4242};
   const std::uint32_t red = r.Choose(7) * 42, green = r.Choose(7) * 42, blue = r.Choose(7) * 42;
@@ -355,7 +374,7 @@ TEST_F(NoTrace, LongRunAllWalkers) {
 TEST(TinyScreen, RunsWithEverythingClipped) {
   Harness h({50, 40}, 8);
   h.Build(Settings(20, 5, /*delay=*/1));
-  for (int i = 0; i < 3000; ++i) h.Frame(3);
+  for (int i = 0; i < 3000; ++i) h.Frame(5);
   EXPECT_EQ(h.services.presents, 3000);
   for (const Walker& w : h.content.State().walkers) {
     EXPECT_GE(w.x, -20 - 6 - 45);

@@ -16,15 +16,21 @@ using namespace shell;
 struct FakeServices final : ContentServices {
   platform::MemoryRegistry store;
   std::vector<gfx::Bitmap> presented;
+  std::vector<std::vector<gfx::Rect>> regions;
   std::uint32_t TickCount() override { return 7; }
   gfx::Size ScreenSize() override { return {999, 999}; }
   platform::Registry& Store() override { return store; }
-  void Present(const gfx::Bitmap& frame) override { presented.push_back(frame); }
+  void Present(const gfx::Bitmap& frame, const gfx::Region& changed) override {
+    presented.push_back(frame);
+    regions.push_back(changed.Rects());
+  }
   void MessageBox(const char*, const char*) override {}
 };
 
 // A content that fills its screen-sized back buffer with a colour drawn from
-// its generator, and presents on the frames it is told to.
+// its generator, and presents on the frames it is told to: the whole buffer
+// the first time, its top-left pixel after that. Its next frame is due in
+// `due` milliseconds.
 struct PaintingContent final : Content {
   ContentEnv env;
   gfx::Bitmap back;
@@ -32,6 +38,8 @@ struct PaintingContent final : Content {
   std::uint32_t firstDraw = 0;
   std::vector<bool> presentOn;  // by frame
   int frame = 0;
+  int presents = 0;
+  std::uint32_t due = 0;
   explicit PaintingContent(ContentEnv e) : env(e) {}
   void LoadSettings() override { env.services.Store().OpenKey("k", true); }
   void BuildScene() override {
@@ -44,8 +52,16 @@ struct PaintingContent final : Content {
   void RenderFrame() override {
     const bool present = frame < int(presentOn.size()) && presentOn[frame];
     ++frame;
-    if (present) env.services.Present(back);
+    if (!present) return;
+    gfx::Region changed(back.Bounds());
+    if (presents++ == 0) {
+      changed.AddWhole();
+    } else {
+      changed.Add({0, 0, 1, 1});
+    }
+    env.services.Present(back, changed);
   }
+  std::uint32_t MsUntilNextFrame(std::uint32_t) const override { return due; }
 };
 
 struct Rig {
@@ -102,10 +118,23 @@ TEST(MultiScreen, OnePresentPerStepWithEveryMonitorInItsPlace) {
   EXPECT_EQ(frame.GetPixel(6, 0), gfx::ColorRef()) << "no monitor there: black";
   EXPECT_EQ(frame.GetPixel(0, 5), gfx::ColorRef());
 
-  content->RenderFrame();  // only the second presents
-  EXPECT_EQ(rig.services.presented.size(), 2u);
+  EXPECT_EQ(rig.services.regions[0], (std::vector<gfx::Rect>{{0, 0, 6, 4}, {6, 1, 3, 5}}));
+
+  content->RenderFrame();  // only the second presents, its top-left pixel
+  ASSERT_EQ(rig.services.presented.size(), 2u);
+  EXPECT_EQ(rig.services.regions[1], (std::vector<gfx::Rect>{{6, 1, 1, 1}}));
   content->RenderFrame();  // neither
   EXPECT_EQ(rig.services.presented.size(), 2u);
+}
+
+TEST(MultiScreen, TheNextFrameIsTheSoonestMonitors) {
+  Rig rig;
+  auto content = rig.Make({{0, 0, 6, 4}, {6, 0, 6, 4}}, {});
+  rig.contents[0]->due = 40;
+  rig.contents[1]->due = 15;
+  EXPECT_EQ(content->MsUntilNextFrame(0), 15u);
+  rig.contents[0]->due = 0;
+  EXPECT_EQ(content->MsUntilNextFrame(0), 0u);
 }
 
 TEST(MultiScreen, OneMonitorIsTheContentItself) {
@@ -136,8 +165,11 @@ TEST(ScaledContent, RunsSmallAndPresentsInBlocksCutAtTheEdges) {
   EXPECT_EQ(inner->builtAt, (gfx::Size{250, 250})) << "999 / 4, rounded up: no strip left bare";
   inner->back.SetPixel(0, 0, gfx::ColorRef::FromRgb(1, 2, 3));
   inner->back.SetPixel(249, 249, gfx::ColorRef::FromRgb(9, 8, 7));
+  inner->due = 33;
+  EXPECT_EQ(content->MsUntilNextFrame(0), 33u);
   content->RenderFrame();
   ASSERT_EQ(services.presented.size(), 1u);
+  EXPECT_EQ(services.regions[0], (std::vector<gfx::Rect>{{0, 0, 999, 999}}));
   const gfx::Bitmap& frame = services.presented[0];
   ASSERT_EQ(frame.GetSize(), (gfx::Size{999, 999}));
   EXPECT_EQ(frame.GetPixel(3, 3), gfx::ColorRef::FromRgb(1, 2, 3));
@@ -145,6 +177,14 @@ TEST(ScaledContent, RunsSmallAndPresentsInBlocksCutAtTheEdges) {
   EXPECT_EQ(frame.GetPixel(996, 996), gfx::ColorRef::FromRgb(9, 8, 7));
   EXPECT_EQ(frame.GetPixel(998, 998), gfx::ColorRef::FromRgb(9, 8, 7)) << "the last block, cut";
   EXPECT_EQ(&inner->env.random, &random);
+
+  // Later presents change only the blocks of what changed.
+  inner->presentOn = {true, true};
+  inner->back.SetPixel(0, 0, gfx::ColorRef::FromRgb(4, 5, 6));
+  content->RenderFrame();
+  ASSERT_EQ(services.presented.size(), 2u);
+  EXPECT_EQ(services.regions[1], (std::vector<gfx::Rect>{{0, 0, 4, 4}}));
+  EXPECT_EQ(services.presented[1].GetPixel(3, 3), gfx::ColorRef::FromRgb(4, 5, 6));
 }
 
 TEST(ScaledContent, ScaleOneIsTheContentItself) {

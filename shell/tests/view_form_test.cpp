@@ -112,6 +112,7 @@ struct FakeWindow final : ViewWindow {
   int closeRequests = 0;
   std::vector<int> waits;
   std::vector<gfx::Size> presented;
+  std::vector<std::vector<gfx::Rect>> presentedRegions;
   std::function<void()> onEvents;  // what the next ProcessEvents does
 
   std::uint32_t Handle() override { return 0x4242; }
@@ -129,7 +130,10 @@ struct FakeWindow final : ViewWindow {
     waits.push_back(wait_ms);
     if (onEvents) onEvents();
   }
-  void Present(const gfx::Bitmap& frame) override { presented.push_back(frame.GetSize()); }
+  void Present(const gfx::Bitmap& frame, const gfx::Region& changed) override {
+    presented.push_back(frame.GetSize());
+    presentedRegions.push_back(changed.Rects());
+  }
 };
 
 // A content that presents on every other frame.
@@ -137,7 +141,12 @@ struct FakeContent final : Content {
   ContentEnv env;
   bool setsRunning = true;
   int loads = 0, builds = 0, frames = 0;
-  explicit FakeContent(ContentEnv e) : env(e) {}
+  gfx::Bitmap back{64, 40};
+  gfx::Region changed{back.Bounds()};
+  // What MsUntilNextFrame answers, one value per question; 0 once they run out.
+  std::vector<std::uint32_t> waits;
+  std::vector<std::uint32_t> askedAt;
+  explicit FakeContent(ContentEnv e) : env(e) { changed.AddWhole(); }
   void LoadSettings() override { ++loads; }
   void BuildScene() override {
     ++builds;
@@ -145,7 +154,15 @@ struct FakeContent final : Content {
   }
   void RenderFrame() override {
     ++frames;
-    if (frames % 2 == 1) env.services.Present(gfx::Bitmap(64, 40));
+    if (frames % 2 == 1) env.services.Present(back, changed);
+  }
+  std::uint32_t MsUntilNextFrame(std::uint32_t now) const override {
+    auto& self = const_cast<FakeContent&>(*this);
+    self.askedAt.push_back(now);
+    if (waits.empty()) return 0;
+    const std::uint32_t wait = waits.front();
+    self.waits.erase(self.waits.begin());
+    return wait;
   }
 };
 
@@ -274,8 +291,13 @@ TEST(ViewForm, HostResizeRebuildsTheSceneAtTheNewSize) {
   h.form->FormCreate();
   const std::uint32_t stateAfterFirst = h.content->env.random.State();
   h.form->HostResized({640, 480});  // unchanged: nothing happens
+  const std::size_t presentsBefore = h.win.presented.size();
   h.form->HostResized({1280, 1024});
   EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 1280, 1024}));
+  // The window no longer shows from the old scene's buffer: black, at the new size.
+  ASSERT_EQ(h.win.presented.size(), presentsBefore + 1);
+  EXPECT_EQ(h.win.presented.back(), (gfx::Size{1280, 1024}));
+  EXPECT_EQ(h.win.presentedRegions.back(), (std::vector<gfx::Rect>{{0, 0, 1280, 1024}}));
   EXPECT_EQ(builtAt, (std::vector<gfx::Size>{{640, 480}, {1280, 1024}}));
   EXPECT_EQ(h.content->loads, 1);
   EXPECT_EQ(h.content->builds, 1);
@@ -445,6 +467,45 @@ TEST(ViewForm, FullScreenLoopRunsUntilClosedAndWaitsOnlyWhenIdle) {
   EXPECT_EQ(h.win.waits, (std::vector<int>{0, 1, 0, 1, 0}));
   EXPECT_EQ(h.win.presented.size(), 3u);
   EXPECT_EQ(h.win.presented[0], (gfx::Size{64, 40}));
+}
+
+TEST(ViewForm, FullScreenLoopSleepsUntilTheContentsNextFrame) {
+  Harness h;
+  h.Create();
+  h.content->waits = {7, 3, 0, 5000};
+  int events = 0;
+  h.win.onEvents = [&] {
+    if (++events == 5) h.form->FormClose();
+  };
+  h.form->Timer1Timer();
+  // Two sleeps, a frame that presents, a sleep cut to the longest wait, a frame.
+  EXPECT_EQ(h.win.waits, (std::vector<int>{7, 3, 0, kLongestIdleWaitMs, 1}));
+  EXPECT_EQ(h.content->frames, 2);
+  EXPECT_EQ(h.content->askedAt.front(), h.sys.ticks) << "asked with the current tick";
+}
+
+TEST(ViewForm, PreviewPresentsTheStretchOfWhatChanged) {
+  Harness h;
+  h.MakePreview();  // 152 x 112, from a 64 x 40 buffer
+  h.Create();
+  h.form->Timer1Timer();  // the first present shows the whole preview
+  ASSERT_EQ(h.win.presentedRegions.size(), 1u);
+  EXPECT_EQ(h.win.presentedRegions[0], (std::vector<gfx::Rect>{{0, 0, 152, 112}}));
+
+  // Columns 8..15 and rows 10..19 of the buffer: preview columns i with
+  // floor(i * 64 / 152) in 8..15 are 19..37, rows j with floor(j * 40 / 112)
+  // in 10..19 are 28..55.
+  h.content->changed.Clear();
+  h.content->changed.Add({8, 10, 8, 10});
+  h.form->Timer1Timer();
+  h.form->Timer1Timer();
+  ASSERT_EQ(h.win.presentedRegions.size(), 2u);
+  EXPECT_EQ(h.win.presentedRegions[1], (std::vector<gfx::Rect>{{19, 28, 19, 28}}));
+
+  h.content->changed.Clear();  // nothing changed: nothing to show
+  h.form->Timer1Timer();
+  h.form->Timer1Timer();
+  EXPECT_EQ(h.win.presentedRegions.size(), 2u);
 }
 
 TEST(ViewForm, LoopWithoutRunningFlagRendersNothing) {

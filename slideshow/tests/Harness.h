@@ -52,7 +52,12 @@ class FakeServices final : public shell::ContentServices {
   std::uint32_t TickCount() override { return now; }
   gfx::Size ScreenSize() override { return screen_; }
   platform::Registry& Store() override { return *store_; }
-  void Present(const gfx::Bitmap&) override { ++presents; }
+  // Keeps what a window would show: only the changed pixels are copied.
+  void Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) override {
+    ++presents;
+    if (changed.Empty()) ++emptyPresents;
+    gfx::CopyRegion(shown, back_buffer, changed);
+  }
   void MessageBox(const char* text, const char* caption) override {
     messages.push_back({text, caption});
   }
@@ -60,6 +65,8 @@ class FakeServices final : public shell::ContentServices {
 
   std::uint32_t now = 1000;
   int presents = 0;
+  int emptyPresents = 0;
+  gfx::Bitmap shown;  // the pixels presented so far
   std::vector<MessageRecord> messages;
   MemoryStore memory;
 

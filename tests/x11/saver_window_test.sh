@@ -11,18 +11,8 @@ work="$(mktemp -d)"
 export XDG_CONFIG_HOME="$work/config"
 trap 'kill $xvfb_pid 2>/dev/null; [ -n "${saver_pid:-}" ] && kill $saver_pid 2>/dev/null; rm -rf "$work"' EXIT
 
-# A free display number: each test gets its own server.
-# A free display number: each test gets its own server (retried when another
-# test took the same number at the same moment).
-for attempt in $(seq 20); do
-  n=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 800x600x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-  kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1 && break
-done
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 fail() { echo "FAIL: $*"; exit 1; }

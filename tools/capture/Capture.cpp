@@ -20,12 +20,16 @@ SimulatedHost::SimulatedHost(gfx::Size screen, const shell::PreviewHost& preview
                              bool keep_presented)
     : screen_(screen), preview_(preview), keepPresented_(keep_presented) {}
 
-void SimulatedHost::Present(const gfx::Bitmap& back_buffer) {
+void SimulatedHost::Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) {
   presented_ = true;
+  // The presented image is kept as a screen would be: only the pixels the
+  // content says it changed are copied, so a frame left out shows up in it.
   if (preview_.preview) {
-    shell::PresentedImage(preview_, back_buffer, presentedImage_);
+    if (const gfx::Bitmap* image = stretch_.Update(preview_, back_buffer, changed)) {
+      gfx::CopyRegion(presentedImage_, *image, stretch_.Changed());
+    }
   } else if (keepPresented_) {
-    presentedImage_ = back_buffer;
+    gfx::CopyRegion(presentedImage_, back_buffer, changed);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/MemoryRegistry.h"
 #include "shell/Content.h"
 #include "shell/Random.h"
+#include "shell/ViewForm.h"
 #include "tools/capture/Deliverables.h"
 #include "tools/capture/Options.h"
 #include "tools/capture/Session.h"
@@ -58,7 +59,7 @@ class SimulatedHost final : public shell::ContentServices {
   std::uint32_t TickCount() override { return tick_; }
   gfx::Size ScreenSize() override { return screen_; }
   platform::Registry& Store() override { return store_; }
-  void Present(const gfx::Bitmap& back_buffer) override;
+  void Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) override;
   void MessageBox(const char* text, const char* caption) override;
 
  private:
@@ -68,6 +69,7 @@ class SimulatedHost final : public shell::ContentServices {
   std::uint32_t tick_ = 0;
   bool presented_ = false;
   gfx::Bitmap presentedImage_;
+  shell::PreviewStretch stretch_;
   platform::MemoryRegistry store_;
 };
 
