@@ -25,7 +25,7 @@ void BM_IdleFrame(benchmark::State& state) {
   Harness h({int(state.range(0)), int(state.range(1))}, 12345);
   h.Build(Settings(0));
   for (auto _ : state) {
-    h.scene().MoveCounter = 0;  // stays an idle frame
+    h.pacing().MoveCounter = 0;  // stays an idle frame
     h.Frame(10);
   }
   benchmark::DoNotOptimize(h.content.State().BackBuffer.Data());
@@ -36,8 +36,8 @@ void BM_SwitchFrame(benchmark::State& state) {
   const parade::SaverSettings s = Settings(5);
   h.Build(s);
   for (auto _ : state) {
-    h.scene().BackgroundPhase = parade::BackgroundPhase::Cover;
-    h.scene().PhaseElapsedMs = s.Delay * 1000 - 1;  // due on this move frame
+    h.pacing().BackgroundPhase = parade::BackgroundPhase::Cover;
+    h.pacing().PhaseElapsedMs = s.Delay * 1000 - 1;  // due on this move frame
     h.Frame(10);
   }
   benchmark::DoNotOptimize(h.content.State().BackBuffer.Data());

@@ -179,6 +179,19 @@ void ViewForm::RunFullScreenLoop() {
   }
 }
 
+void ViewForm::FollowParent(int width, int height) {
+  if (!host_.preview || (width == host_.Width() && height == host_.Height())) return;
+  host_.right = host_.left + width;
+  host_.bottom = host_.top + height;
+  window_.Place(0, 0, host_.Width(), host_.Height());
+  // The last frame at once in the new size: between frames a content may
+  // present nothing for a long while (a slide that stands).
+  if (lastPresented_ == nullptr) return;
+  if (const gfx::Bitmap* image = previewStretch_.Update(host_, *lastPresented_, gfx::Region())) {
+    window_.Present(*image, previewStretch_.Changed());
+  }
+}
+
 bool ViewForm::Dispatch(std::uint32_t message, std::uintptr_t wparam) {
   return message == kWmSysCommand && wparam == kScScreenSave;
 }
@@ -193,7 +206,10 @@ void ViewForm::Present(const gfx::Bitmap& back_buffer, const gfx::Region& change
   ++presents_;
   if (!host_.preview) {
     window_.Present(back_buffer, changed);
-  } else if (const gfx::Bitmap* image = previewStretch_.Update(host_, back_buffer, changed)) {
+    return;
+  }
+  lastPresented_ = &back_buffer;
+  if (const gfx::Bitmap* image = previewStretch_.Update(host_, back_buffer, changed)) {
     window_.Present(*image, previewStretch_.Changed());
   }
 }

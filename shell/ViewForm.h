@@ -91,6 +91,9 @@ class ViewForm final : private ContentServices {
   bool FormCloseQuery();
   void FormClose();
   void Timer1Timer();
+  // A preview's parent now has this size: the preview takes it, and shows
+  // the same scene stretched into it.
+  void FollowParent(int width, int height);
   // The window's message dispatch: true when the message was answered here
   // (result 1) and must not reach the platform's own handling.
   bool Dispatch(std::uint32_t message, std::uintptr_t wparam);
@@ -116,7 +119,7 @@ class ViewForm final : private ContentServices {
 
   SystemServices& system_;
   ViewWindow& window_;
-  const PreviewHost& host_;
+  PreviewHost host_;  // a preview's rectangle follows its parent's size
   int firstIntervalMs_;
   ContentFactory makeContent_;
   Random random_;
@@ -127,6 +130,7 @@ class ViewForm final : private ContentServices {
   bool timerStarted_ = false;
   std::uint64_t presents_ = 0;
   PreviewStretch previewStretch_;
+  const gfx::Bitmap* lastPresented_ = nullptr;  // the back buffer of the last present
   bool hosted_ = false;
   gfx::Size hostedSize_;
   std::unique_ptr<OverrideStore> overrideStore_;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace platform::qt {
 
@@ -27,7 +28,31 @@ QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizet
 
 }  // namespace
 
-bool IsX11Window(std::uint32_t handle) { return X11WindowSize(handle).has_value(); }
+namespace {
+// The root window of the screen that holds the window `handle`; nothing when
+// handle names no window.
+std::optional<xcb_window_t> RootOf(std::uint32_t handle) {
+  xcb_connection_t* c = X11Connection();
+  if (!c || handle == 0) return std::nullopt;
+  xcb_generic_error_t* error = nullptr;
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, handle), &error);
+  std::free(error);
+  if (geometry == nullptr) return std::nullopt;
+  const xcb_window_t root = geometry->root;
+  std::free(geometry);
+  return root;
+}
+}  // namespace
+
+bool IsX11Window(std::uint32_t handle) { return RootOf(handle).has_value(); }
+
+bool IsPreviewParent(std::uint32_t handle) {
+  // A root window covers its screen and never goes away: a preview in it
+  // could be neither seen as a preview nor ended.
+  const std::optional<xcb_window_t> root = RootOf(handle);
+  return root && *root != handle;
+}
 
 std::optional<gfx::Size> X11WindowSize(std::uint32_t handle) {
   xcb_connection_t* c = X11Connection();
@@ -146,6 +171,11 @@ bool QtSystem::GetWindowRect(std::uint32_t handle, std::int32_t& left, std::int3
   std::free(error);
   if (!g) return false;
   const xcb_window_t root = g->root;
+  if (root == handle) {
+    // No preview parent: see IsPreviewParent.
+    std::free(g);
+    return false;
+  }
   const int width = g->width;
   const int height = g->height;
   std::free(g);

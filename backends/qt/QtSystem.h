@@ -51,6 +51,9 @@ class QtSystem final : public shell::SystemServices {
 
 // Whether handle names an existing X11 window (false without X11).
 bool IsX11Window(std::uint32_t handle);
+// Whether handle names an X11 window that can hold a preview: an existing
+// window that is not a screen's root window.
+bool IsPreviewParent(std::uint32_t handle);
 
 // The size of an X11 window; nullopt when it does not exist (or without X11).
 std::optional<gfx::Size> X11WindowSize(std::uint32_t handle);

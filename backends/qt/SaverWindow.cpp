@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,14 +24,19 @@ namespace platform::qt {
 namespace {
 // How often a preview checks that its parent window still exists.
 constexpr int kParentWatchMs = 200;
-// How often, and how many times, the full-screen window retries its input grabs.
+// How often the full-screen window tries its input grabs until it holds
+// both: quickly while it is being mapped, then for as long as it runs.
 constexpr int kGrabRetryMs = 10;
-constexpr int kMaxGrabAttempts = 300;
+constexpr int kQuickGrabAttempts = 300;
+constexpr int kSlowGrabRetryMs = 100;
+// How often, while it holds them, it takes them again, in case another
+// client has taken them since.
+constexpr int kGrabRenewMs = 500;
 }  // namespace
 
 SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
                          const shell::Deliverable& deliverable, const shell::HostOptions& options)
-    : host_(host), hostTarget_(options.target) {
+    : system_(system), host_(host), hostTarget_(options.target) {
   setWindowTitle(QStringLiteral("ViewForm"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -68,6 +74,8 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   idleWait_.setSingleShot(true);
   idleWait_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&parentWatch_, &QTimer::timeout, this, [this] { WatchParent(); });
+  grabWatch_.setSingleShot(true);
+  QObject::connect(&grabWatch_, &QTimer::timeout, this, [this] { GrabInput(); });
 }
 
 SaverWindow::~SaverWindow() = default;
@@ -76,7 +84,7 @@ bool SaverWindow::Start() {
   if (hostTarget_ != shell::HostOptions::Target::Screen) return StartHosted();
   originKnown_ = !OnWayland();
   if (host_.preview) {
-    if (!IsX11Window(host_.parent)) return false;
+    if (!IsPreviewParent(host_.parent)) return false;
     QWindow* parent = QWindow::fromWinId(host_.parent);
     if (!parent) return false;
     setAttribute(Qt::WA_NativeWindow);
@@ -130,15 +138,26 @@ bool SaverWindow::StartHosted() {
 }
 
 void SaverWindow::GrabInput() {
-  // The X server refuses a grab until the window is mapped, which happens
-  // some time after show(): retry until both grabs hold, so that the very
-  // first key press or click already reaches the saver.
+  // The saver must not cover the screen without its input: the X server
+  // refuses a grab until the window is mapped, and while another client
+  // holds one (an open menu, a drag). So it tries until both grabs hold, and
+  // then takes them again now and then in case they were taken away.
+  if (closed_) return;
   QWindow* window = windowHandle();
   const bool keyboard = window && window->setKeyboardGrabEnabled(true);
   const bool mouse = window && window->setMouseGrabEnabled(true);
-  if (window) window->requestActivate();
-  if ((keyboard && mouse) || closed_ || ++grabAttempts_ > kMaxGrabAttempts) return;
-  QTimer::singleShot(kGrabRetryMs, this, [this] { GrabInput(); });
+  const bool held = keyboard && mouse;
+  if (!held) {
+    if (window) window->requestActivate();
+    // Without the pointer grab the moves may go to another client: watch the
+    // pointer here, so that moving it still ends the saver.
+    const QPoint p = QCursor::pos();
+    form_->FormMouseMove(p.x(), p.y());
+  }
+  ++grabAttempts_;
+  grabWatch_.start(held                                 ? kGrabRenewMs
+                   : grabAttempts_ < kQuickGrabAttempts ? kGrabRetryMs
+                                                        : kSlowGrabRetryMs);
 }
 
 std::uint32_t SaverWindow::Handle() { return static_cast<std::uint32_t>(winId()); }
@@ -255,6 +274,7 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   timer1_.stop();
   parentWatch_.stop();
+  grabWatch_.stop();
   if (QWindow* window = windowHandle(); window && !OnWayland()) {
     window->setKeyboardGrabEnabled(false);
     window->setMouseGrabEnabled(false);
@@ -271,14 +291,23 @@ void SaverWindow::showEvent(QShowEvent*) { form_->FormShow(); }
 void SaverWindow::WatchParent() {
   // A preview, and a saver in a host's window, has no input-driven exit: it
   // ends when the window it lives in goes away.
-  const bool hosted = hostTarget_ != shell::HostOptions::Target::Screen;
-  const std::optional<gfx::Size> size = X11WindowSize(hosted ? hostWindow_ : host_.parent);
-  if (!size) {
-    RequestClose();
-  } else if (hosted) {
-    // A host resizes its window when a monitor changes: the scene follows.
-    form_->HostResized(*size);
+  if (hostTarget_ != shell::HostOptions::Target::Screen) {
+    const std::optional<gfx::Size> size = X11WindowSize(hostWindow_);
+    if (!size) {
+      RequestClose();
+    } else {
+      // A host resizes its window when a monitor changes: the scene follows.
+      form_->HostResized(*size);
+    }
+    return;
   }
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+  if (!system_.GetWindowRect(host_.parent, left, top, right, bottom)) {
+    RequestClose();
+    return;
+  }
+  // It follows the host window's size, stretching the same scene into it.
+  form_->FollowParent(right - left, bottom - top);
 }
 
 }  // namespace platform::qt

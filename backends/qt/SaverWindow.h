@@ -55,6 +55,7 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   void GrabInput();
   bool StartHosted();
 
+  shell::SystemServices& system_;
   const shell::PreviewHost& host_;
   shell::HostOptions::Target hostTarget_;
   std::uint32_t hostWindow_ = 0;
@@ -62,6 +63,7 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   QTimer timer1_;
   QTimer idleWait_;
   QTimer parentWatch_;
+  QTimer grabWatch_;
   // The last frame presented, which every paint shows (the content keeps it
   // alive); null before the first.
   const gfx::Bitmap* frame_ = nullptr;

@@ -38,6 +38,9 @@ struct ParadeContentTestAccess {
     content.wholeFrame_ = true;
     return content.scene_;
   }
+  // For changes that leave the picture as it is (counters, clocks): the next
+  // frame draws only what it would have drawn anyway.
+  static SceneState& Pacing(ParadeContent& content) { return content.scene_; }
 };
 
 }  // namespace parade
@@ -100,6 +103,7 @@ struct Harness {
   ParadeContent content;
 
   SceneState& scene() { return ParadeContentTestAccess::Scene(content); }
+  SceneState& pacing() { return ParadeContentTestAccess::Pacing(content); }
   Walker& walker(int i) { return scene().walkers[std::size_t(i)]; }
   // Settings in one call, then BuildScene.
   void Build(const SaverSettings& s);

@@ -508,6 +508,25 @@ TEST(ViewForm, PreviewPresentsTheStretchOfWhatChanged) {
   EXPECT_EQ(h.win.presentedRegions.size(), 2u);
 }
 
+TEST(ViewForm, PreviewFollowsItsParentsSize) {
+  Harness h;
+  h.MakePreview();  // 152 x 112
+  h.Create();
+  h.form->FollowParent(152, 112);  // unchanged: nothing to do
+  EXPECT_TRUE(h.win.presented.empty());
+  h.form->Timer1Timer();
+  h.form->FollowParent(200, 150);
+  // Placed anew, and the last frame shown at once in the new size, whole.
+  EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 200, 150}));
+  ASSERT_EQ(h.win.presented.size(), 2u);
+  EXPECT_EQ(h.win.presented[1], (gfx::Size{200, 150}));
+  EXPECT_EQ(h.win.presentedRegions[1], (std::vector<gfx::Rect>{{0, 0, 200, 150}}));
+  h.form->Timer1Timer();  // the next frame: the content keeps its scene
+  h.form->Timer1Timer();
+  EXPECT_EQ(h.content->builds, 1);
+  EXPECT_EQ(h.win.presented.back(), (gfx::Size{200, 150}));
+}
+
 TEST(ViewForm, LoopWithoutRunningFlagRendersNothing) {
   Harness h;
   h.contentSetsRunning = false;

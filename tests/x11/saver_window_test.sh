@@ -2,14 +2,15 @@
 # Runs a saver in a real window under its own virtual X server and checks
 # how it starts, shows, and ends.
 #
-#   saver_window_test.sh SAVER PARENT_WINDOW CASE
-# CASE: key | click | move | small-move | preview | preview-bad-handle
+#   saver_window_test.sh SAVER PARENT_WINDOW CASE [GRAB_HOLDER]
+# CASE: key | click | move | small-move | grab-key | grab-move | preview |
+#       preview-resize | preview-root | preview-bad-handle |
 #       hosted | hosted-term | hosted-resize | hosted-root | hosted-bad-window | hosted-dpr
 set -u
-saver="$1"; parent_tool="$2"; case="$3"
+saver="$1"; parent_tool="$2"; case="$3"; holder_tool="${4:-}"
 work="$(mktemp -d)"
 export XDG_CONFIG_HOME="$work/config"
-trap 'kill $xvfb_pid 2>/dev/null; [ -n "${saver_pid:-}" ] && kill $saver_pid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $xvfb_pid 2>/dev/null; [ -n "${saver_pid:-}" ] && kill $saver_pid 2>/dev/null; [ -n "${holder_pid:-}" ] && kill $holder_pid 2>/dev/null; rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/xvfb.sh"
 start_xvfb
@@ -58,6 +59,52 @@ case "$case" in
         xdotool mousemove 400 331 ;;
     esac
     wait_exit || fail "saver still running after $case"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  grab-key|grab-move)
+    # Another client holds both grabs as the saver starts, for longer than a
+    # quick retry would wait (grab-key), or all along (grab-move).
+    xdotool mousemove 400 300
+    hold=6000; [ "$case" = grab-move ] && hold=30000
+    "$holder_tool" "$hold" >"$work/holder.out" &
+    holder_pid=$!
+    for _ in $(seq 200); do grep -q held "$work/holder.out" 2>/dev/null && break; sleep 0.05; done
+    grep -q held "$work/holder.out" || fail "the grab holder never held the grabs"
+    "$saver" /s >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    wait_window 800x600 >/dev/null || fail "no full-screen window"
+    if [ "$case" = grab-key ]; then
+      for _ in $(seq 300); do grep -q released "$work/holder.out" && break; sleep 0.05; done
+      sleep 0.5
+      kill -0 "$saver_pid" 2>/dev/null || fail "saver ended by itself"
+      xdotool key space
+    else
+      sleep 1
+      kill -0 "$saver_pid" 2>/dev/null || fail "saver ended by itself"
+      xdotool mousemove 480 300   # the moves go to the grab's holder
+    fi
+    wait_exit || fail "saver still running after $case"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  preview-resize)
+    # The parent grows to 300 x 220 halfway: the preview fills it all.
+    "$parent_tool" 152 112 3000 300 220 >"$work/parent.out" &
+    parent_pid=$!
+    for _ in $(seq 100); do [ -s "$work/parent.out" ] && break; sleep 0.05; done
+    parent=$(head -n1 "$work/parent.out")
+    "$saver" /p "$parent" >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    wait "$parent_pid"
+    read -r grown outside < <(awk '/^grown/ {print $2, $3}' "$work/parent.out")
+    [ "${outside:-0}" -gt 0 ] && [ "$((grown * 10))" -ge "$((outside * 9))" ] ||
+      fail "only ${grown:-0} of ${outside:-0} pixels of the grown parent drawn"
+    wait_exit || fail "preview kept running after its parent went away"
+    ;;
+  preview-root)
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    "$saver" /p "$root" >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    wait_exit || fail "a preview in the root window kept running"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     ;;
   preview)
