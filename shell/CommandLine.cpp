@@ -82,7 +82,7 @@ enum class Option { Root, WindowId, Help, Version, Setting, FillMode, Scale };
 // One host option: its long name, the single-dash spelling the hosts also
 // use (empty when there is none), and for the settings the stored value it
 // replaces.
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   std::string_view shortName;
   Option option;
@@ -91,7 +91,7 @@ struct OptionSpec {
 };
 
 // clang-format off
-constexpr std::array<OptionSpec, 10> kOptions{{
+constexpr std::array<KnownOption, 10> kOptions{{
     {.name = "--root", .shortName = "-root", .option = Option::Root},
     {.name = "--window-id", .shortName = "-window-id", .option = Option::WindowId},
     {.name = "--help", .shortName = "", .option = Option::Help},
@@ -111,17 +111,17 @@ bool TakesValue(Option o) {
 
 // The option an argument names ("--name" or "--name=value"), and the value
 // after "=" when there is one.
-const OptionSpec* FindOption(std::string_view arg, std::optional<std::string_view>& inlineValue) {
+const KnownOption* FindOption(std::string_view arg, std::optional<std::string_view>& inlineValue) {
   inlineValue.reset();
   std::string_view name = arg;
   if (const std::size_t eq = arg.find('='); eq != std::string_view::npos && arg.starts_with("-")) {
     name = arg.substr(0, eq);
     inlineValue = arg.substr(eq + 1);
   }
-  for (const OptionSpec& spec : kOptions) {
-    if (name == spec.name || (!spec.shortName.empty() && name == spec.shortName)) {
-      if (inlineValue && !TakesValue(spec.option)) return nullptr;
-      return &spec;
+  for (const KnownOption& known : kOptions) {
+    if (name == known.name || (!known.shortName.empty() && name == known.shortName)) {
+      if (inlineValue && !TakesValue(known.option)) return nullptr;
+      return &known;
     }
   }
   return nullptr;
@@ -167,25 +167,25 @@ std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
   bool root = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const OptionSpec* spec = FindOption(arg, inlineValue);
-    if (!spec) throw UsageError("unknown option '" + arg + "'");
+    const KnownOption* known = FindOption(arg, inlineValue);
+    if (!known) throw UsageError("unknown option '" + arg + "'");
     std::string_view value;
-    if (TakesValue(spec->option)) {
+    if (TakesValue(known->option)) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        throw UsageError(std::string(spec->name) + " needs a value");
+        throw UsageError(std::string(known->name) + " needs a value");
       }
     }
-    switch (spec->option) {
+    switch (known->option) {
       case Option::Root:
         root = true;
         break;
       case Option::WindowId:
         options.target = HostOptions::Target::Window;
-        options.window = WindowValue(spec->name, value);
+        options.window = WindowValue(known->name, value);
         break;
       case Option::Help:
         options.help = true;
@@ -194,13 +194,13 @@ std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
         options.version = true;
         break;
       case Option::Setting:
-        options.overrides.values.emplace_back(spec->storeName, SettingValue(spec->name, value));
+        options.overrides.values.emplace_back(known->storeName, SettingValue(known->name, value));
         break;
       case Option::FillMode:
-        options.overrides.values.emplace_back(spec->storeName, spec->fixedValue);
+        options.overrides.values.emplace_back(known->storeName, known->fixedValue);
         break;
       case Option::Scale: {
-        const std::int32_t scale = SettingValue(spec->name, value);
+        const std::int32_t scale = SettingValue(known->name, value);
         if (scale < 1 || scale > kMaxPixelScale) {
           throw UsageError("--scale takes 1 to " + std::to_string(kMaxPixelScale) + ", not " +
                            std::string(value));
