@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Writes the gallery of the character savers into docs/gallery/:
-#   <name>.png         one frame after two simulated minutes: twenty walkers on a
-#                      1024 × 768 screen, the clock advanced 10 ms per frame-loop call
-#   <name>-sheets.png  every sprite sheet of the character, each image framed,
-#                      on grey so that the transparent parts show
-# for every character saver in the list of savers/CMakeLists.txt. Builds
-# saver-capture first; needs ImageMagick (montage and convert).
+# Writes the gallery of the savers into docs/gallery/, what a user sees with the
+# default settings (five walkers, a new picture every 60 seconds, random fill
+# colours; the slide show's five seconds a slide):
+#   <name>.png          one frame 58 s into the first phase on a 1920 × 1080 screen
+#                       (the slide show: 60 s in), the clock advanced 10 ms per
+#                       frame-loop call
+#   <name>-preview.gif  the four seconds before it on a 1280 × 720 screen (the
+#                       slide show: 53 to 57 s), ten frames a second, at half size
+#   <name>-sheets.png   every sprite sheet of the character, each image framed,
+#                       on grey so that the transparent parts show
+#   slideshow-slides.png  the fifteen slides on one sheet
+# for every saver in the list of parade/profiles/Characters.cmake. Builds saver-capture
+# first; needs ImageMagick (montage and convert) and gifsicle.
 #
 #   scripts/gallery.sh            (BUILD_DIR and JOBS change the build folder and job count)
 set -euo pipefail
@@ -14,19 +20,23 @@ build="${BUILD_DIR:-$here/build}"
 jobs="${JOBS:-$(nproc)}"
 out="$here/docs/gallery"
 
-# Two minutes at 10 ms a call.
-tick_ms=10
-calls=12000
-walkers=20
-screen=1024x768
 seed=1
-# The first picture stays in its uncovering phase for the whole run.
-delay=600
+tick_ms=10
+# The still: 58 s into the first phase.
+still_screen=1920x1080
+still_calls=5800
+# The preview: the four seconds before it, every 100 ms, on a smaller screen so
+# that the walkers stay visible at half size.
+preview_screen=1280x720
+preview_size=640x360
+preview_every=10
+preview_frames=40
+preview_colors=96
 sheet_background='#c8c8c8'
 frame_outline='#8a8a8a'
 
-for tool in montage convert; do
-  command -v "$tool" >/dev/null || { echo "gallery.sh needs ImageMagick ($tool): apt-get install imagemagick" >&2; exit 1; }
+for tool in montage convert gifsicle; do
+  command -v "$tool" >/dev/null || { echo "gallery.sh needs $tool: apt-get install imagemagick gifsicle" >&2; exit 1; }
 done
 
 "$here/scripts/install-deps.sh"
@@ -34,8 +44,10 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs" --target saver-capture
 capture="$build/bin/saver-capture"
 
-mapfile -t names < <(sed -n 's/^[[:space:]]*saver_add_character(\([a-z0-9_]*\).*/\1/p' "$here/savers/CMakeLists.txt")
-[ ${#names[@]} -gt 0 ] || { echo "no saver_add_character entries in savers/CMakeLists.txt" >&2; exit 1; }
+# The characters, lower-cased, from the one list of them.
+mapfile -t names < <(sed -n 's/^[[:space:]]*saver_character(\([A-Za-z0-9]*\).*/\L\1/p' \
+  "$here/parade/profiles/Characters.cmake")
+[ ${#names[@]} -gt 0 ] || { echo "no saver_character entries in parade/profiles/Characters.cmake" >&2; exit 1; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -44,12 +56,27 @@ mkdir -p "$out"
 # The value of a numeric field on one line of index.json.
 field() { sed -n "s/.*\"$2\":\([0-9]*\).*/\1/p" <<<"$1"; }
 
+# The still and the animated preview of one saver (the default settings).
+still_and_preview() {  # NAME STILL_CALLS PREVIEW_CALLS
+  local name="$1" calls="$2" preview_calls="$3" frames
+  mkdir -p "$work/$name/still" "$work/$name/preview"
+  "$capture" "$name" --screen "$still_screen" --seed "$seed" --tick-ms "$tick_ms" \
+    --calls "$calls" --png-every "$calls" --png "$work/$name/still" >/dev/null
+  cp "$work/$name/still/$(printf '%06d' "$calls").png" "$out/$name.png"
+  "$capture" "$name" --screen "$preview_screen" --seed "$seed" --tick-ms "$tick_ms" \
+    --calls "$preview_calls" --png-every "$preview_every" --png "$work/$name/preview" >/dev/null
+  mapfile -t frames < <(ls "$work/$name/preview"/*.png | sort | tail -n "$preview_frames")
+  # One palette for every frame, so that a frame stores only what changed.
+  convert "${frames[-1]}" -resize "$preview_size" +dither -colors "$preview_colors" -unique-colors \
+    "$work/$name/palette.gif"
+  convert -delay $((preview_every * tick_ms / 10)) -loop 0 "${frames[@]}" -resize "$preview_size" \
+    +dither -remap "$work/$name/palette.gif" -layers OptimizeTransparency "$work/$name/preview.gif"
+  gifsicle -O3 "$work/$name/preview.gif" -o "$out/$name-preview.gif"
+}
+
 for name in "${names[@]}"; do
   echo "gallery: $name"
-  mkdir -p "$work/$name/frames"
-  "$capture" "$name" --screen "$screen" --seed "$seed" --set Member="$walkers" --set Delay="$delay" \
-    --tick-ms "$tick_ms" --calls "$calls" --png-every "$calls" --png "$work/$name/frames"
-  cp "$work/$name/frames/$(printf '%06d' "$calls").png" "$out/$name.png"
+  still_and_preview "$name" "$still_calls" "$still_calls"
 
   "$capture" "$name" --dump-assets "$work/$name/assets" >/dev/null
   montage_args=()
@@ -78,8 +105,11 @@ for name in "${names[@]}"; do
 done
 echo "gallery: wrote ${#names[@]} characters to $out"
 
-# The slide show's fifteen slides, numbered, on one sheet.
+# The slide show a minute in (a slide on display); the preview from 53 to 57 s
+# (a slide going, the black second, the next one coming in). And its fifteen
+# slides, numbered, on one sheet.
 echo "gallery: slideshow"
+still_and_preview slideshow 6000 5700
 "$capture" slideshow --dump-assets "$work/slideshow" --calls 1 >/dev/null
 slides=()
 for ((k = 1; k <= 15; k++)); do

@@ -7,12 +7,15 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev libxcb1-dev libx11-dev
+  qt6-tools-dev qt6-l10n-tools  # qt_add_translations: the dialogs' English texts
+  qt6-translations-l10n         # Qt's own texts (the colour dialog) in Japanese
   libstb-dev libpng-dev zlib1g-dev
   libcairo2-dev libimagequant-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
+  openbox  # a real window manager for the dialogs' frame test and the screen-saver hosts' test
   x11-xserver-utils  # tests/x11: xrandr splits the virtual screen into two monitors
-  procps xscreensaver xsecurelock openbox  # tests/hosts: the savers inside real screen-saver hosts
+  procps xscreensaver xsecurelock  # tests/hosts: the savers inside real screen-saver hosts
   lintian desktop-file-utils libxml2-utils  # tests/install: the package and its files
   weston qt6-wayland  # tests/hosts: a Wayland session
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer

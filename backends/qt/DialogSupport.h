@@ -6,12 +6,18 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
+#include <optional>
 #include <string_view>
 
+class QGroupBox;
 class QLabel;
+class QLocale;
 class QWidget;
 
 namespace platform::qt {
@@ -33,6 +39,26 @@ Control* Named(const char* designName, Control* control) {
   return control;
 }
 
+// The dialogs' language. Their texts are written in Japanese and shown as
+// written on Japanese systems; elsewhere they are shown in English, through
+// Qt's translation system (translations/saver_en.ts). Qt's own texts, such as
+// those of the colour dialog, follow the same language.
+enum class DialogLanguage { Japanese, English };
+
+DialogLanguage LanguageFor(const QLocale& locale);
+
+// Installs the translators of `language` in the application, replacing those
+// of an earlier call.
+void UseDialogLanguage(DialogLanguage language);
+
+// The language in use; chosen from the system's locale at the first call
+// unless UseDialogLanguage chose it before.
+DialogLanguage EnsureDialogLanguage();
+
+// A message of the savers' own (such as the slide show's "キーが開けません。")
+// in the dialogs' language.
+QString TranslatedMessage(std::string_view text);
+
 // Maps the dialogs' face, "ＭＳ Ｐゴシック", to IPAPGothic: no Linux font
 // package ships that name, and fontconfig would fall back to a face without
 // the right Japanese glyph widths. Safe to call more than once.
@@ -45,9 +71,29 @@ QFont DialogFont();
 // minimise or maximise box.
 Qt::WindowFlags DialogWindowFlags();
 
-// Moves the window so that it lies in the middle of the primary screen:
-// left = (screen width − window width) / 2, top likewise, truncated toward zero.
-void CentreOnPrimaryScreen(QWidget& window);
+// The dialogs' design sizes are outer sizes, frame included. When the window
+// manager does not say how thick its frame is, the frame is taken to be a
+// 3 px border with a 19 px caption.
+inline constexpr QMargins kAssumedFrame{3, 3 + 19, 3, 3};
+
+// The client size that gives a window the outer size `outer` inside `frame`.
+QSize ClientSizeFor(QSize outer, const QMargins& frame);
+
+// The frame the window manager will put around `window`, asked for before the
+// window is shown (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS).
+// nullopt when the platform is not X11, no window manager supports the
+// request, or it does not answer within a second.
+std::optional<QMargins> AskFrameExtents(QWidget& window);
+
+// Places the window so that its outer box, of size `outer` with the client
+// area inside `frame`, lies in the middle of the primary screen: the box's
+// left = (screen width − outer width) / 2, top likewise, truncated toward zero.
+void CentreOnPrimaryScreen(QWidget& window, QSize outer, const QMargins& frame);
+
+// A group box drawn the classic way: its frame line runs through the middle of
+// the caption, which starts 8 px from the left, so the controls placed at
+// their design positions sit inside the frame.
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, QRect geometry);
 
 // Places a label at its design position and size, grown to the right and
 // down when its text needs more room (labels size themselves to their text).

@@ -1,6 +1,7 @@
 #include "backends/qt/ParadeConfigForm.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+
+#include <algorithm>
 
 #include "backends/qt/DialogSupport.h"
 #include "gfx/Bitmap.h"
@@ -18,6 +21,49 @@
 namespace platform::qt::parade_config {
 
 namespace {
+
+// The form's texts in the dialogs' language (see DialogSupport.h).
+QString Tr(const char* japanese) {
+  return QCoreApplication::translate("ParadeConfigForm", japanese);
+}
+
+// The texts of Tr for the translation tools, which look for literal texts.
+[[maybe_unused]] constexpr const char* kTexts[] = {
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "人数"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "歩く速さ"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "背景を切り替える時間"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "背景を塗りつぶす色の指定"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "ランダム"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "単色"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "色の指定"),
+    // The speed names, without the spaces that right-align them.
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "かめさん"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "少しゆっくり"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "ふつう"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "少し急ぎ足"),
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "うさぎさん"),
+    //: The number of walkers; %1 is the number.
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "%1人"),
+    //: Seconds; %1 is the number.
+    QT_TRANSLATE_NOOP("ParadeConfigForm", "%1秒"),
+};
+
+// A label text built by the core as a number and a one-character unit
+// (" 5人", " 60秒"), in the dialogs' language: `unit` is "%1人" or "%1秒".
+QString NumberWithUnit(std::string_view text, const char* unit) {
+  QString number = FromUtf8(text);
+  number.chop(1);
+  return Tr(unit).arg(number);
+}
+
+// A speed name: as the core gives it in Japanese, padded to right-align;
+// translated without the padding.
+QString SpeedLabel(std::string_view name) {
+  const QString japanese = FromUtf8(name);
+  const QByteArray source = japanese.trimmed().toUtf8();
+  const QString shown = Tr(source.constData());
+  return shown == japanese.trimmed() ? japanese : shown;
+}
 
 constexpr SettingsDialog::Face kFace{
     .size = {369, 355}, .okButton = {276, 15, 82, 25}, .cancelButton = {277, 51, 81, 25}};
@@ -41,17 +87,23 @@ QSlider* MakeTrackBar(QWidget* parent, const shell::SettingRange& range, int pos
   return bar;
 }
 
+// Where a label keeps its design rectangle, from which it grows for each text.
+constexpr char kDesignProperty[] = "design";
+
 QLabel* MakeLabel(QWidget* parent, std::string_view text, QRect design) {
   auto* label = new QLabel(FromUtf8(text), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setProperty(kDesignProperty, design);
   PlaceLabel(*label, design.x(), design.y(), design.width(), design.height());
   return label;
 }
 
-// A label's text changes; it keeps its place and grows to fit.
+// A label's text changes; it keeps its design place and grows from its
+// design size as far as the new text needs.
 void SetLabelText(QLabel& label, const QString& text) {
   label.setText(text);
-  PlaceLabel(label, label.x(), label.y(), label.width(), label.height());
+  const QRect design = label.property(kDesignProperty).toRect();
+  PlaceLabel(label, design.x(), design.y(), design.width(), design.height());
 }
 
 // The stored Color value of a picked colour, and the colour of a stored value.
@@ -102,38 +154,40 @@ TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitl
 TConfigForm::~TConfigForm() = default;
 
 void TConfigForm::CreateControls(std::string_view displayName) {
-  GroupBox1 = Named("GroupBox1", new QGroupBox(QStringLiteral("人数"), this));
-  GroupBox1->setGeometry(12, 14, 254, 46);
+  GroupBox1 = Named("GroupBox1", MakeGroupBox(this, Tr("人数"), {12, 14, 254, 46}));
   TrackBar1 =
       Named("TrackBar1", MakeTrackBar(GroupBox1, ::parade::kMemberBar, 1, true, {8, 16, 175, 22}));
   Label1 = Named("Label1", MakeLabel(GroupBox1, "1 人", {216, 20, 22, 12}));
 
-  GroupBox2 = Named("GroupBox2", new QGroupBox(QStringLiteral("歩く速さ"), this));
-  GroupBox2->setGeometry(12, 66, 254, 46);
+  GroupBox2 = Named("GroupBox2", MakeGroupBox(this, Tr("歩く速さ"), {12, 66, 254, 46}));
   TrackBar2 =
       Named("TrackBar2", MakeTrackBar(GroupBox2, ::parade::kSpeedBar, 2, true, {8, 16, 175, 22}));
   Label2 = Named("Label2", MakeLabel(GroupBox2, "　　　ふつう", {186, 21, 55, 12}));
 
-  GroupBox3 = Named("GroupBox3", new QGroupBox(QStringLiteral("背景を切り替える時間"), this));
-  GroupBox3->setGeometry(12, 118, 339, 46);
+  GroupBox3 =
+      Named("GroupBox3", MakeGroupBox(this, Tr("背景を切り替える時間"), {12, 118, 339, 46}));
   TrackBar3 =
       Named("TrackBar3", MakeTrackBar(GroupBox3, ::parade::kDelayBar, 60, false, {8, 16, 281, 22}));
   Label3 = Named("Label3", MakeLabel(GroupBox3, "60 秒", {297, 19, 28, 12}));
 
-  GroupBox4 = Named("GroupBox4", new QGroupBox(QStringLiteral("背景を塗りつぶす色の指定"), this));
-  GroupBox4->setGeometry(12, 174, 339, 46);
-  RadioButton1 = Named("RadioButton1", new QRadioButton(QStringLiteral("ランダム"), GroupBox4));
-  RadioButton1->setGeometry(8, 19, 81, 17);
+  GroupBox4 =
+      Named("GroupBox4", MakeGroupBox(this, Tr("背景を塗りつぶす色の指定"), {12, 174, 339, 46}));
+  RadioButton1 = Named("RadioButton1", new QRadioButton(Tr("ランダム"), GroupBox4));
+  // Radio buttons grow to fit their captions, as the labels do.
+  RadioButton1->setGeometry(8, 19, std::max(81, RadioButton1->sizeHint().width()),
+                            std::max(17, RadioButton1->sizeHint().height()));
   RadioButton1->setChecked(true);
-  RadioButton2 = Named("RadioButton2", new QRadioButton(QStringLiteral("単色"), GroupBox4));
-  RadioButton2->setGeometry(150, 18, 55, 17);
+  RadioButton2 = Named("RadioButton2", new QRadioButton(Tr("単色"), GroupBox4));
+  // A longer caption grows it to the left, away from the swatch.
+  const int radio2Width = std::max(55, RadioButton2->sizeHint().width());
+  RadioButton2->setGeometry(150 + 55 - radio2Width, 18, radio2Width,
+                            std::max(17, RadioButton2->sizeHint().height()));
   PaintBox1 = Named("PaintBox1", new PaintBox(GroupBox4));
   PaintBox1->setGeometry(208, 16, kSwatchSize, kSwatchSize);
-  Button3 = Named("Button3", new QPushButton(QStringLiteral("色の指定"), GroupBox4));
+  Button3 = Named("Button3", new QPushButton(Tr("色の指定"), GroupBox4));
   Button3->setGeometry(241, 16, 87, 22);
 
-  GroupBox5 = Named("GroupBox5", new QGroupBox(this));
-  GroupBox5->setGeometry(12, 225, kAboutPanelWidth, 92);
+  GroupBox5 = Named("GroupBox5", MakeGroupBox(this, QString(), {12, 225, kAboutPanelWidth, 92}));
   const std::string_view about[] = {kProductLine, displayName, kRightsNotice, kCreditLine};
   const int tops[] = {19, 37, 56, 72};
   QLabel** lines[] = {&Label4, &Label5, &Label6, &Label7};
@@ -164,7 +218,7 @@ void TConfigForm::CreateControls(std::string_view displayName) {
 }
 
 void TConfigForm::FormCreate() {
-  CentreOnPrimaryScreen(*this);
+  CentreOnPrimaryScreen(*this, OuterSize(), Frame());
   const std::optional<::parade::SaverSettings> stored = Load(::parade::kSettingsTable);
   if (!stored) return;  // closed at creation: the controls keep their design values
   chosenColor_ = stored->Color;
@@ -188,15 +242,15 @@ void TConfigForm::FormPaint(QPainter& swatch) {
 }
 
 void TConfigForm::TrackBar1Change() {
-  SetLabelText(*Label1, FromUtf8(::parade::WalkerCountText(TrackBar1->value())));
+  SetLabelText(*Label1, NumberWithUnit(::parade::WalkerCountText(TrackBar1->value()), "%1人"));
 }
 
 void TConfigForm::TrackBar2Change() {
-  SetLabelText(*Label2, FromUtf8(::parade::SpeedName(TrackBar2->value())));
+  SetLabelText(*Label2, SpeedLabel(::parade::SpeedName(TrackBar2->value())));
 }
 
 void TConfigForm::TrackBar3Change() {
-  SetLabelText(*Label3, FromUtf8(::parade::SecondsText(TrackBar3->value())));
+  SetLabelText(*Label3, NumberWithUnit(::parade::SecondsText(TrackBar3->value()), "%1秒"));
 }
 
 void TConfigForm::RebuildLabels() {

@@ -15,6 +15,8 @@
 #include <ctime>
 #include <optional>
 
+#include "backends/qt/DialogSupport.h"
+
 namespace platform::qt {
 
 namespace {
@@ -23,8 +25,6 @@ xcb_connection_t* X11Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
 }
-
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 
@@ -204,7 +204,7 @@ void QtSystem::MessageBox(std::string_view text, std::string_view caption) {
                  text.data());
     return;
   }
-  QMessageBox::information(nullptr, FromUtf8(caption), FromUtf8(text));
+  QMessageBox::information(nullptr, FromUtf8(caption), TranslatedMessage(text));
 }
 
 }  // namespace platform::qt

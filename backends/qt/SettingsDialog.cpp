@@ -1,5 +1,6 @@
 #include "backends/qt/SettingsDialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -12,15 +13,21 @@ SettingsDialog::SettingsDialog(shell::SystemServices& system, std::string_view a
     : QDialog(nullptr, DialogWindowFlags()),
       system_(system),
       appTitle_(appTitle),
-      keyPath_(std::move(keyPath)) {
+      keyPath_(std::move(keyPath)),
+      outerSize_(face.size),
+      frame_(AskFrameExtents(*this).value_or(kAssumedFrame)) {
+  EnsureDialogLanguage();
   setObjectName(QStringLiteral("ConfigForm"));
-  setWindowTitle(QStringLiteral("設定"));
+  setWindowTitle(QCoreApplication::translate("SettingsDialog", "設定"));
   setFont(DialogFont());
-  resize(face.size);
+  // The design size is the outer size: the client area is what the frame leaves.
+  resize(ClientSizeFor(face.size, frame_));
 
-  Button1 = Named("Button1", new QPushButton(QStringLiteral("OK"), this));
+  Button1 =
+      Named("Button1", new QPushButton(QCoreApplication::translate("SettingsDialog", "OK"), this));
   Button1->setGeometry(face.okButton);
-  Button2 = Named("Button2", new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this));
+  Button2 = Named("Button2",
+                  new QPushButton(QCoreApplication::translate("SettingsDialog", "ｷｬﾝｾﾙ"), this));
   Button2->setGeometry(face.cancelButton);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -7,7 +7,8 @@
 //   class TConfigForm final : public SettingsDialog {
 //     TConfigForm(...) : SettingsDialog(system, appTitle, keyPath, kFace) {
 //       CreateControls();  // after the two buttons, in tab order
-//       FormCreate();      // CentreOnPrimaryScreen, then Load(kSettingsTable)
+//       FormCreate();      // CentreOnPrimaryScreen(*this, OuterSize(), Frame()), then
+//       Load(kSettingsTable)
 //     }
 //     void Button1Click() override { Write(kSettingsTable, values); }
 //   };
@@ -17,6 +18,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -55,6 +57,10 @@ class SettingsDialog : public QDialog {
                  const Face& face);
 
   QPushButton& OkButton() const { return *Button1; }
+  // The design size, which is the window's outer size, frame included, and
+  // the frame: as the window manager reported it, or as assumed.
+  QSize OuterSize() const { return outerSize_; }
+  QMargins Frame() const { return frame_; }
   QPushButton& CancelButton() const { return *Button2; }
 
   // The settings to fill the controls with, or nullopt when the key can be
@@ -86,6 +92,8 @@ class SettingsDialog : public QDialog {
   shell::SystemServices& system_;
   const std::string appTitle_;
   const std::string keyPath_;
+  const QSize outerSize_;
+  const QMargins frame_;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
   bool closedAtCreation_ = false;

@@ -1,5 +1,6 @@
 #include "backends/qt/SlideConfigForm.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +19,6 @@ constexpr SettingsDialog::Face kFace{
 // A click on the slider's groove moves it by this much, as on the platform
 // the dialog was designed for.
 constexpr int kTrackBarPageSize = 2;
-constexpr std::string_view kSaverName = "スライドショー";
 
 }  // namespace
 
@@ -31,8 +31,9 @@ TConfigForm::TConfigForm(shell::SystemServices& system, std::string_view appTitl
 TConfigForm::~TConfigForm() = default;
 
 void TConfigForm::CreateControls() {
-  GroupBox1 = Named("GroupBox1", new QGroupBox(QStringLiteral("表示時間"), this));
-  GroupBox1->setGeometry(12, 12, 333, 46);
+  GroupBox1 = Named("GroupBox1",
+                    MakeGroupBox(this, QCoreApplication::translate("SlideConfigForm", "表示時間"),
+                                 {12, 12, 333, 46}));
   TrackBar1 = Named("TrackBar1", new QSlider(Qt::Horizontal, GroupBox1));
   TrackBar1->setRange(slideshow::kDelayBar.min, slideshow::kDelayBar.max);
   TrackBar1->setValue(slideshow::kDelayBar.min);
@@ -44,8 +45,7 @@ void TConfigForm::CreateControls() {
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceLabel(*Label1, 286, 20, 20, 12);
 
-  GroupBox5 = Named("GroupBox5", new QGroupBox(this));
-  GroupBox5->setGeometry(12, 64, 339, 97);
+  GroupBox5 = Named("GroupBox5", MakeGroupBox(this, QString(), {12, 64, 339, 97}));
   struct Line {
     QLabel** label;
     const char* name;
@@ -56,12 +56,15 @@ void TConfigForm::CreateControls() {
   // both sides.
   const Line lines[] = {
       {&Label4, "Label4", kProductLine, {51, 19, 236, 12}},
-      {&Label5, "Label5", kSaverName, {136, 38, 70, 12}},
+      {&Label5, "Label5", {}, {136, 38, 70, 12}},
       {&Label6, "Label6", kRightsNotice, {6, 56, 328, 12}},
       {&Label7, "Label7", kCreditLine, {71, 72, 197, 12}},
   };
   for (const Line& line : lines) {
-    *line.label = Named(line.name, new QLabel(FromUtf8(line.text), GroupBox5));
+    const QString text = line.label == &Label5
+                             ? QCoreApplication::translate("SlideConfigForm", "スライドショー")
+                             : FromUtf8(line.text);
+    *line.label = Named(line.name, new QLabel(text, GroupBox5));
     CentreLabel(**line.label, line.design.x(), line.design.y(), line.design.width(),
                 line.design.height());
   }
@@ -73,7 +76,7 @@ void TConfigForm::CreateControls() {
 }
 
 void TConfigForm::FormCreate() {
-  CentreOnPrimaryScreen(*this);
+  CentreOnPrimaryScreen(*this, OuterSize(), Frame());
   const std::optional<slideshow::SlideSettings> stored = Load(slideshow::kSettingsTable);
   if (!stored) return;  // closed at creation, without a message
   // The slider clamps the stored value into 5..60.
@@ -85,7 +88,12 @@ void TConfigForm::FormPaint() { UpdateDelayLabel(); }
 void TConfigForm::TrackBar1Change() { UpdateDelayLabel(); }
 
 void TConfigForm::UpdateDelayLabel() {
-  const QString text = FromUtf8(slideshow::DelayLabelText(TrackBar1->value()));
+  // The core's text is the number and "秒"; the unit goes through the translation.
+  QString number = FromUtf8(slideshow::DelayLabelText(TrackBar1->value()));
+  number.chop(1);
+  const QString text =
+      //: Seconds; %1 is the number.
+      QCoreApplication::translate("SlideConfigForm", "%1秒").arg(number);
   if (Label1->text() == text) return;  // repainting the form must not repaint it again
   Label1->setText(text);
   PlaceLabel(*Label1, Label1->x(), Label1->y(), Label1->width(), Label1->height());

@@ -335,7 +335,7 @@ void CastleBlock(cairo_t* cr, Rng& rng, double x, double ground, double w, doubl
 }
 
 void CastleHill(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x6aa8e8)}, {1, Hex(0xd0e8fa)}}, 0, 260);
+  Sky(cr, {{0, Hex(0x6aa8e8)}, {1, Hex(0xd0e8fa)}}, 260);
   for (int i = 0; i < 8; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 160), rng.Range(80, 170), Hex(0xffffff),
           Hex(0xd0e0f0));
@@ -398,7 +398,7 @@ void CastleHill(cairo_t* cr, Rng& rng) {
 }
 
 void Tournament(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x7ab8f0)}, {1, Hex(0xd8ecfa)}}, 0, 200);
+  Sky(cr, {{0, Hex(0x7ab8f0)}, {1, Hex(0xd8ecfa)}}, 200);
   for (int i = 0; i < 7; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(80, 150), Hex(0xffffff),
           Hex(0xd0e0f0));

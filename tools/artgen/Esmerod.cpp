@@ -343,7 +343,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
 using namespace kit;
 
 void AutumnForest(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x9ac0e0)}, {0.5, Hex(0xf6d8a0)}, {1, Hex(0xf0b070)}}, 0, 330);
+  Sky(cr, {{0, Hex(0x9ac0e0)}, {0.5, Hex(0xf6d8a0)}, {1, Hex(0xf0b070)}}, 330);
   Glow(cr, 200, 120, 220, Hex(0xfff0c0), 0.7);
   for (int i = 0; i < 6; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 110), rng.Range(70, 140), Hex(0xfff4e4),
@@ -405,7 +405,7 @@ void AutumnForest(cairo_t* cr, Rng& rng) {
 }
 
 void AutumnVillage(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x7aa8d8)}, {1, Hex(0xe8d8c0)}}, 0, 230);
+  Sky(cr, {{0, Hex(0x7aa8d8)}, {1, Hex(0xe8d8c0)}}, 230);
   for (int i = 0; i < 7; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 140), rng.Range(80, 160), Hex(0xfff6ec),
           Hex(0xd8c8c0));

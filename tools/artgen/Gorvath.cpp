@@ -305,7 +305,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
 using namespace kit;
 
 void SunnyBeach(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x3aa0f0)}, {1, Hex(0xb8e8ff)}}, 0, 200);
+  Sky(cr, {{0, Hex(0x3aa0f0)}, {1, Hex(0xb8e8ff)}}, 200);
   Glow(cr, 90, 60, 120, Hex(0xfffbe0), 0.9);
   cairo_arc(cr, 90, 60, 28, 0, 2 * kPi);
   Fill(cr, Hex(0xfffce8));
@@ -380,8 +380,7 @@ void SunnyBeach(cairo_t* cr, Rng& rng) {
 }
 
 void IslandSunset(cairo_t* cr, Rng& rng) {
-  VerticalGradient(
-      cr, {{0, Hex(0x2a1a5a)}, {0.4, Hex(0xd84a6a)}, {0.75, Hex(0xff9a4a)}, {1, Hex(0xffe08a)}}, 0,
+  Sky(cr, {{0, Hex(0x2a1a5a)}, {0.4, Hex(0xd84a6a)}, {0.75, Hex(0xff9a4a)}, {1, Hex(0xffe08a)}},
       250);
   Glow(cr, 320, 250, 240, Hex(0xffd080), 0.8);
   cairo_arc(cr, 320, 250, 50, kPi, 2 * kPi);

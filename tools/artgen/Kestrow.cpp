@@ -215,7 +215,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
 using namespace kit;
 
 void VegetablePatch(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x9ad0f4)}, {1, Hex(0xe8f6ff)}}, 0, 150);
+  Sky(cr, {{0, Hex(0x9ad0f4)}, {1, Hex(0xe8f6ff)}}, 150);
   for (int i = 0; i < 6; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 100), rng.Range(60, 130), Hex(0xffffff),
           Hex(0xd0e4f4));
@@ -288,7 +288,9 @@ void VegetablePatch(cairo_t* cr, Rng& rng) {
 
 void Underground(cairo_t* cr, Rng& rng) {
   // A strip of garden on top, then layers of earth with tunnels and treasures.
-  VerticalGradient(cr, {{0, Hex(0x9ad0f4)}, {1, Hex(0xd8f0ff)}}, 0, 70);
+  Sky(cr, {{0, Hex(0x9ad0f4)}, {1, Hex(0xd8f0ff)}}, 70);
+  // The turf under the grass reaches down to the earth.
+  VerticalGradient(cr, {{0, Hex(0x5a9a3a)}, {1, Hex(0x3e7a2a)}}, 68, 79);
   Grass(cr, rng, 60, 80, Hex(0x3e8a30), Hex(0x9ee070), 900, 10);
   for (int f = 0; f < 30; ++f)
     Flower(cr, rng.Range(0, 640), rng.Range(50, 72), 2.5,

@@ -246,7 +246,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
 using namespace kit;
 
 void MoonForest(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x0a0e30)}, {0.7, Hex(0x2a3a80)}, {1, Hex(0x4a5aa0)}}, 0, 330);
+  Sky(cr, {{0, Hex(0x0a0e30)}, {0.7, Hex(0x2a3a80)}, {1, Hex(0x4a5aa0)}}, 330);
   Stars(cr, rng, 450, 0, 320, Hex(0xfff8e0));
   // Constellation lines.
   for (int c = 0; c < 4; ++c) {
@@ -297,7 +297,7 @@ void MoonForest(cairo_t* cr, Rng& rng) {
 }
 
 void StarLake(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x10103a)}, {0.6, Hex(0x3a2a7a)}, {1, Hex(0x8a5aa8)}}, 0, 250);
+  Sky(cr, {{0, Hex(0x10103a)}, {0.6, Hex(0x3a2a7a)}, {1, Hex(0x8a5aa8)}}, 250);
   // The Milky Way: a diagonal band of dense stars.
   for (int i = 0; i < 40; ++i) {
     const double t = rng.Unit();

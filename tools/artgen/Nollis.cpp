@@ -334,13 +334,13 @@ void Tower(cairo_t* cr, Rng& rng, double x, double ground, double w, double h, R
 }
 
 void FutureCity(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr,
-                   {{0, Hex(0x2a2a6a)},
-                    {0.4, Hex(0x8a4a9a)},
-                    {0.65, Hex(0xff8a7a)},
-                    {0.8, Hex(0xffc890)},
-                    {1, Hex(0x6a3a6a)}},
-                   0, 380);
+  Sky(cr,
+      {{0, Hex(0x2a2a6a)},
+       {0.4, Hex(0x8a4a9a)},
+       {0.65, Hex(0xff8a7a)},
+       {0.8, Hex(0xffc890)},
+       {1, Hex(0x6a3a6a)}},
+      380);
   Stars(cr, rng, 90, 0, 140, Hex(0xfff0ff));
   Glow(cr, 460, 250, 160, Hex(0xffd0a0), 0.7);
   cairo_arc(cr, 460, 250, 36, 0, 2 * kPi);

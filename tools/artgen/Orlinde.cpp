@@ -299,7 +299,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
 using namespace kit;
 
 void Rooftops(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x1c2a5a)}, {0.55, Hex(0x6a5aa0)}, {1, Hex(0xf0a090)}}, 0, 260);
+  Sky(cr, {{0, Hex(0x1c2a5a)}, {0.55, Hex(0x6a5aa0)}, {1, Hex(0xf0a090)}}, 260);
   Stars(cr, rng, 150, 0, 160, Hex(0xfff6e0));
   cairo_arc(cr, 500, 90, 34, 0, 2 * kPi);
   Fill(cr, Hex(0xfff4d0));
@@ -381,7 +381,7 @@ void Rooftops(cairo_t* cr, Rng& rng) {
 }
 
 void CottageGarden(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x8ac8f0)}, {1, Hex(0xd8f0ff)}}, 0, 200);
+  Sky(cr, {{0, Hex(0x8ac8f0)}, {1, Hex(0xd8f0ff)}}, 200);
   for (int i = 0; i < 6; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 120), rng.Range(70, 140), Hex(0xffffff),
           Hex(0xd0e4f4));

@@ -192,7 +192,7 @@ void Snowman(cairo_t* cr, double x, double g, double s) {
 }
 
 void Snowfield(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x5a8ad8)}, {0.7, Hex(0xa8c8f0)}, {1, Hex(0xe0ecfa)}}, 0, 250);
+  Sky(cr, {{0, Hex(0x5a8ad8)}, {0.7, Hex(0xa8c8f0)}, {1, Hex(0xe0ecfa)}}, 250);
   Glow(cr, 120, 70, 120, Hex(0xffffff), 0.6);
   cairo_arc(cr, 120, 70, 20, 0, 2 * kPi);
   Fill(cr, Hex(0xfffef0));
@@ -239,7 +239,7 @@ void Snowfield(cairo_t* cr, Rng& rng) {
 }
 
 void WinterVillageNight(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x0e1438)}, {0.6, Hex(0x283a78)}, {1, Hex(0x4a5a98)}}, 0, 300);
+  Sky(cr, {{0, Hex(0x0e1438)}, {0.6, Hex(0x283a78)}, {1, Hex(0x4a5a98)}}, 300);
   Stars(cr, rng, 260, 0, 260, Hex(0xfff8e0));
   Glow(cr, 520, 80, 90, Hex(0xf0f0ff), 0.5);
   cairo_arc(cr, 520, 80, 24, 0, 2 * kPi);

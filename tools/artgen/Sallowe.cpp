@@ -249,7 +249,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
 using namespace kit;
 
 void Pond(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x8ad0f0)}, {1, Hex(0xd8f4e8)}}, 0, 150);
+  Sky(cr, {{0, Hex(0x8ad0f0)}, {1, Hex(0xd8f4e8)}}, 150);
   for (int i = 0; i < 5; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 90), rng.Range(70, 140), Hex(0xffffff),
           Hex(0xd0e8f0));
@@ -307,7 +307,7 @@ void Pond(cairo_t* cr, Rng& rng) {
 }
 
 void FireflyMarsh(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x0a1a2a)}, {0.6, Hex(0x1a3a4a)}, {1, Hex(0x2a5050)}}, 0, 260);
+  Sky(cr, {{0, Hex(0x0a1a2a)}, {0.6, Hex(0x1a3a4a)}, {1, Hex(0x2a5050)}}, 260);
   Stars(cr, rng, 200, 0, 220, Hex(0xf0fff0));
   cairo_arc(cr, 140, 80, 30, 0, 2 * kPi);
   Fill(cr, Hex(0xfffbe0));

@@ -26,6 +26,15 @@ void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>>
   cairo_fill(cr);
 }
 
+void Sky(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops, double horizon) {
+  const Pattern g(cairo_pattern_create_linear(0, 0, 0, horizon));
+  for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgb(g.get(), t, c.r, c.g, c.b);
+  cairo_pattern_set_extend(g.get(), CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr, 0, 0, kW, kH);
+  cairo_set_source(cr, g.get());
+  cairo_fill(cr);
+}
+
 void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
   const Pattern g(cairo_pattern_create_radial(x, y, 0, x, y, r));
   cairo_pattern_add_color_stop_rgba(g.get(), 0, c.r, c.g, c.b, alpha);
@@ -398,10 +407,14 @@ void FlyingBird(cairo_t* cr, double x, double y, double s, Rgb c) {
 
 namespace artgen {
 
-Surface DrawBackground(ScenePainter paint, int number, int k) {
-  Canvas canvas = kit::NewSceneCanvas();
+void PaintBackground(const Canvas& canvas, ScenePainter paint, int number, int k) {
   Rng rng(0x5eed0000u + std::uint64_t(number - 1) * 16 + std::uint64_t(k));
   paint(canvas.cr.get(), rng);
+}
+
+Surface DrawBackground(ScenePainter paint, int number, int k) {
+  Canvas canvas = kit::NewSceneCanvas();
+  PaintBackground(canvas, paint, number, k);
   return std::move(canvas.surface);
 }
 

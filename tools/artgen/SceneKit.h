@@ -22,6 +22,10 @@ Canvas NewSceneCanvas();
 // A vertical gradient over [y0, y1], stops at fractions of that band.
 void VerticalGradient(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops,
                       double y0 = 0, double y1 = kH, double x0 = 0, double x1 = kW);
+// The first layer of a picture: a vertical gradient laid over [0, horizon]
+// that fills the whole canvas, its last colour continuing below the horizon,
+// so no pixel is left unpainted where the land drawn later dips below it.
+void Sky(cairo_t* cr, std::initializer_list<std::pair<double, Rgb>> stops, double horizon);
 // A soft round light fading out to nothing at radius r.
 void Glow(cairo_t* cr, double x, double y, double r, Rgb color, double alpha);
 // A cloud of overlapping puffs, lit from above.

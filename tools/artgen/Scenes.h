@@ -21,4 +21,10 @@ Surface DrawBackground(ScenePainter paint, int number, int k);
 // Slide k, 0 .. 14.
 Surface DrawSlide(int k);
 
+// The same pictures painted over whatever `canvas` (a kSlideWidth × kSlideHeight
+// RGB24 scene canvas) already holds. Every picture covers each pixel fully, so
+// the result never depends on what was there: the coverage test checks this.
+void PaintBackground(const Canvas& canvas, ScenePainter paint, int number, int k);
+void PaintSlide(const Canvas& canvas, int k);
+
 }  // namespace artgen

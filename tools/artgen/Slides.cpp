@@ -48,8 +48,7 @@ void Reflect(cairo_t* cr, cairo_surface_t* s, double horizon, double alpha) {
 }
 
 void DawnLakeSlide(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
-  VerticalGradient(
-      cr, {{0, Hex(0x3a4a8a)}, {0.45, Hex(0xd88ab0)}, {0.8, Hex(0xffc8a0)}, {1, Hex(0xfff0c8)}}, 0,
+  Sky(cr, {{0, Hex(0x3a4a8a)}, {0.45, Hex(0xd88ab0)}, {0.8, Hex(0xffc8a0)}, {1, Hex(0xfff0c8)}},
       290);
   Glow(cr, 420, 280, 200, Hex(0xfff0c0), 0.9);
   for (int i = 0; i < 7; ++i)
@@ -78,7 +77,7 @@ void DawnLakeSlide(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
 }
 
 void SummerMeadow(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x2a80e0)}, {1, Hex(0xa8d8ff)}}, 0, 230);
+  Sky(cr, {{0, Hex(0x2a80e0)}, {1, Hex(0xa8d8ff)}}, 230);
   for (int i = 0; i < 6; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(30, 160), rng.Range(100, 200), Hex(0xffffff),
           Hex(0xc8dcf0));
@@ -94,7 +93,7 @@ void SummerMeadow(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 }
 
 void AutumnRoad(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0xa8c8e0)}, {1, Hex(0xf0e0c0)}}, 0, 260);
+  Sky(cr, {{0, Hex(0xa8c8e0)}, {1, Hex(0xf0e0c0)}}, 260);
   const Rgb leaves[5] = {Hex(0xe8502a), Hex(0xf08a2a), Hex(0xf6c040), Hex(0xb03a2a), Hex(0xd8a040)};
   VerticalGradient(cr, {{0, Hex(0xb08050)}, {1, Hex(0x6a4028)}}, 240, 480);
   // The road into the distance.
@@ -128,7 +127,7 @@ void AutumnRoad(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 }
 
 void WinterBlueHour(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x1a2050)}, {0.6, Hex(0x4a5aa0)}, {1, Hex(0xc8a8d8)}}, 0, 300);
+  Sky(cr, {{0, Hex(0x1a2050)}, {0.6, Hex(0x4a5aa0)}, {1, Hex(0xc8a8d8)}}, 300);
   Stars(cr, rng, 120, 0, 150, Hex(0xffffff));
   Mountains(cr, rng, 300, 220, Hex(0x8a98c8), Hex(0x4a5890), Hex(0xf0f4ff), 240);
   const Ridge snow(rng, 12, 240);
@@ -147,8 +146,7 @@ void WinterBlueHour(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 }
 
 void LighthouseSunset(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(
-      cr, {{0, Hex(0x2a2a6a)}, {0.45, Hex(0xe0607a)}, {0.8, Hex(0xffa050)}, {1, Hex(0xffe0a0)}}, 0,
+  Sky(cr, {{0, Hex(0x2a2a6a)}, {0.45, Hex(0xe0607a)}, {0.8, Hex(0xffa050)}, {1, Hex(0xffe0a0)}},
       280);
   Glow(cr, 200, 270, 220, Hex(0xffd080), 0.8);
   cairo_arc(cr, 200, 270, 44, kPi, 2 * kPi);
@@ -220,7 +218,7 @@ void LighthouseSunset(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 }
 
 void CityNight(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x05081a)}, {0.7, Hex(0x1a2050)}, {1, Hex(0x3a2a5a)}}, 0, 300);
+  Sky(cr, {{0, Hex(0x05081a)}, {0.7, Hex(0x1a2050)}, {1, Hex(0x3a2a5a)}}, 300);
   Stars(cr, rng, 120, 0, 180, Hex(0xffffff));
   cairo_arc(cr, 90, 70, 22, 0, 2 * kPi);
   Fill(cr, Hex(0xfff4d8));
@@ -268,8 +266,7 @@ void CityNight(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
 }
 
 void Dunes(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(
-      cr, {{0, Hex(0x4a7ad0)}, {0.35, Hex(0xf0b080)}, {0.55, Hex(0xffd890)}, {1, Hex(0xffd890)}}, 0,
+  Sky(cr, {{0, Hex(0x4a7ad0)}, {0.35, Hex(0xf0b080)}, {0.55, Hex(0xffd890)}, {1, Hex(0xffd890)}},
       480);
   Glow(cr, 480, 240, 160, Hex(0xfff0b0), 0.9);
   cairo_arc(cr, 480, 240, 36, 0, 2 * kPi);
@@ -318,7 +315,7 @@ void Dunes(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 }
 
 void NorthernLights(cairo_t* cr, cairo_surface_t* s, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x020612)}, {1, Hex(0x0a2a3a)}}, 0, 320);
+  Sky(cr, {{0, Hex(0x020612)}, {1, Hex(0x0a2a3a)}}, 320);
   Stars(cr, rng, 500, 0, 320, Hex(0xffffff));
   for (int band = 0; band < 4; ++band) {
     const Rgb c = band % 2 ? Hex(0x3aff9a) : Hex(0x8a6aff);
@@ -387,13 +384,10 @@ void Circles(cairo_t* cr, cairo_surface_t*, Rng& rng) {
         Fill(cr, palette[rng.Int(8)]);
       }
     }
-  for (int l = 0; l < 10; ++l)
-    Line(cr, rng.Range(0, 640), rng.Range(0, 480), rng.Range(0, 640), rng.Range(0, 480),
-         Hex(0x1a1a2a), 2);
 }
 
 void TropicalBeach(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x2a9ae8)}, {1, Hex(0xc8f0ff)}}, 0, 210);
+  Sky(cr, {{0, Hex(0x2a9ae8)}, {1, Hex(0xc8f0ff)}}, 210);
   for (int i = 0; i < 6; ++i)
     Cloud(cr, rng, rng.Range(0, 640), rng.Range(20, 150), rng.Range(50, 110), Hex(0xffffff),
           Hex(0xd0e8f8));
@@ -449,7 +443,7 @@ void TropicalBeach(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 }
 
 void RainbowHills(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x6a8ab0)}, {0.5, Hex(0xd8e8f0)}, {1, Hex(0xd8e8f0)}}, 0, 480);
+  Sky(cr, {{0, Hex(0x6a8ab0)}, {0.5, Hex(0xd8e8f0)}, {1, Hex(0xd8e8f0)}}, 480);
   const Rgb bow[7] = {Hex(0xff3a3a), Hex(0xff9a2a), Hex(0xffe04a), Hex(0x4ad04a),
                       Hex(0x3a8aff), Hex(0x5a4ad8), Hex(0x9a4ad8)};
   for (int b = 0; b < 7; ++b) {
@@ -497,7 +491,7 @@ void Nebula(cairo_t* cr, cairo_surface_t*, Rng& rng) {
 }
 
 void CherryRiver(cairo_t* cr, cairo_surface_t*, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0xa8d0f0)}, {1, Hex(0xf8eef4)}}, 0, 240);
+  Sky(cr, {{0, Hex(0xa8d0f0)}, {1, Hex(0xf8eef4)}}, 240);
   const Ridge far(rng, 20, 260);
   Land(cr, far, 200, Hex(0xa8b8d0), Hex(0xb8c8d8));
   // The river winding down the middle.
@@ -593,10 +587,14 @@ constexpr SlidePainter kSlides[kSlideCount] = {
 
 }  // namespace
 
-Surface DrawSlide(int k) {
-  Canvas canvas = NewSceneCanvas();
+void PaintSlide(const Canvas& canvas, int k) {
   Rng rng(0x511de000u + std::uint64_t(k));
   kSlides[k](canvas.cr.get(), canvas.surface.get(), rng);
+}
+
+Surface DrawSlide(int k) {
+  Canvas canvas = NewSceneCanvas();
+  PaintSlide(canvas, k);
   return std::move(canvas.surface);
 }
 

@@ -330,7 +330,7 @@ Shot Plan(int slot, int i, const SlotGeometry& g) {
 using namespace kit;
 
 void SpringMeadow(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x6fb8f0)}, {0.6, Hex(0xb8e2fa)}, {1, Hex(0xe8f6ff)}}, 0, 230);
+  Sky(cr, {{0, Hex(0x6fb8f0)}, {0.6, Hex(0xb8e2fa)}, {1, Hex(0xe8f6ff)}}, 230);
   Glow(cr, 540, 60, 120, Hex(0xfff8d0), 0.8);
   cairo_arc(cr, 540, 60, 26, 0, 2 * kPi);
   Fill(cr, Hex(0xfffbe8));
@@ -383,8 +383,7 @@ void SpringMeadow(cairo_t* cr, Rng& rng) {
 }
 
 void SunsetTreetops(cairo_t* cr, Rng& rng) {
-  VerticalGradient(
-      cr, {{0, Hex(0x3a3a8a)}, {0.35, Hex(0xb05a9a)}, {0.65, Hex(0xff9a6a)}, {1, Hex(0xffd890)}}, 0,
+  Sky(cr, {{0, Hex(0x3a3a8a)}, {0.35, Hex(0xb05a9a)}, {0.65, Hex(0xff9a6a)}, {1, Hex(0xffd890)}},
       330);
   Glow(cr, 320, 300, 260, Hex(0xffe0a0), 0.9);
   cairo_arc(cr, 320, 300, 46, 0, 2 * kPi);

@@ -235,7 +235,7 @@ void Pumpkin(cairo_t* cr, double x, double y, double s, bool lit) {
 }
 
 void MoonlitManor(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x1a1040)}, {0.6, Hex(0x4a2a7a)}, {1, Hex(0x8a5aa0)}}, 0, 300);
+  Sky(cr, {{0, Hex(0x1a1040)}, {0.6, Hex(0x4a2a7a)}, {1, Hex(0x8a5aa0)}}, 300);
   Stars(cr, rng, 220, 0, 260, Hex(0xfff8e0));
   Glow(cr, 470, 120, 170, Hex(0xfff0c0), 0.45);
   cairo_arc(cr, 470, 120, 62, 0, 2 * kPi);
@@ -308,7 +308,7 @@ void MoonlitManor(cairo_t* cr, Rng& rng) {
 }
 
 void Aurora(cairo_t* cr, Rng& rng) {
-  VerticalGradient(cr, {{0, Hex(0x040818)}, {0.6, Hex(0x0a2040)}, {1, Hex(0x1a3a5a)}}, 0, 330);
+  Sky(cr, {{0, Hex(0x040818)}, {0.6, Hex(0x0a2040)}, {1, Hex(0x1a3a5a)}}, 330);
   Stars(cr, rng, 400, 0, 320, Hex(0xffffff));
   // Curtains of light.
   for (int band = 0; band < 3; ++band) {

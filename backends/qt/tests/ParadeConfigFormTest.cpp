@@ -203,7 +203,14 @@ TEST_F(ParadeConfigFormTest, DesignAsLaidOut) {
   };
   for (const auto& c : controls) {
     SCOPED_TRACE(c.w->objectName().toStdString());
-    EXPECT_EQ(c.w->geometry(), c.rect);
+    if (qobject_cast<QRadioButton*>(c.w)) {
+      // Radio buttons grow from their design corner when their caption needs it.
+      EXPECT_EQ(c.w->pos(), c.rect.topLeft());
+      EXPECT_GE(c.w->width(), c.rect.width());
+      EXPECT_GE(c.w->height(), c.rect.height());
+    } else {
+      EXPECT_EQ(c.w->geometry(), c.rect);
+    }
     if (!c.caption) continue;
     if (auto* box = qobject_cast<QGroupBox*>(c.w)) {
       EXPECT_EQ(box->title(), Q(c.caption));

@@ -11,5 +11,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   platform::qt::InstallDialogFontSubstitution();
+  // The dialogs as written, whatever the locale of the machine running the
+  // tests; the language tests switch to English and back.
+  platform::qt::UseDialogLanguage(platform::qt::DialogLanguage::Japanese);
   return RUN_ALL_TESTS();
 }

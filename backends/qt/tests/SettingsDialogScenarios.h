@@ -85,7 +85,9 @@ TYPED_TEST_SUITE_P(SettingsDialogScenarios);
 TYPED_TEST_P(SettingsDialogScenarios, Face) {
   auto form = this->Open();
   EXPECT_EQ(form->windowTitle(), Q("設定"));
-  EXPECT_EQ(form->size(), TypeParam::kSize);
+  // The design size is the outer size; no window manager reports a frame
+  // here, so the assumed 3 px border and 19 px caption are taken off it.
+  EXPECT_EQ(form->size(), TypeParam::kSize - QSize(6, 25));
   const Qt::WindowFlags flags = form->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
   EXPECT_TRUE(flags & Qt::WindowContextHelpButtonHint);
@@ -102,9 +104,10 @@ TYPED_TEST_P(SettingsDialogScenarios, Face) {
 
 TYPED_TEST_P(SettingsDialogScenarios, FirstStartShowsTheDefaultsAndOkStoresThem) {
   auto form = TypeParam::Make(*this->system_);
-  // Centred on the 800 × 800 offscreen screen.
-  EXPECT_EQ(form->pos(),
-            QPoint((800 - TypeParam::kSize.width()) / 2, (800 - TypeParam::kSize.height()) / 2));
+  // The outer box centred on the 800 × 800 offscreen screen; the client area
+  // inside the assumed frame (a 3 px border and a 19 px caption).
+  EXPECT_EQ(form->pos(), QPoint((800 - TypeParam::kSize.width()) / 2 + 3,
+                                (800 - TypeParam::kSize.height()) / 2 + 22));
   EXPECT_EQ(this->StoreBytes(), TypeParam::kHeader) << "opening creates the empty key";
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

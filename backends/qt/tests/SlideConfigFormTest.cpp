@@ -126,7 +126,9 @@ class SlideConfigFormTest : public DialogTest {
 TEST_F(SlideConfigFormTest, DesignAsLaidOut) {
   auto form = Open();
   QWidget& f = *form;
-  EXPECT_EQ(form->pos(), QPoint((800 - 369) / 2, (800 - 252) / 2));
+  // The outer box, 369 × 252 with the assumed frame, centred on the screen:
+  // the client area stands inside that frame.
+  EXPECT_EQ(form->geometry().topLeft(), QPoint((800 - 369) / 2 + 3, (800 - 252) / 2 + 22));
   EXPECT_EQ(Child<QPushButton>(f, "Button1").geometry(), QRect(68, 183, 82, 25));
   EXPECT_EQ(Child<QPushButton>(f, "Button2").geometry(), QRect(221, 183, 81, 25));
   QGroupBox& box1 = Child<QGroupBox>(f, "GroupBox1");
