@@ -16,6 +16,7 @@ int RunCharacterSaver(int argc, char** argv, const parade::CharacterProfile& pro
   PendingArt<parade::ParadeArt> art(profile.registryName, [&profile, files](std::string&) {
     return parade::LoadParadeArt(profile, files);
   });
+  const std::string settingsKey = parade::SettingsKeyPath(profile);
   const shell::Deliverable deliverable{
       .appTitle = profile.appTitle,
       .firstIntervalMs = shell::kParadeFirstIntervalMs,
@@ -23,6 +24,7 @@ int RunCharacterSaver(int argc, char** argv, const parade::CharacterProfile& pro
           [&](shell::ContentEnv env) {
             return std::make_unique<parade::ParadeContent>(profile, art.Get(), env);
           },
+      .settingsKey = settingsKey,
   };
   // Configure mode (/c, or no arguments) shows the character savers' settings dialog.
   const platform::qt::ConfigDialogFactory makeConfigDialog =

@@ -46,11 +46,13 @@ class SlideShowOnPendingArt final : public shell::Content {
 int RunSlideShowSaver(int argc, char** argv, std::span<const assets::EmbeddedFile> files) {
   PendingArt<slideshow::SlideArt> art(
       "slideshow", [files](std::string& error) { return slideshow::LoadSlideArt(files, &error); });
+  const std::string settingsKey = slideshow::SettingsKeyPath();
   const shell::Deliverable deliverable{
       .appTitle = slideshow::kAppTitle,
       .firstIntervalMs = shell::kSlideShowFirstIntervalMs,
       .makeContent =
           [&](shell::ContentEnv env) { return std::make_unique<SlideShowOnPendingArt>(art, env); },
+      .settingsKey = settingsKey,
   };
   // Configure mode (/c, or no arguments) shows the slide show's settings dialog.
   const platform::qt::ConfigDialogFactory makeConfigDialog = [](shell::SystemServices& system,

@@ -13,7 +13,11 @@ packages=(
   libcairo2-dev libimagequant-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
-  openbox  # a real window manager for the dialogs' frame test
+  openbox  # a real window manager for the dialogs' frame test and the screen-saver hosts' test
+  x11-xserver-utils  # tests/x11: xrandr splits the virtual screen into two monitors
+  procps xscreensaver xsecurelock  # tests/hosts: the savers inside real screen-saver hosts
+  lintian desktop-file-utils libxml2-utils  # tests/install: the package and its files
+  weston qt6-wayland  # tests/hosts: a Wayland session
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
 )
 

@@ -24,7 +24,7 @@ ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -LE soak
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAVER_SANITIZE=ON \
   -DSAVER_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$here/build-asan" -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$here/build-asan" --output-on-failure -j"$jobs" -LE x11
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$here/build-asan" --output-on-failure -j"$jobs" -LE "x11|cli|install"
 
 # Fuzzing: one minute of the settings store's parser under libFuzzer
 # (scripts/fuzz-store.sh SECONDS runs it longer by hand).

@@ -1,6 +1,8 @@
 #include "shell/CommandLine.h"
 
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <limits>
 
 namespace shell {
@@ -60,6 +62,220 @@ std::optional<std::uint32_t> ParseHandle(std::string_view text) {
 std::uint32_t HandleOrThrow(std::string_view text) {
   if (auto h = ParseHandle(text)) return *h;
   throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+enum class Option { Root, WindowId, Help, Version, Setting, FillMode, Scale };
+
+// One host option: its long name, the single-dash spelling the hosts also
+// use (empty when there is none), and for the settings the stored value it
+// replaces.
+struct KnownOption {
+  std::string_view name;
+  std::string_view shortName;
+  Option option;
+  std::string_view storeName = {};
+  std::int32_t fixedValue = 0;  // FillMode: the value it stores
+};
+
+// clang-format off
+constexpr std::array<KnownOption, 10> kOptions{{
+    {.name = "--root", .shortName = "-root", .option = Option::Root},
+    {.name = "--window-id", .shortName = "-window-id", .option = Option::WindowId},
+    {.name = "--help", .shortName = "", .option = Option::Help},
+    {.name = "--version", .shortName = "", .option = Option::Version},
+    {.name = "--member", .shortName = "", .option = Option::Setting, .storeName = "Member"},
+    {.name = "--speed", .shortName = "", .option = Option::Setting, .storeName = "Speed"},
+    {.name = "--delay", .shortName = "", .option = Option::Setting, .storeName = "Delay"},
+    {.name = "--random-colour", .shortName = "--random-color", .option = Option::FillMode, .storeName = "SolidMode", .fixedValue = 1},
+    {.name = "--single-colour", .shortName = "--single-color", .option = Option::FillMode, .storeName = "SolidMode", .fixedValue = 0},
+    {.name = "--scale", .shortName = "", .option = Option::Scale},
+}};
+// clang-format on
+
+bool TakesValue(Option o) {
+  return o == Option::WindowId || o == Option::Setting || o == Option::Scale;
+}
+
+// The option an argument names ("--name" or "--name=value"), and the value
+// after "=" when there is one.
+const KnownOption* FindOption(std::string_view arg, std::optional<std::string_view>& inlineValue) {
+  inlineValue.reset();
+  std::string_view name = arg;
+  if (const std::size_t eq = arg.find('='); eq != std::string_view::npos && arg.starts_with("-")) {
+    name = arg.substr(0, eq);
+    inlineValue = arg.substr(eq + 1);
+  }
+  for (const KnownOption& known : kOptions) {
+    if (name == known.name || (!known.shortName.empty() && name == known.shortName)) {
+      if (inlineValue && !TakesValue(known.option)) return nullptr;
+      return &known;
+    }
+  }
+  return nullptr;
+}
+
+std::int32_t SettingValue(std::string_view option, std::string_view text) {
+  std::int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) {
+    throw UsageError(std::string(option) + " needs a whole number, not '" + std::string(text) +
+                     "'");
+  }
+  return value;
+}
+
+std::uint32_t WindowValue(std::string_view what, std::string_view text) {
+  if (auto id = ParseHandle(text); id && *id != 0) return *id;
+  throw UsageError(std::string(what) + " '" + std::string(text) +
+                   "' is not a window id (decimal, or hexadecimal after 0x)");
+}
+
+}  // namespace
+
+std::optional<std::int32_t> SettingOverrides::Find(std::string_view name) const {
+  for (auto it = values.rbegin(); it != values.rend(); ++it) {
+    if (SameIgnoringCase(it->first, name)) return it->second;
+  }
+  return std::nullopt;
+}
+
+std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
+                                            const char* xscreensaverWindow) {
+  const bool hostWindowSet = xscreensaverWindow != nullptr && *xscreensaverWindow != '\0';
+  std::optional<std::string_view> inlineValue;
+  if (args.empty()) {
+    // No switch at all: the settings dialog, unless a host started us in its window.
+    if (!hostWindowSet) return std::nullopt;
+  } else if (!FindOption(args[0], inlineValue)) {
+    return std::nullopt;  // a switch form, or a word no host uses
+  }
+  HostOptions options;
+  bool root = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const KnownOption* known = FindOption(arg, inlineValue);
+    if (!known) throw UsageError("unknown option '" + arg + "'");
+    std::string_view value;
+    if (TakesValue(known->option)) {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        throw UsageError(std::string(known->name) + " needs a value");
+      }
+    }
+    switch (known->option) {
+      case Option::Root:
+        root = true;
+        break;
+      case Option::WindowId:
+        options.target = HostOptions::Target::Window;
+        options.window = WindowValue(known->name, value);
+        break;
+      case Option::Help:
+        options.help = true;
+        break;
+      case Option::Version:
+        options.version = true;
+        break;
+      case Option::Setting:
+        options.overrides.values.emplace_back(known->storeName, SettingValue(known->name, value));
+        break;
+      case Option::FillMode:
+        options.overrides.values.emplace_back(known->storeName, known->fixedValue);
+        break;
+      case Option::Scale: {
+        const std::int32_t scale = SettingValue(known->name, value);
+        if (scale < 1 || scale > kMaxPixelScale) {
+          throw UsageError("--scale takes 1 to " + std::to_string(kMaxPixelScale) + ", not " +
+                           std::string(value));
+        }
+        options.scale = scale;
+        break;
+      }
+    }
+  }
+  // An explicit window wins; otherwise the host's window when it named one.
+  if (options.target != HostOptions::Target::Window && (root || args.empty() || hostWindowSet)) {
+    if (hostWindowSet) {
+      options.target = HostOptions::Target::Window;
+      options.window = WindowValue("XSCREENSAVER_WINDOW", xscreensaverWindow);
+    } else if (root) {
+      options.target = HostOptions::Target::Root;
+    }
+  }
+  return options;
+}
+
+std::string UsageText(std::string_view program) {
+  const std::string p(program);
+  return "Usage: " + p + " [/s | /c | /p HANDLE | /a HANDLE]\n"
+         "       " + p + " [--root | --window-id ID] [--member N] [--speed N] [--delay N]\n"
+         "              [--random-colour | --single-colour] [--scale N]\n"
+         "\n"
+         "Switches (only the letter after the first character counts):\n"
+         "  /s                 show the saver full screen (also any other switch)\n"
+         "  /c, or nothing     open the settings dialog\n"
+         "  /p HANDLE          run a preview inside the window HANDLE\n"
+         "  /a HANDLE          change the screen-saver password (nothing to change here)\n"
+         "\n"
+         "Screen-saver host options (XScreenSaver, mate-screensaver, xsecurelock):\n"
+         "  --root, -root      draw into the window named by XSCREENSAVER_WINDOW, or into\n"
+         "                     the root window when that variable is not set\n"
+         "  --window-id ID     draw into the window ID (decimal, or hexadecimal after 0x)\n"
+         "  With no argument at all and XSCREENSAVER_WINDOW set, the saver draws into that\n"
+         "  window. In a host's window the saver leaves input, the cursor and locking to\n"
+         "  the host, and ends on SIGTERM or when the window goes away.\n"
+         "\n"
+         "Settings for this run only (the stored settings stay as they are):\n"
+         "  --member N         number of walkers, 1 to 20 (character savers)\n"
+         "  --speed N          walking speed, 0 to 4 (character savers)\n"
+         "  --delay N          seconds per picture phase (slides: seconds per slide)\n"
+         "  --random-colour    a new random fill colour for every picture\n"
+         "  --single-colour    always the stored fill colour\n"
+         "  --scale N          draw with pixels N times as big, 1 to 8 (for high-resolution\n"
+         "                     screens; the stored value \"Scale\" when not given, else 1)\n"
+         "\n"
+         "  --help             show this text;  --version  show the version\n"
+         "\n"
+         "Settings are stored in ~/.config/varnholt/registry.reg (or in varnholt/ under\n"
+         "$XDG_CONFIG_HOME); the settings dialog (/c) writes them.\n";
+}
+
+std::optional<EarlyAnswer> AnswerWithoutWindow(std::span<const std::string> args,
+                                               const char* xscreensaverWindow,
+                                               std::string_view program, std::string_view version) {
+  std::optional<HostOptions> options;
+  try {
+    options = ParseHostOptions(args, xscreensaverWindow);
+  } catch (const UsageError& e) {
+    return EarlyAnswer{.exitCode = 2,
+                       .out = {},
+                       .err = std::string(program) + ": " + e.what() + "\nTry '" +
+                              std::string(program) + " --help' for more information.\n"};
+  }
+  if (!options) return std::nullopt;
+  if (options->help) return EarlyAnswer{.exitCode = 0, .out = UsageText(program), .err = {}};
+  if (options->version) {
+    return EarlyAnswer{
+        .exitCode = 0, .out = std::string(program) + " " + std::string(version) + "\n", .err = {}};
+  }
+  return std::nullopt;
 }
 
 }  // namespace shell

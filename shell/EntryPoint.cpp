@@ -26,9 +26,13 @@ int EntryPoint(std::span<const std::string> args, Application& app,
   app.SetTitle(deliverable.appTitle);
   try {
     PreviewHost host;
+    if (std::optional<HostOptions> options = ParseHostOptions(args, app.GetEnv(kHostWindowVariable))) {
+      if (!options->help && !options->version) app.RunSaverWindow(host, deliverable, *options);
+      return 0;
+    }
     switch (SelectMode(args)) {
       case SaverMode::Show:
-        app.RunSaverWindow(host, deliverable);
+        app.RunSaverWindow(host, deliverable, HostOptions{});
         break;
       case SaverMode::Configure:
         app.RunConfigDialog(deliverable);
@@ -40,7 +44,7 @@ int EntryPoint(std::span<const std::string> args, Application& app,
         // rectangle all zero, a 0 × 0 preview.
         app.System().GetWindowRect(host.parent, host.left, host.top, host.right, host.bottom);
         host.preview = true;
-        app.RunSaverWindow(host, deliverable);
+        app.RunSaverWindow(host, deliverable, HostOptions{});
         break;
       }
       case SaverMode::ChangePassword:
@@ -48,6 +52,8 @@ int EntryPoint(std::span<const std::string> args, Application& app,
         break;
     }
   } catch (const ConversionError& e) {
+    app.ShowException(e.what());
+  } catch (const UsageError& e) {
     app.ShowException(e.what());
   }
   return 0;

@@ -2,10 +2,12 @@
 // command line and creates the one window that mode needs.
 #pragma once
 
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "shell/CommandLine.h"
 #include "shell/Content.h"
 #include "shell/Platform.h"
 #include "shell/ViewForm.h"
@@ -17,6 +19,9 @@ struct Deliverable {
   std::string_view appTitle;   // caption of the application and its error reports
   int firstIntervalMs;         // first tick of the saver window's timer
   ContentFactory makeContent;  // the content behind the saver window
+  // The content's settings key, where the pixel scale "Scale" may be stored
+  // (empty: nowhere).
+  std::string_view settingsKey = {};
 };
 
 // The toolkit's application object.
@@ -25,17 +30,27 @@ class Application {
   virtual ~Application() = default;
   virtual void SetTitle(std::string_view title) = 0;
   virtual SystemServices& System() = 0;
-  // Creates the saver window (full screen, or a child of host.parent in
-  // preview) and runs the message loop until it closes.
-  virtual void RunSaverWindow(const PreviewHost& host, const Deliverable& deliverable) = 0;
+  // Creates the saver window (full screen, a child of host.parent in
+  // preview, or in the window that options name when options.Hosted()) and
+  // runs the message loop until it closes. options also carries the settings
+  // that replace stored ones for this run.
+  virtual void RunSaverWindow(const PreviewHost& host, const Deliverable& deliverable,
+                              const HostOptions& options) = 0;
   // Creates the settings dialog and runs the message loop until it closes.
   virtual void RunConfigDialog(const Deliverable& deliverable) = 0;
   // The standard error report: a message box with the text, captioned with
   // the application title.
   virtual void ShowException(std::string_view message) = 0;
+  // The value of an environment variable, null when it is not set.
+  virtual const char* GetEnv(const char* name) { return std::getenv(name); }
 };
 
+// The variable in which the screen-saver hosts name the window to draw into.
+inline constexpr const char* kHostWindowVariable = "XSCREENSAVER_WINDOW";
+
 // Runs the program for the arguments after its name; returns the exit code (0).
+// The host options come first (shell/CommandLine.h); --help and --version are
+// answered before, without a window (AnswerWithoutWindow), and do nothing here.
 int EntryPoint(std::span<const std::string> args, Application& app, const Deliverable& deliverable);
 
 }  // namespace shell

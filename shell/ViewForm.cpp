@@ -52,9 +52,40 @@ ViewForm::ViewForm(SystemServices& system, ViewWindow& window, const PreviewHost
 
 ViewForm::~ViewForm() = default;
 
+void ViewForm::SetHosted(gfx::Size size) {
+  hosted_ = true;
+  hostedSize_ = size;
+}
+
+void ViewForm::HostResized(gfx::Size size) {
+  if (!hosted_ || size == hostedSize_) return;
+  hostedSize_ = size;
+  window_.Place(0, 0, size.width, size.height);
+  if (!content_) return;
+  // The window repaints from the last frame presented, which the old content
+  // owns: a black frame of the new size takes its place before it goes.
+  blank_.Resize(size.width, size.height);
+  blank_.Fill(gfx::ColorRef());
+  gfx::Region whole(blank_.Bounds());
+  whole.AddWhole();
+  window_.Present(blank_, whole);
+  content_.reset();
+  content_ = makeContent_(ContentEnv{*this, random_, running_, host_});
+  content_->LoadSettings();
+  content_->BuildScene();
+}
+
+void ViewForm::OverrideSettings(const SettingOverrides& overrides) {
+  overrideStore_.reset();
+  if (!overrides.Empty()) overrideStore_ = std::make_unique<OverrideStore>(system_.Store(), overrides);
+}
+
 void ViewForm::FormCreate() {
   if (host_.preview) {
     window_.Place(0, 0, host_.Width(), host_.Height());
+  } else if (hosted_) {
+    // The host keeps the cursor and decides about locking: nothing to hide or ask.
+    window_.Place(0, 0, hostedSize_.width, hostedSize_.height);
   } else {
     const gfx::Size screen = system_.ScreenSize();
     window_.Place(0, 0, screen.width, screen.height);
@@ -80,24 +111,24 @@ void ViewForm::FormCreate() {
 void ViewForm::FormShow() { window_.HideTaskbarEntry(); }
 
 void ViewForm::FormKeyDown() {
-  if (host_.preview) return;
+  if (host_.preview || hosted_) return;
   window_.RequestClose();
 }
 
 void ViewForm::FormMouseDown() {
-  if (host_.preview) return;
+  if (host_.preview || hosted_) return;
   window_.RequestClose();
 }
 
 void ViewForm::FormMouseMove(int x, int y) {
-  if (host_.preview) return;
+  if (host_.preview || hosted_) return;
   if (std::abs(x - origin_.x) > kDismissDistance || std::abs(y - origin_.y) > kDismissDistance) {
     window_.RequestClose();
   }
 }
 
 bool ViewForm::FormCloseQuery() {
-  if (host_.preview) return true;
+  if (host_.preview || hosted_) return true;
   if (platformId_ == kPlatformNtFamily) return true;
   std::unique_ptr<platform::RegistryKey> key = system_.Store().OpenKey(kDesktopKey, false);
   if (!key) return true;
@@ -166,8 +197,10 @@ bool ViewForm::Dispatch(std::uint32_t message, std::uintptr_t wparam) {
 }
 
 std::uint32_t ViewForm::TickCount() { return system_.TickCount(); }
-gfx::Size ViewForm::ScreenSize() { return system_.ScreenSize(); }
-platform::Registry& ViewForm::Store() { return system_.Store(); }
+gfx::Size ViewForm::ScreenSize() { return hosted_ ? hostedSize_ : system_.ScreenSize(); }
+platform::Registry& ViewForm::Store() {
+  return overrideStore_ ? static_cast<platform::Registry&>(*overrideStore_) : system_.Store();
+}
 
 void ViewForm::Present(const gfx::Bitmap& back_buffer, const gfx::Region& changed) {
   ++presents_;

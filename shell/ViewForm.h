@@ -14,6 +14,7 @@
 #include "gfx/Bitmap.h"
 #include "shell/CommandLine.h"
 #include "shell/Content.h"
+#include "shell/OverrideStore.h"
 #include "shell/Platform.h"
 #include "shell/Random.h"
 
@@ -69,6 +70,18 @@ class ViewForm final : private ContentServices {
            int first_interval_ms, ContentFactory make_content);
   ~ViewForm() override;
 
+  // Hosted mode, set before FormCreate: the window lies in a screen-saver
+  // host's window (or is the root window's) and has the given size. The
+  // content runs at that size with the full-screen frame loop; the cursor,
+  // input and locking stay the host's, and every close is allowed.
+  void SetHosted(gfx::Size size);
+  // The host resized its window: the window follows, and the content's scene
+  // is built anew at the new size.
+  void HostResized(gfx::Size size);
+  bool Hosted() const { return hosted_; }
+  // Settings that replace stored ones for this run; set before FormCreate.
+  void OverrideSettings(const SettingOverrides& overrides);
+
   void FormCreate();
   void FormShow();
   void FormKeyDown();
@@ -88,6 +101,9 @@ class ViewForm final : private ContentServices {
   bool Running() const { return running_.value != 0; }
   std::uint32_t PlatformId() const { return platformId_; }
   gfx::Point CursorOrigin() const { return origin_; }
+  // Where the platform could not tell the cursor's position at creation, the
+  // first movement gives the origin instead.
+  void SetCursorOrigin(gfx::Point origin) { origin_ = origin; }
   Content* GetContent() { return content_.get(); }
   std::uint64_t PresentCount() const { return presents_; }
 
@@ -115,6 +131,10 @@ class ViewForm final : private ContentServices {
   std::uint64_t presents_ = 0;
   PreviewStretch previewStretch_;
   const gfx::Bitmap* lastPresented_ = nullptr;  // the back buffer of the last present
+  bool hosted_ = false;
+  gfx::Size hostedSize_;
+  std::unique_ptr<OverrideStore> overrideStore_;
+  gfx::Bitmap blank_;  // shown while a resized host window waits for its new scene
 };
 
 }  // namespace shell

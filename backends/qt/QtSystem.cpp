@@ -9,6 +9,8 @@
 #include <xcb/xcb.h>
 
 #include <time.h>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -52,13 +54,75 @@ bool IsPreviewParent(std::uint32_t handle) {
   return root && *root != handle;
 }
 
+std::optional<gfx::Size> X11WindowSize(std::uint32_t handle) {
+  xcb_connection_t* c = X11Connection();
+  if (!c || handle == 0) return std::nullopt;
+  xcb_generic_error_t* error = nullptr;
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, handle), &error);
+  std::free(error);
+  if (!geometry) return std::nullopt;
+  const gfx::Size size{geometry->width, geometry->height};
+  std::free(geometry);
+  return size;
+}
+
+std::uint32_t X11RootWindow() {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return 0;
+  // The screen number is the one DISPLAY names (":0.1" is screen 1).
+  int screen_number = 0;
+  char* host = nullptr;
+  int display = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen_number) == 0) screen_number = 0;
+  std::free(host);
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+  for (int i = 0; it.rem > 0 && i < screen_number; ++i) xcb_screen_next(&it);
+  return it.rem > 0 ? it.data->root : 0;
+}
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+bool HeadlessPlatform() {
+  const QString name = QGuiApplication::platformName();
+  return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
 QtSystem::QtSystem(std::unique_ptr<platform::Registry> store) : store_(std::move(store)) {}
 
 gfx::Size QtSystem::ScreenSize() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {0, 0};
-  const QRect g = screen->geometry();
-  return {g.width(), g.height()};
+  gfx::Size whole{0, 0};
+  for (const gfx::Rect& m : MonitorRects()) {
+    whole.width = std::max(whole.width, m.Right());
+    whole.height = std::max(whole.height, m.Bottom());
+  }
+  return whole;
+}
+
+std::vector<gfx::Rect> MonitorRects() {
+  std::vector<gfx::Rect> rects;
+  QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return rects;
+  // The monitors of the primary screen's X screen (a second X screen is a
+  // desktop of its own).
+  QList<QScreen*> screens = primary->virtualSiblings();
+  screens.removeAll(primary);
+  screens.prepend(primary);
+  // A Wayland window is made full screen on one output only.
+  if (OnWayland()) screens = {primary};
+  // The scenes run at the real pixels: never drawn small and blown up.
+  const qreal ratio = primary->devicePixelRatio();
+  for (QScreen* s : screens) {
+    const QRect g = s->geometry();
+    rects.push_back({qRound(g.x() * ratio), qRound(g.y() * ratio), qRound(g.width() * ratio),
+                     qRound(g.height() * ratio)});
+  }
+  return rects;
+}
+
+qreal DevicePixelRatio() {
+  QScreen* primary = QGuiApplication::primaryScreen();
+  return primary ? primary->devicePixelRatio() : 1.0;
 }
 
 gfx::Point QtSystem::CursorPos() {
@@ -134,6 +198,12 @@ bool QtSystem::GetWindowRect(std::uint32_t handle, std::int32_t& left, std::int3
 }
 
 void QtSystem::MessageBox(std::string_view text, std::string_view caption) {
+  if (reportOnStderr_) {
+    ++stderrReports_;
+    std::fprintf(stderr, "%.*s: %.*s\n", int(caption.size()), caption.data(), int(text.size()),
+                 text.data());
+    return;
+  }
   QMessageBox::information(nullptr, FromUtf8(caption), TranslatedMessage(text));
 }
 

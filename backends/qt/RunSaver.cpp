@@ -3,10 +3,17 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +25,48 @@
 namespace platform::qt {
 
 namespace {
+
+// Ends the saver window cleanly on SIGTERM (how every screen-saver host stops
+// its saver), SIGINT and SIGHUP: the handler only writes a byte, and the
+// window's close runs from the event loop like any other.
+class TerminationWatch {
+ public:
+  explicit TerminationWatch(SaverWindow& window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds_) != 0) return;
+    writeFd_ = fds_[0];
+    notifier_ = std::make_unique<QSocketNotifier>(fds_[1], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, &window, [this, &window] {
+      char drained[16];
+      [[maybe_unused]] const ssize_t n = ::read(fds_[1], drained, sizeof drained);
+      window.RequestClose();
+    });
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+      const int saved = errno;
+      [[maybe_unused]] const ssize_t n = ::write(writeFd_, "t", 1);
+      errno = saved;
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+  }
+  ~TerminationWatch() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+    notifier_.reset();
+    writeFd_ = -1;
+    if (fds_[0] >= 0) ::close(fds_[0]);
+    if (fds_[1] >= 0) ::close(fds_[1]);
+  }
+  TerminationWatch(const TerminationWatch&) = delete;
+  TerminationWatch& operator=(const TerminationWatch&) = delete;
+
+ private:
+  static inline volatile sig_atomic_t writeFd_ = -1;
+  int fds_[2] = {-1, -1};
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
 
 class QtApplication final : public shell::Application {
  public:
@@ -35,10 +84,24 @@ class QtApplication final : public shell::Application {
 
   shell::SystemServices& System() override { return system_; }
 
-  void RunSaverWindow(const shell::PreviewHost& host,
-                      const shell::Deliverable& deliverable) override {
-    SaverWindow window(system_, host, deliverable);
-    if (!window.Start()) return;  // a preview whose parent is no window ends at once
+  void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
+                      const shell::HostOptions& options) override {
+    if (options.Hosted() && QGuiApplication::platformName() != QLatin1String("xcb")) {
+      Fail("a screen-saver host's window can only be drawn into on X11 (QT_QPA_PLATFORM=xcb)");
+      return;
+    }
+    SaverWindow window(system_, host, deliverable, options);
+    TerminationWatch termination(window);
+    if (!window.Start()) {
+      // A preview whose parent is no window ends at once and quietly; a host
+      // that names no window is told why.
+      if (options.Hosted()) {
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%x", unsigned(window.HostWindow()));
+        Fail(std::string("window ") + id + " does not exist");
+      }
+      return;
+    }
     app_.exec();
   }
 
@@ -47,10 +110,26 @@ class QtApplication final : public shell::Application {
   }
 
   void ShowException(std::string_view message) override {
+    if (HeadlessPlatform()) {
+      Fail(message);
+      return;
+    }
     ShowErrorReport(nullptr, title_.toStdString(), message);
   }
 
+  // The exit code: 1 when a failure was reported on standard error.
+  int ExitCode() const { return failed_ || system_.StandardErrorReports() > 0 ? 1 : 0; }
+
+  QtSystem& Services() { return system_; }
+
  private:
+  void Fail(std::string_view message) {
+    failed_ = true;
+    const std::string title = title_.toStdString();
+    std::fprintf(stderr, "%s: %.*s\n", title.c_str(), int(message.size()), message.data());
+  }
+
+  bool failed_ = false;
   QApplication& app_;
   QtSystem system_;
   ConfigDialogFactory makeConfigDialog_;
@@ -65,12 +144,65 @@ void InstallQtTranslation(QApplication& app, QTranslator& translator) {
   }
 }
 
-bool HaveDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* v = std::getenv(name);
-    if (v && *v) return true;
+bool IsSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// Whether Qt would pick its Wayland platform.
+bool WantsWayland() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform) return std::strncmp(platform, "wayland", 7) == 0;
+  if (!IsSet("WAYLAND_DISPLAY")) return false;
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  return !IsSet("DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
+}
+
+// A preview and a host's window are X11 windows: on a Wayland session the
+// saver joins them through XWayland. Returns why that cannot be, or an empty
+// text.
+std::string UseX11ForForeignWindows(std::span<const std::string> args) {
+  bool foreign = false;
+  try {
+    if (auto options = shell::ParseHostOptions(args, std::getenv(shell::kHostWindowVariable))) {
+      foreign = options->Hosted();
+    } else {
+      foreign = shell::SelectMode(args) == shell::SaverMode::Preview;
+    }
+  } catch (const shell::UsageError&) {
+    return {};  // reported by the entry point
   }
-  return false;
+  if (!foreign || !WantsWayland()) return {};
+  if (!IsSet("DISPLAY")) {
+    return "a preview or a screen-saver host's window is an X11 window, and Wayland has no "
+           "such windows: run it with XWayland (DISPLAY is not set)";
+  }
+  ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+  return {};
+}
+
+// Why Qt could open no display, or an empty text when it can. Qt itself would
+// abort the program on an X display that does not answer.
+std::string DisplayProblem() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const bool wantsX11 = platform && *platform ? std::strncmp(platform, "xcb", 3) == 0
+                                              : !WantsWayland();
+  if (!wantsX11) return {};
+  if (!IsSet("DISPLAY")) {
+    return "no display to show on (DISPLAY is not set). Run it in a desktop session, or use "
+           "saver-capture for an offscreen run.";
+  }
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  const bool ok = c && xcb_connection_has_error(c) == 0;
+  if (c) xcb_disconnect(c);
+  if (ok) return {};
+  return std::string("cannot open the display '") + std::getenv("DISPLAY") + "'";
+}
+
+std::string ProgramName(int argc, char** argv) {
+  if (argc < 1 || !argv[0]) return "saver";
+  const char* slash = std::strrchr(argv[0], '/');
+  return slash ? slash + 1 : argv[0];
 }
 
 }  // namespace
@@ -86,17 +218,24 @@ void RunConfigDialog(shell::SystemServices& system, const ConfigDialogFactory& m
 
 int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
              ConfigDialogFactory makeConfigDialog) {
-  if (!HaveDisplay()) {
-    std::fprintf(stderr,
-                 "%s: no display to show on (DISPLAY is not set). Run it in a desktop session, "
-                 "or use saver-capture for an offscreen run.\n",
-                 argc > 0 ? argv[0] : "saver");
-    return 1;
-  }
   // Taken before QApplication, which removes the arguments it knows (such as
   // -display or -style) from argv: the switches belong to the saver.
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const std::string program = ProgramName(argc, argv);
+  // --help, --version and a host command line that cannot be understood need no display.
+  if (std::optional<shell::EarlyAnswer> answer = shell::AnswerWithoutWindow(
+          args, std::getenv(shell::kHostWindowVariable), program, SAVER_VERSION)) {
+    std::fputs(answer->out.c_str(), stdout);
+    std::fputs(answer->err.c_str(), stderr);
+    return answer->exitCode;
+  }
+  std::string problem = UseX11ForForeignWindows(args);
+  if (problem.empty()) problem = DisplayProblem();
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
+    return 1;
+  }
   int qt_argc = argc > 0 ? 1 : 0;
   QApplication app(qt_argc, argv);
   QTranslator translator;
@@ -104,7 +243,10 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
   // Dialog texts are written for this face; fontconfig knows no alias for it.
   InstallDialogFontSubstitution();
   QtApplication application(app, std::move(makeConfigDialog));
-  return shell::EntryPoint(args, application, deliverable);
+  // Where nothing can be seen, a message box would wait for ever for a click.
+  application.Services().ReportOnStandardError(HeadlessPlatform());
+  const int code = shell::EntryPoint(args, application, deliverable);
+  return code != 0 ? code : application.ExitCode();
 }
 
 }  // namespace platform::qt

@@ -12,8 +12,12 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include "backends/qt/QtSystem.h"
 #include "shell/EntryPoint.h"
+#include "shell/MultiScreen.h"
+#include "shell/ScaledContent.h"
 
 namespace platform::qt {
 
@@ -31,20 +35,40 @@ constexpr int kGrabRenewMs = 500;
 }  // namespace
 
 SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
-                         const shell::Deliverable& deliverable)
-    : system_(system), host_(host) {
+                         const shell::Deliverable& deliverable, const shell::HostOptions& options)
+    : system_(system), host_(host), hostTarget_(options.target) {
   setWindowTitle(QStringLiteral("ViewForm"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  if (!host.preview) {
+  if (options.Hosted()) {
+    // The host owns the keyboard; the saver never takes the focus from it.
+    setFocusPolicy(Qt::NoFocus);
+  } else if (!host.preview && OnWayland()) {
+    // Wayland makes no positioned tool window full screen: a plain window
+    // that asks for it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  } else if (!host.preview) {
     // A tool window keeps the saver off the task bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   }
+  // Full screen, and over the root window, every monitor shows a scene of its
+  // own; a preview, and a host's window (one per monitor already), one.
+  // Big pixels (--scale, or the stored "Scale") wherever the saver fills a screen.
+  shell::ContentFactory content = deliverable.makeContent;
+  if (!host.preview) {
+    content = shell::ScaledContent(
+        std::move(content), shell::PixelScale(options, system.Store(), deliverable.settingsKey));
+  }
+  if (!host.preview && options.target != shell::HostOptions::Target::Window) {
+    content = shell::MultiScreenContent(std::move(content), MonitorRects());
+  }
   form_ = std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
-                                            deliverable.makeContent);
+                                            std::move(content));
+  form_->OverrideSettings(options.overrides);
+  if (options.target == shell::HostOptions::Target::Window) hostWindow_ = options.window;
   timer1_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer1_, &QTimer::timeout, this, [this] { form_->Timer1Timer(); });
   idleWait_.setSingleShot(true);
@@ -57,6 +81,8 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
 SaverWindow::~SaverWindow() = default;
 
 bool SaverWindow::Start() {
+  if (hostTarget_ != shell::HostOptions::Target::Screen) return StartHosted();
+  originKnown_ = !OnWayland();
   if (host_.preview) {
     if (!IsPreviewParent(host_.parent)) return false;
     QWindow* parent = QWindow::fromWinId(host_.parent);
@@ -70,12 +96,44 @@ bool SaverWindow::Start() {
   if (closed_) return true;
   if (host_.preview) {
     show();
+  } else if (OnWayland()) {
+    // The compositor gives a full-screen window the input it needs; it
+    // grants no grabs to retry.
+    showFullScreen();
   } else {
     show();
     raise();
     activateWindow();
     GrabInput();
   }
+  return true;
+}
+
+bool SaverWindow::StartHosted() {
+  const bool root = hostTarget_ == shell::HostOptions::Target::Root;
+  if (root) hostWindow_ = X11RootWindow();
+  const std::optional<gfx::Size> size = X11WindowSize(hostWindow_);
+  if (!size) return false;
+  QWindow* parent = QWindow::fromWinId(hostWindow_);
+  if (!parent) return false;
+  setAttribute(Qt::WA_NativeWindow);
+  winId();
+  windowHandle()->setParent(parent);
+  if (root) {
+    // A child of the root window is a top-level window to the window
+    // manager: keep it unmanaged, so that it stays a plain drawing surface.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+      const std::uint32_t on = 1;
+      xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(winId()),
+                                   XCB_CW_OVERRIDE_REDIRECT, &on);
+    }
+  }
+  form_->SetHosted(*size);
+  parentWatch_.start(kParentWatchMs);
+  form_->FormCreate();
+  if (closed_) return true;
+  show();
+  if (root) lower();
   return true;
 }
 
@@ -105,7 +163,10 @@ void SaverWindow::GrabInput() {
 std::uint32_t SaverWindow::Handle() { return static_cast<std::uint32_t>(winId()); }
 
 void SaverWindow::Place(int x, int y, int width, int height) {
-  setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  // The shell counts in the screen's real pixels; Qt places in device-independent ones.
+  const qreal ratio = DevicePixelRatio();
+  setGeometry(qRound(x / ratio), qRound(y / ratio), qRound(std::max(width, 0) / ratio),
+              qRound(std::max(height, 0) / ratio));
 }
 
 void SaverWindow::SetCursorHidden(bool hidden) {
@@ -142,7 +203,12 @@ void SaverWindow::Present(const gfx::Bitmap& frame, const gfx::Region& changed) 
   frame_ = &frame;
   if (changed.Empty()) return;
   QRegion region;
-  for (const gfx::Rect& r : changed.Rects()) region += QRect(r.x, r.y, r.width, r.height);
+  const qreal ratio = devicePixelRatio();
+  for (const gfx::Rect& r : changed.Rects()) {
+    region += ratio == 1 ? QRect(r.x, r.y, r.width, r.height)
+                         : QRectF(r.x / ratio, r.y / ratio, r.width / ratio, r.height / ratio)
+                               .toAlignedRect();
+  }
   // Paints the changed part into the backing store and copies just that to
   // the screen, before returning.
   repaint(region);
@@ -158,14 +224,22 @@ void SaverWindow::paintEvent(QPaintEvent* event) {
   }
   // The bitmap's native layout is that of Format_RGB32: no conversion. Only
   // the rectangles asked for are copied: those a present changed, or all
-  // that the system wants repainted.
-  const QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(),
-                     frame_->Height(), qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
-  const QRect inside = image.rect();
+  // that the system wants repainted. One frame pixel goes to one screen
+  // pixel, also where Qt scales the window (the region counts in Qt's
+  // device-independent pixels, the frame in real ones).
+  QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(),
+               frame_->Height(), qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatio();
+  image.setDevicePixelRatio(ratio);
+  const QRect inside = QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& r : region) {
     const QRect part = r & inside;
-    if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
+    if (!part.isEmpty()) {
+      painter.drawImage(QPointF(part.topLeft()), image,
+                        QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio,
+                               part.height() * ratio));
+    }
     // Beyond the frame (a window larger than it): black.
     for (const QRect& rest : QRegion(r).subtracted(part)) painter.fillRect(rest, Qt::black);
   }
@@ -178,6 +252,12 @@ void SaverWindow::mousePressEvent(QMouseEvent*) { form_->FormMouseDown(); }
 void SaverWindow::mouseMoveEvent(QMouseEvent* event) {
   // The window lies at 0, 0 of the screen: window and screen coordinates agree.
   const QPoint p = event->globalPosition().toPoint();
+  if (!originKnown_) {
+    // Wayland tells no cursor position before the first movement: the 30
+    // pixels count from there.
+    originKnown_ = true;
+    form_->SetCursorOrigin({p.x(), p.y()});
+  }
   form_->FormMouseMove(p.x(), p.y());
 }
 
@@ -195,7 +275,7 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
   timer1_.stop();
   parentWatch_.stop();
   grabWatch_.stop();
-  if (QWindow* window = windowHandle()) {
+  if (QWindow* window = windowHandle(); window && !OnWayland()) {
     window->setKeyboardGrabEnabled(false);
     window->setMouseGrabEnabled(false);
   }
@@ -209,7 +289,18 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
 void SaverWindow::showEvent(QShowEvent*) { form_->FormShow(); }
 
 void SaverWindow::WatchParent() {
-  // A preview has no input-driven exit: it ends when its host window goes away.
+  // A preview, and a saver in a host's window, has no input-driven exit: it
+  // ends when the window it lives in goes away.
+  if (hostTarget_ != shell::HostOptions::Target::Screen) {
+    const std::optional<gfx::Size> size = X11WindowSize(hostWindow_);
+    if (!size) {
+      RequestClose();
+    } else {
+      // A host resizes its window when a monitor changes: the scene follows.
+      form_->HostResized(*size);
+    }
+    return;
+  }
   std::int32_t left = 0, top = 0, right = 0, bottom = 0;
   if (!system_.GetWindowRect(host_.parent, left, top, right, bottom)) {
     RequestClose();

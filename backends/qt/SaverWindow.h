@@ -1,6 +1,8 @@
 // The saver window on Qt: a frameless, top-most, black widget covering the
-// primary screen, or a child of a foreign X11 window in preview. It forwards
-// its events to the shell's ViewForm and presents the content's frames.
+// primary screen, or a child of a foreign X11 window in preview and in a
+// screen-saver host's window (hosted mode, where it fills that window and
+// follows its size). It forwards its events to the shell's ViewForm and
+// presents the content's frames.
 #pragma once
 
 #include <QImage>
@@ -17,11 +19,14 @@ namespace platform::qt {
 class SaverWindow final : public QWidget, public shell::ViewWindow {
  public:
   SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
-              const shell::Deliverable& deliverable);
+              const shell::Deliverable& deliverable, const shell::HostOptions& options = {});
   ~SaverWindow() override;
 
-  // Shows the window and runs FormCreate; false when a preview's parent is no window.
+  // Shows the window and runs FormCreate; false when a preview's parent or
+  // the host's window is no window.
   bool Start();
+  // The window drawn into in hosted mode (0 before Start, or when not hosted).
+  std::uint32_t HostWindow() const { return hostWindow_; }
 
   shell::ViewForm& Form() { return *form_; }
 
@@ -48,9 +53,12 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
  private:
   void WatchParent();
   void GrabInput();
+  bool StartHosted();
 
   shell::SystemServices& system_;
   const shell::PreviewHost& host_;
+  shell::HostOptions::Target hostTarget_;
+  std::uint32_t hostWindow_ = 0;
   std::unique_ptr<shell::ViewForm> form_;
   QTimer timer1_;
   QTimer idleWait_;
@@ -61,6 +69,7 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   const gfx::Bitmap* frame_ = nullptr;
   bool closed_ = false;
   int grabAttempts_ = 0;
+  bool originKnown_ = true;  // false until the first movement where the cursor position is unknown
 };
 
 }  // namespace platform::qt

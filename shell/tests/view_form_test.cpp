@@ -235,6 +235,107 @@ TEST(ViewForm, PreviewCreationSkipsCursorAndVersion) {
   EXPECT_EQ(h.win.taskbarHidden, 1);
 }
 
+// --- hosted mode -------------------------------------------------------------
+
+TEST(ViewForm, HostedRunsAtTheHostsSizeAndLeavesCursorAndInputAlone) {
+  Harness h;
+  h.sys.store.keyExists = true;
+  h.sys.store.values["ScreenSaveUsePassword"] = 1;
+  h.form = nullptr;
+  h.form = std::make_unique<ViewForm>(h.sys, h.win, h.host, kParadeFirstIntervalMs,
+                                      [&h](ContentEnv env) {
+                                        auto c = std::make_unique<FakeContent>(env);
+                                        h.content = c.get();
+                                        return c;
+                                      });
+  h.form->SetHosted({1024, 768});
+  h.form->FormCreate();
+  EXPECT_TRUE(h.form->Hosted());
+  EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 1024, 768}));
+  EXPECT_EQ(h.sys.showCursorFalse, 0) << "the host owns the cursor";
+  ASSERT_NE(h.content, nullptr);
+  EXPECT_EQ(h.content->env.services.ScreenSize(), (gfx::Size{1024, 768}));
+  EXPECT_FALSE(h.content->env.preview.preview);
+  EXPECT_EQ(h.win.timerStarts, std::vector<int>{55});
+
+  h.form->FormKeyDown();
+  h.form->FormMouseDown();
+  h.form->FormMouseMove(5000, 5000);
+  EXPECT_EQ(h.win.closeRequests, 0) << "input is the host's";
+  EXPECT_TRUE(h.form->FormCloseQuery());
+  EXPECT_EQ(h.sys.store.opens, 0) << "locking is the host's: no password";
+
+  // Full-screen pacing: the loop, not a preview tick.
+  int events = 0;
+  h.win.onEvents = [&] {
+    if (++events == 3) h.form->FormClose();
+  };
+  h.form->Timer1Timer();
+  EXPECT_EQ(h.win.timerInterval, 0);
+  EXPECT_EQ(h.content->frames, 3);
+  ASSERT_FALSE(h.win.presented.empty());
+  EXPECT_EQ(h.win.presented[0], (gfx::Size{64, 40})) << "presented unstretched";
+}
+
+TEST(ViewForm, HostResizeRebuildsTheSceneAtTheNewSize) {
+  Harness h;
+  std::vector<gfx::Size> builtAt;
+  h.form = std::make_unique<ViewForm>(h.sys, h.win, h.host, kParadeFirstIntervalMs,
+                                      [&](ContentEnv env) {
+                                        auto c = std::make_unique<FakeContent>(env);
+                                        builtAt.push_back(env.services.ScreenSize());
+                                        h.content = c.get();
+                                        return c;
+                                      });
+  h.form->SetHosted({640, 480});
+  h.form->FormCreate();
+  const std::uint32_t stateAfterFirst = h.content->env.random.State();
+  h.form->HostResized({640, 480});  // unchanged: nothing happens
+  const std::size_t presentsBefore = h.win.presented.size();
+  h.form->HostResized({1280, 1024});
+  EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 1280, 1024}));
+  // The window no longer shows from the old scene's buffer: black, at the new size.
+  ASSERT_EQ(h.win.presented.size(), presentsBefore + 1);
+  EXPECT_EQ(h.win.presented.back(), (gfx::Size{1280, 1024}));
+  EXPECT_EQ(h.win.presentedRegions.back(), (std::vector<gfx::Rect>{{0, 0, 1280, 1024}}));
+  EXPECT_EQ(builtAt, (std::vector<gfx::Size>{{640, 480}, {1280, 1024}}));
+  EXPECT_EQ(h.content->loads, 1);
+  EXPECT_EQ(h.content->builds, 1);
+  EXPECT_EQ(h.content->env.random.State(), stateAfterFirst) << "the generator goes on, unseeded";
+  EXPECT_TRUE(h.form->Running());
+}
+
+TEST(ViewForm, FullScreenIgnoresHostResize) {
+  Harness h;
+  h.Create();
+  h.form->HostResized({1280, 1024});
+  EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 320, 200}));
+  EXPECT_EQ(h.content->builds, 1);
+}
+
+TEST(ViewForm, OverriddenSettingsReachTheContentOnly) {
+  Harness h;
+  h.sys.store.keyExists = true;
+  h.sys.store.values["Member"] = 5;
+  h.sys.store.values["Speed"] = 2;
+  h.form = std::make_unique<ViewForm>(h.sys, h.win, h.host, kParadeFirstIntervalMs,
+                                      [&h](ContentEnv env) {
+                                        auto c = std::make_unique<FakeContent>(env);
+                                        h.content = c.get();
+                                        return c;
+                                      });
+  SettingOverrides overrides;
+  overrides.values = {{"Member", 20}};
+  h.form->OverrideSettings(overrides);
+  h.form->FormCreate();
+  auto key = h.content->env.services.Store().OpenKey("control panel\\desktop", false);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->ReadInteger("member"), 20);
+  EXPECT_EQ(key->ReadInteger("Speed"), 2);
+  auto own = h.sys.Store().OpenKey("control panel\\desktop", false);
+  EXPECT_EQ(own->ReadInteger("Member"), 5) << "the stored value is untouched";
+}
+
 // --- dismissal ---------------------------------------------------------------
 
 TEST(ViewForm, MouseMoveThresholdOnSeparateAxes) {
@@ -472,11 +573,24 @@ struct FakeApp final : Application {
   std::string title;
   std::vector<std::string> events;
   PreviewHost lastHost;
+  HostOptions lastOptions;
+  const char* hostWindow = nullptr;  // XSCREENSAVER_WINDOW
   void SetTitle(std::string_view t) override { title = t; }
   SystemServices& System() override { return sys; }
-  void RunSaverWindow(const PreviewHost& host, const Deliverable&) override {
+  void RunSaverWindow(const PreviewHost& host, const Deliverable&,
+                      const HostOptions& options) override {
     lastHost = host;
-    events.push_back(host.preview ? "preview" : "show");
+    lastOptions = options;
+    if (options.target == HostOptions::Target::Window) {
+      events.push_back("hosted:" + std::to_string(options.window));
+    } else if (options.target == HostOptions::Target::Root) {
+      events.push_back("root");
+    } else {
+      events.push_back(host.preview ? "preview" : "show");
+    }
+  }
+  const char* GetEnv(const char* name) override {
+    return std::string_view(name) == kHostWindowVariable ? hostWindow : nullptr;
   }
   void RunConfigDialog(const Deliverable&) override { events.push_back("config"); }
   void ShowException(std::string_view m) override { events.push_back("error:" + std::string(m)); }
@@ -498,6 +612,12 @@ TEST(EntryPoint, ModesAndTheirWindows) {
       {{"/a", "1234"}, {}, {"SCRSAVE,1234,0,0"}},
       {{"/a"}, {}, {"SCRSAVE,0,0,0"}},
       {{"-A", "word"}, {}, {"SCRSAVE,0,0,0"}},
+      // The screen-saver hosts' forms.
+      {{"--root"}, {"root"}, {}},
+      {{"-window-id", "0x400007"}, {"hosted:4194311"}, {}},
+      {{"--member", "3"}, {"show"}, {}},
+      {{"--help"}, {}, {}},  // answered before, without a window
+      {{"--root", "--bogus"}, {"error:unknown option '--bogus'"}, {}},
   };
   for (const Case& c : cases) {
     FakeApp app;
@@ -507,6 +627,33 @@ TEST(EntryPoint, ModesAndTheirWindows) {
     EXPECT_EQ(app.events, c.events) << (c.args.empty() ? "" : c.args[0]);
     EXPECT_EQ(app.sys.changeCalls, c.changeCalls) << (c.args.empty() ? "" : c.args[0]);
   }
+}
+
+TEST(EntryPoint, TheHostsWindowVariable) {
+  Deliverable d{"t", 55, nullptr};
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> events;
+  } cases[] = {
+      {{}, {"hosted:4194311"}},
+      {{"--root"}, {"hosted:4194311"}},
+      {{"--root", "--speed", "4"}, {"hosted:4194311"}},
+      {{"/s"}, {"show"}},
+      {{"/c"}, {"config"}},
+  };
+  for (const Case& c : cases) {
+    FakeApp app;
+    app.hostWindow = "0x400007";
+    EXPECT_EQ(EntryPoint(c.args, app, d), 0);
+    EXPECT_EQ(app.events, c.events) << (c.args.empty() ? "(none)" : c.args[0]);
+  }
+  FakeApp app;
+  app.hostWindow = "0x400007";
+  std::vector<std::string> args{"--root", "--speed", "4", "--random-colour"};
+  EntryPoint(args, app, d);
+  EXPECT_EQ(app.lastOptions.overrides.Find("Speed"), 4);
+  EXPECT_EQ(app.lastOptions.overrides.Find("SolidMode"), 1);
+  EXPECT_FALSE(app.lastHost.preview);
 }
 
 TEST(EntryPoint, PreviewRecordsTheParentRectangle) {

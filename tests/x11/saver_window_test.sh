@@ -4,7 +4,8 @@
 #
 #   saver_window_test.sh SAVER PARENT_WINDOW CASE [GRAB_HOLDER]
 # CASE: key | click | move | small-move | grab-key | grab-move | preview |
-#       preview-resize | preview-root | preview-bad-handle
+#       preview-resize | preview-root | preview-bad-handle |
+#       hosted | hosted-term | hosted-resize | hosted-root | hosted-bad-window | hosted-dpr
 set -u
 saver="$1"; parent_tool="$2"; case="$3"; holder_tool="${4:-}"
 work="$(mktemp -d)"
@@ -128,6 +129,75 @@ case "$case" in
     saver_pid=$!
     wait_exit || fail "preview of a handle that is no window kept running"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  hosted)
+    # In a host's window, named by XSCREENSAVER_WINDOW: drawn at the window's
+    # size, input is left alone, and the saver ends with the window.
+    "$parent_tool" 152 112 2500 >"$work/parent.out" &
+    parent_pid=$!
+    for _ in $(seq 100); do [ -s "$work/parent.out" ] && break; sleep 0.05; done
+    parent=$(head -n1 "$work/parent.out")
+    XSCREENSAVER_WINDOW=$(printf '0x%x' "$parent") "$saver" --root >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    sleep 1
+    kill -0 "$saver_pid" 2>/dev/null || fail "hosted saver ended early"
+    xwininfo -tree -id "$parent" | grep -q ' 152x112+0+0' || fail "not at the host window's size"
+    xdotool key space; xdotool click 1; xdotool mousemove 10 10   # the host's input
+    wait "$parent_pid"
+    drawn=$(awk '/^drawn/ {print $2}' "$work/parent.out")
+    [ "${drawn:-0}" -gt 0 ] || fail "nothing drawn inside the host's window"
+    wait_exit || fail "hosted saver kept running after its window went away"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  hosted-term|hosted-resize|hosted-dpr)
+    # hosted-dpr: Qt scales its windows by 2; the saver must still fill the
+    # host's window pixel for pixel.
+    [ "$case" = hosted-dpr ] && export QT_SCALE_FACTOR=2
+    "$parent_tool" 300 200 20000 >"$work/parent.out" &
+    parent_pid=$!
+    for _ in $(seq 100); do [ -s "$work/parent.out" ] && break; sleep 0.05; done
+    parent=$(head -n1 "$work/parent.out")
+    "$saver" -window-id "$parent" >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    # Waits (up to 10 s) for the saver's window inside the host's at the given size.
+    child_at() {
+      for _ in $(seq 200); do
+        xwininfo -tree -id "$parent" 2>/dev/null | grep -q " $1+0+0" && return 0
+        sleep 0.05
+      done
+      return 1
+    }
+    child_at 300x200 || fail "no window inside the host's"
+    if [ "$case" = hosted-resize ]; then
+      xdotool windowsize "$parent" 420 260
+      child_at 420x260 || fail "the saver did not follow the host's new size"
+      sleep 0.5
+      kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended after the resize"
+    fi
+    kill -TERM "$saver_pid"
+    wait_exit || fail "hosted saver ignored SIGTERM"
+    [ "$rc" -eq 0 ] || fail "exit code $rc after SIGTERM"
+    kill "$parent_pid" 2>/dev/null
+    ;;
+  hosted-root)
+    # No host window: the root window's own surface, without grabs or a focus of its own.
+    "$saver" --root >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    wait_window 800x600 >/dev/null || fail "nothing drawn over the root window"
+    sleep 0.5
+    xdotool key space; xdotool click 1; xdotool mousemove 700 500
+    sleep 0.5
+    kill -0 "$saver_pid" 2>/dev/null || fail "input ended a saver drawing on the root window"
+    kill -TERM "$saver_pid"
+    wait_exit || fail "root saver ignored SIGTERM"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  hosted-bad-window)
+    "$saver" --window-id 0x7ffffff >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    wait_exit || fail "a host window that does not exist kept the saver running"
+    [ "$rc" -eq 1 ] || fail "exit code $rc"
+    grep -q "window 0x7ffffff does not exist" "$work/saver.log" || fail "no message: $(cat "$work/saver.log")"
     ;;
   *) fail "unknown case $case" ;;
 esac
