@@ -17,9 +17,9 @@ Upstream-Name: Quillmere ScreenSaver
 Source: the Quillmere ScreenSaver source tree
 
 Files: *
-Copyright: (C) Varnholt
+Copyright: 2026 Varnholt
 License: proprietary
- Copyright (C) Varnholt.  All rights reserved.
+ Copyright (C) 2026 Varnholt.  All rights reserved.
  Program and pictures: Varnholt.
 ")
 file(WRITE ${_doc_out}/changelog
