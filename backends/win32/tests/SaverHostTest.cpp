@@ -1,0 +1,153 @@
+// Runs a saver the way the system's screen-saver settings do and checks what
+// can be seen from outside:
+//   - /p <hwnd>: the saver makes a WS_CHILD window filling the host's preview
+//     window, keeps running, and ends with exit code 0 when the host window
+//     is destroyed;
+//   - /p with a handle that is no window: it ends at once with exit code 0;
+//   - /a <hwnd>: the password change returns and the saver ends with 0.
+//
+//   saver_host_test.exe path\to\torvane.scr
+#include <cstdio>
+#include <string>
+
+#include "backends/win32/WideText.h"
+#include "backends/win32/WinApi.h"
+#include "Check.h"
+
+namespace {
+
+constexpr DWORD kStartMs = 30000;  // a program start under Wine takes seconds
+
+// Handles the host's messages until the process ends or `ms` pass; true when it ended.
+bool PumpUntilExit(HANDLE process, DWORD ms) {
+  const DWORD until = ::GetTickCount() + ms;
+  for (;;) {
+    MSG msg{};
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    const DWORD now = ::GetTickCount();
+    if (LONG(until - now) <= 0) return ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    const DWORD r = ::MsgWaitForMultipleObjects(1, &process, FALSE, until - now, QS_ALLINPUT);
+    if (r == WAIT_OBJECT_0) return true;
+  }
+}
+
+// Handles messages until `ready` holds or `ms` pass.
+template <typename Ready>
+bool PumpUntil(Ready ready, DWORD ms) {
+  const DWORD until = ::GetTickCount() + ms;
+  while (LONG(until - ::GetTickCount()) > 0) {
+    if (ready()) return true;
+    MSG msg{};
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  }
+  return ready();
+}
+
+struct Process {
+  HANDLE handle = nullptr;
+  DWORD ExitCode() const {
+    DWORD code = 0xFFFFFFFF;
+    ::GetExitCodeProcess(handle, &code);
+    return code;
+  }
+  ~Process() {
+    if (handle != nullptr) {
+      if (::WaitForSingleObject(handle, 0) == WAIT_TIMEOUT) ::TerminateProcess(handle, 99);
+      ::CloseHandle(handle);
+    }
+  }
+};
+
+bool Start(const std::wstring& saver, const std::wstring& args, Process& process) {
+  std::wstring line = L"\"" + saver + L"\" " + args;
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!::CreateProcessW(saver.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &si, &pi)) {
+    return false;
+  }
+  ::CloseHandle(pi.hThread);
+  process.handle = pi.hProcess;
+  return true;
+}
+
+LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+void PreviewFillsTheHostAndEndsWithIt(const std::wstring& saver) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = HostProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = L"SaverTestHost";
+  ::RegisterClassW(&wc);
+  HWND top = ::CreateWindowExW(0, L"SaverTestHost", L"host", WS_POPUP | WS_VISIBLE, 40, 40, 300,
+                               240, nullptr, nullptr, wc.hInstance, nullptr);
+  // The preview area: a borderless child, as in the system's settings page.
+  HWND area = ::CreateWindowExW(0, L"SaverTestHost", L"", WS_CHILD | WS_VISIBLE, 20, 30, 152,
+                                112, top, nullptr, wc.hInstance, nullptr);
+  if (!CHECK(top != nullptr && area != nullptr)) return;
+
+  Process process;
+  const std::wstring handle = std::to_wstring(reinterpret_cast<std::uintptr_t>(area));
+  if (!CHECK(Start(saver, L"/p " + handle, process))) return;
+  HWND child = nullptr;
+  CHECK(PumpUntil(
+      [&] {
+        child = ::FindWindowExW(area, nullptr, L"SaverViewForm", nullptr);
+        return child != nullptr && ::IsWindowVisible(child);
+      },
+      kStartMs));
+  if (child != nullptr) {
+    RECT c{}, a{};
+    ::GetWindowRect(child, &c);
+    ::GetWindowRect(area, &a);
+    CHECK(c.left == a.left && c.top == a.top && c.right == a.right && c.bottom == a.bottom);
+    CHECK((::GetWindowLongW(child, GWL_STYLE) & WS_CHILD) != 0);
+    CHECK((::GetWindowLongW(child, GWL_STYLE) & WS_POPUP) == 0);
+    // Input never ends a preview.
+    ::SendMessageW(child, WM_KEYDOWN, VK_SPACE, 0);
+    ::SendMessageW(child, WM_LBUTTONDOWN, 0, 0);
+  }
+  CHECK(!PumpUntilExit(process.handle, 1500));  // still running
+  ::DestroyWindow(top);
+  CHECK(PumpUntilExit(process.handle, 10000));
+  CHECK(process.ExitCode() == 0);
+}
+
+void PreviewOfNoWindowEndsAtOnce(const std::wstring& saver) {
+  Process process;
+  if (!CHECK(Start(saver, L"/p 12345", process))) return;
+  CHECK(PumpUntilExit(process.handle, kStartMs));
+  CHECK(process.ExitCode() == 0);
+}
+
+void ChangePasswordReturns(const std::wstring& saver) {
+  Process process;
+  if (!CHECK(Start(saver, L"/a 0", process))) return;
+  CHECK(PumpUntilExit(process.handle, kStartMs));
+  CHECK(process.ExitCode() == 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: saver_host_test SAVER.scr\n");
+    return 2;
+  }
+  const std::wstring saver = win32::Widen(argv[1]);
+  PreviewFillsTheHostAndEndsWithIt(saver);
+  PreviewOfNoWindowEndsAtOnce(saver);
+  ChangePasswordReturns(saver);
+  return win32test::Finish("saver_host_test");
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X server of its own (windows under Wine need
+# one). Exits 77 (skipped) without Xvfb.
+#
+#   with_xvfb.sh COMMAND [ARGS...]
+set -uo pipefail
+command -v Xvfb >/dev/null || exit 77
+work="$(mktemp -d)"
+Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+DISPLAY=":$(cat "$work/display")" "$@"
