@@ -4,7 +4,9 @@
 //     window, keeps running, and ends with exit code 0 when the host window
 //     is destroyed;
 //   - /p with a handle that is no window: it ends at once with exit code 0;
-//   - /a <hwnd>: the password change returns and the saver ends with 0.
+//   - /a <hwnd>: the password change returns and the saver ends with 0;
+//   - the file carries the name the system lists (string 1), a version
+//     resource and a manifest.
 //
 //   saver_host_test.exe path\to\torvane.scr
 #include <cstdio>
@@ -138,6 +140,17 @@ void ChangePasswordReturns(const std::wstring& saver) {
   CHECK(process.ExitCode() == 0);
 }
 
+void ResourcesAreThere(const std::wstring& saver) {
+  HMODULE module = ::LoadLibraryExW(saver.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!CHECK(module != nullptr)) return;
+  wchar_t text[256] = {};
+  CHECK(::LoadStringW(module, 1, text, 256) > 0);
+  CHECK(std::wstring(text) == L"Torvaneスクリーンセーバー");
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)) != nullptr);  // RT_VERSION
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) != nullptr);  // RT_MANIFEST
+  ::FreeLibrary(module);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,5 +162,6 @@ int main(int argc, char** argv) {
   PreviewFillsTheHostAndEndsWithIt(saver);
   PreviewOfNoWindowEndsAtOnce(saver);
   ChangePasswordReturns(saver);
+  ResourcesAreThere(saver);
   return win32test::Finish("saver_host_test");
 }
