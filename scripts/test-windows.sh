@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Windows programs with Debian's mingw-w64 (x86_64 and i686) and
-# runs the x86_64 build's tests under wine64, in a fresh Wine prefix, with a
-# virtual X server for the saver smoke test. This machine cannot run 32-bit
-# x86 programs, so the i686 build is compiled only.
+# runs the x86_64 build's tests under wine64, in a fresh Wine prefix, with
+# virtual X servers for the tests that show windows. The x86_64 build is a
+# test build (SAVER_WIN32_TEST_HOOKS: the version query can be told to report
+# the Windows 9x family). This machine cannot run 32-bit x86 programs, so the
+# i686 build is compiled only.
 #
 #   scripts/test-windows.sh              # build-win64/ and build-win32/ in the tree
 #   BUILD_ROOT=/tmp/w scripts/test-windows.sh
@@ -39,7 +41,8 @@ phase() { printf '\n== %s (%ds so far)\n' "$1" "$SECONDS"; }
 
 phase "x86_64: configure and build"
 cmake -S "$root" -B "$build_root/build-win64" \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" "${common[@]}" >/dev/null
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" "${common[@]}" \
+  -DSAVER_WIN32_TEST_HOOKS=ON >/dev/null
 cmake --build "$build_root/build-win64" -j"$jobs"
 
 phase "i686: configure and build the programs"

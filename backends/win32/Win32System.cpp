@@ -1,5 +1,6 @@
 #include "backends/win32/Win32System.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -57,6 +58,13 @@ gfx::Point Win32System::CursorPos() {
 void Win32System::ShowCursor(bool show) { ::ShowCursor(show ? TRUE : FALSE); }
 
 std::optional<std::uint32_t> Win32System::PlatformId() {
+#if defined(SAVER_WIN32_TEST_HOOKS)
+  // Test builds: the platform id a test asks for (Wine reports only the NT
+  // family to 64-bit programs).
+  if (const char* id = std::getenv("SAVER_TEST_PLATFORM_ID"); id != nullptr && *id != '\0') {
+    return std::uint32_t(std::strtoul(id, nullptr, 10));
+  }
+#endif
   // The version record of the original query, whose size field is 148.
   OSVERSIONINFOA info{};
   static_assert(sizeof info == 148);
