@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/win32/ParadeConfigForm.h"
 #include "backends/win32/RunSaver.h"
 #include "parade/Parade.h"
 #include "savers/PendingArt.h"
@@ -24,8 +25,13 @@ int RunCharacterSaver(int /*argc*/, char** /*argv*/, const parade::CharacterProf
             return std::make_unique<parade::ParadeContent>(profile, art.Get(), env);
           },
   };
+  // Configure mode (/c, or no arguments) shows the character savers' settings dialog.
+  const win32::ConfigDialogRunner runConfigDialog = [&profile](shell::SystemServices& system,
+                                                               std::string_view appTitle) {
+    win32::RunParadeConfigForm(system, appTitle, profile);
+  };
   // The arguments come from the system's own command line, in UTF-16.
-  return win32::RunSaver(deliverable);
+  return win32::RunSaver(deliverable, runConfigDialog);
 }
 
 }  // namespace savers

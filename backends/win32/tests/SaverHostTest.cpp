@@ -5,16 +5,22 @@
 //     is destroyed;
 //   - /p with a handle that is no window: it ends at once with exit code 0;
 //   - /a <hwnd>: the password change returns and the saver ends with 0;
+//   - /c: the settings dialog shows the stored values (clamped into its
+//     bars, a value stored as text read as its default); OK writes all five
+//     as REG_DWORD, Cancel writes nothing;
 //   - the file carries the name the system lists (string 1), a version
 //     resource and a manifest.
 //
 //   saver_host_test.exe path\to\torvane.scr
 #include <cstdio>
+#include <cstdint>
 #include <string>
 
 #include "backends/win32/WideText.h"
 #include "backends/win32/WinApi.h"
 #include "Check.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -140,6 +146,96 @@ void ChangePasswordReturns(const std::wstring& saver) {
   CHECK(process.ExitCode() == 0);
 }
 
+const wchar_t kTorvaneKey[] = L"Software\\Varnholt\\Quillmere ScreenSaver\\Torvane";
+
+void SetValue(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+  HKEY key = nullptr;
+  ::RegCreateKeyExW(HKEY_CURRENT_USER, kTorvaneKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                    nullptr);
+  ::RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+  ::RegCloseKey(key);
+}
+
+// The value as a REG_DWORD, or -1000 when it is missing or of another type.
+long long StoredDword(const wchar_t* name) {
+  DWORD type = 0, value = 0, size = sizeof value;
+  if (::RegGetValueW(HKEY_CURRENT_USER, kTorvaneKey, name, RRF_RT_ANY, &type, &value, &size) !=
+          ERROR_SUCCESS ||
+      type != REG_DWORD) {
+    return -1000;
+  }
+  return value;
+}
+
+// Starts the saver with /c and waits for its dialog.
+HWND OpenDialog(const std::wstring& saver, Process& process) {
+  if (!Start(saver, L"/c", process)) return nullptr;
+  HWND form = nullptr;
+  PumpUntil(
+      [&] {
+        form = nullptr;
+        while ((form = ::FindWindowExW(nullptr, form, L"SaverConfigForm", nullptr)) != nullptr) {
+          DWORD pid = 0;
+          ::GetWindowThreadProcessId(form, &pid);
+          if (pid == ::GetProcessId(process.handle) && ::IsWindowVisible(form)) return true;
+        }
+        return false;
+      },
+      kStartMs);
+  return form;
+}
+
+void ConfigureShowsAndWrites(const std::wstring& saver) {
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, kTorvaneKey);
+  const wchar_t seven[] = L"7";
+  SetValue(L"Delay", REG_SZ, seven, sizeof seven);  // text: read as its default, 60
+  const DWORD member = 25, speed = 7;
+  SetValue(L"Member", REG_DWORD, &member, sizeof member);  // shown and written as 20
+  SetValue(L"Speed", REG_DWORD, &speed, sizeof speed);     // shown and written as 4
+  {
+    Process process;
+    HWND form = OpenDialog(saver, process);
+    if (!CHECK(form != nullptr)) return;
+    HWND bar1 = ::FindWindowExW(form, nullptr, TRACKBAR_CLASSW, nullptr);
+    HWND bar2 = bar1 ? ::FindWindowExW(form, bar1, TRACKBAR_CLASSW, nullptr) : nullptr;
+    HWND bar3 = bar2 ? ::FindWindowExW(form, bar2, TRACKBAR_CLASSW, nullptr) : nullptr;
+    if (CHECK(bar3 != nullptr)) {
+      CHECK(::SendMessageW(bar1, TBM_GETPOS, 0, 0) == 20);
+      CHECK(::SendMessageW(bar2, TBM_GETPOS, 0, 0) == 4);
+      CHECK(::SendMessageW(bar3, TBM_GETPOS, 0, 0) == 60);
+    }
+    CHECK(::FindWindowExW(form, nullptr, L"STATIC", L"20人") != nullptr);
+    CHECK(::FindWindowExW(form, nullptr, L"STATIC", L" 60秒") != nullptr);
+    HWND ok = ::FindWindowExW(form, nullptr, L"BUTTON", L"OK");
+    if (CHECK(ok != nullptr)) ::PostMessageW(ok, BM_CLICK, 0, 0);
+    CHECK(PumpUntilExit(process.handle, 10000));
+    CHECK(process.ExitCode() == 0);
+  }
+  const struct {
+    const wchar_t* name;
+    long long value;
+  } written[] = {{L"Color", 0}, {L"Delay", 60}, {L"Member", 20}, {L"Speed", 4}, {L"SolidMode", 1}};
+  for (const auto& w : written) {
+    CHECK_CASE(StoredDword(w.name) == w.value, win32::Narrow(w.name).c_str());
+  }
+
+  // Cancel writes nothing.
+  const DWORD three = 3;
+  SetValue(L"Member", REG_DWORD, &three, sizeof three);
+  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kTorvaneKey, L"Delay");
+  {
+    Process process;
+    HWND form = OpenDialog(saver, process);
+    if (!CHECK(form != nullptr)) return;
+    HWND cancel = ::FindWindowExW(form, nullptr, L"BUTTON", L"ｷｬﾝｾﾙ");
+    if (CHECK(cancel != nullptr)) ::PostMessageW(cancel, BM_CLICK, 0, 0);
+    CHECK(PumpUntilExit(process.handle, 10000));
+    CHECK(process.ExitCode() == 0);
+  }
+  CHECK(StoredDword(L"Member") == 3);
+  CHECK(StoredDword(L"Delay") == -1000);
+}
+
 void ResourcesAreThere(const std::wstring& saver) {
   HMODULE module = ::LoadLibraryExW(saver.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!CHECK(module != nullptr)) return;
@@ -163,5 +259,6 @@ int main(int argc, char** argv) {
   PreviewOfNoWindowEndsAtOnce(saver);
   ChangePasswordReturns(saver);
   ResourcesAreThere(saver);
+  ConfigureShowsAndWrites(saver);
   return win32test::Finish("saver_host_test");
 }
