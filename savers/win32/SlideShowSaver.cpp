@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backends/win32/RunSaver.h"
+#include "backends/win32/SlideConfigForm.h"
 #include "savers/PendingArt.h"
 #include "shell/ViewForm.h"
 #include "slideshow/SlideShow.h"
@@ -52,8 +53,13 @@ int RunSlideShowSaver(int /*argc*/, char** /*argv*/,
       .makeContent =
           [&](shell::ContentEnv env) { return std::make_unique<SlideShowOnPendingArt>(art, env); },
   };
+  // Configure mode (/c, or no arguments) shows the slide show's settings dialog.
+  const win32::ConfigDialogRunner runConfigDialog = [](shell::SystemServices& system,
+                                                       std::string_view appTitle) {
+    win32::RunSlideConfigForm(system, appTitle);
+  };
   // The arguments come from the system's own command line, in UTF-16.
-  return win32::RunSaver(deliverable);
+  return win32::RunSaver(deliverable, runConfigDialog);
 }
 
 }  // namespace savers

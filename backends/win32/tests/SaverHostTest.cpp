@@ -11,7 +11,10 @@
 //   - the file carries the name the system lists (string 1), a version
 //     resource and a manifest.
 //
-//   saver_host_test.exe path\to\torvane.scr
+//   - the slide show's /c (with a second argument): a stored Delay of 100
+//     shows as 60 and OK writes 60.
+//
+//   saver_host_test.exe path\to\torvane.scr [path\to\slideshow.scr]
 #include <cstdio>
 #include <cstdint>
 #include <string>
@@ -147,19 +150,21 @@ void ChangePasswordReturns(const std::wstring& saver) {
 }
 
 const wchar_t kTorvaneKey[] = L"Software\\Varnholt\\Quillmere ScreenSaver\\Torvane";
+const wchar_t kSlideShowKey[] = L"Software\\Varnholt\\Quillmere ScreenSaver\\SlideShow";
 
-void SetValue(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+void SetValue(const wchar_t* name, DWORD type, const void* data, DWORD size,
+              const wchar_t* path = kTorvaneKey) {
   HKEY key = nullptr;
-  ::RegCreateKeyExW(HKEY_CURRENT_USER, kTorvaneKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+  ::RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                     nullptr);
   ::RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
   ::RegCloseKey(key);
 }
 
 // The value as a REG_DWORD, or -1000 when it is missing or of another type.
-long long StoredDword(const wchar_t* name) {
+long long StoredDword(const wchar_t* name, const wchar_t* path = kTorvaneKey) {
   DWORD type = 0, value = 0, size = sizeof value;
-  if (::RegGetValueW(HKEY_CURRENT_USER, kTorvaneKey, name, RRF_RT_ANY, &type, &value, &size) !=
+  if (::RegGetValueW(HKEY_CURRENT_USER, path, name, RRF_RT_ANY, &type, &value, &size) !=
           ERROR_SUCCESS ||
       type != REG_DWORD) {
     return -1000;
@@ -236,6 +241,23 @@ void ConfigureShowsAndWrites(const std::wstring& saver) {
   CHECK(StoredDword(L"Delay") == -1000);
 }
 
+void SlideConfigureShowsAndWrites(const std::wstring& saver) {
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, kSlideShowKey);
+  const DWORD hundred = 100;
+  SetValue(L"Delay", REG_DWORD, &hundred, sizeof hundred, kSlideShowKey);
+  Process process;
+  HWND form = OpenDialog(saver, process);
+  if (!CHECK(form != nullptr)) return;
+  HWND bar = ::FindWindowExW(form, nullptr, TRACKBAR_CLASSW, nullptr);
+  CHECK(bar != nullptr && ::SendMessageW(bar, TBM_GETPOS, 0, 0) == 60);
+  CHECK(::FindWindowExW(form, nullptr, L"STATIC", L"60秒") != nullptr);
+  HWND ok = ::FindWindowExW(form, nullptr, L"BUTTON", L"OK");
+  if (CHECK(ok != nullptr)) ::PostMessageW(ok, BM_CLICK, 0, 0);
+  CHECK(PumpUntilExit(process.handle, 10000));
+  CHECK(process.ExitCode() == 0);
+  CHECK(StoredDword(L"Delay", kSlideShowKey) == 60);
+}
+
 void ResourcesAreThere(const std::wstring& saver) {
   HMODULE module = ::LoadLibraryExW(saver.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!CHECK(module != nullptr)) return;
@@ -260,5 +282,6 @@ int main(int argc, char** argv) {
   ChangePasswordReturns(saver);
   ResourcesAreThere(saver);
   ConfigureShowsAndWrites(saver);
+  if (argc > 2) SlideConfigureShowsAndWrites(win32::Widen(argv[2]));
   return win32test::Finish("saver_host_test");
 }
