@@ -19,6 +19,8 @@ pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 export WINEPREFIX="${WINEPREFIX:-$work/prefix}"
+# A Wine session of our own, on this X server.
+"$WINE_RUN" --wait
 fail=0
 
 # start [ENV=VALUE...]: runs the saver full screen with the pointer at 100,
