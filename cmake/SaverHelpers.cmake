@@ -1,13 +1,14 @@
 # saver_add_test(NAME SOURCES... LIBS... [LABELS ...] [ENV ...])
 # One GoogleTest executable per core module, registered with CTest. The
 # headers of the test's own folder are on its include path. Does nothing
-# when BUILD_TESTING is off.
+# when BUILD_TESTING is off, or when the test needs the settings store file
+# and the system is not a POSIX one (Windows uses the registry).
 function(saver_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "saver_add_test: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
-  if(NOT BUILD_TESTING)
+  if(NOT BUILD_TESTING OR (NOT UNIX AND "saver_regfile" IN_LIST ARG_LIBS))
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})

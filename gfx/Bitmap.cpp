@@ -8,6 +8,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(_WIN32)
+#include <malloc.h>
+#endif
 #include <iomanip>
 #include <ostream>
 
@@ -22,7 +25,12 @@ constexpr std::size_t kLargeBuffer = 2 * kHugePage;
 void* AllocatePixels(std::size_t bytes) {
   if (bytes < kLargeBuffer) return ::operator new(bytes);
   const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+#if defined(_WIN32)
+  // The Windows C run time has no aligned_alloc: its own aligned allocator.
+  void* p = _aligned_malloc(rounded, kHugePage);
+#else
   void* p = std::aligned_alloc(kHugePage, rounded);
+#endif
   if (p == nullptr) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   // A hint: where transparent huge pages are off, nothing changes.
@@ -35,7 +43,11 @@ void FreePixels(void* p, std::size_t bytes) {
   if (bytes < kLargeBuffer) {
     ::operator delete(p);
   } else {
+#if defined(_WIN32)
+    _aligned_free(p);
+#else
     std::free(p);
+#endif
   }
 }
 

@@ -1,0 +1,283 @@
+#include "backends/win32/SaverWindow.h"
+
+#include <algorithm>
+
+#include <imm.h>
+#include <windowsx.h>
+
+#include "backends/win32/Handles.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr const wchar_t* kWindowClass = L"SaverViewForm";
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT_PTR kParentWatch = 2;
+// How often a preview checks its parent: it ends when the parent is gone and
+// follows its size.
+constexpr UINT kParentWatchMs = 200;
+
+}  // namespace
+
+SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
+                         const shell::Deliverable& deliverable)
+    : system_(system), host_(host) {
+  form_ = std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
+                                            deliverable.makeContent);
+}
+
+SaverWindow::~SaverWindow() {
+  if (window_ != nullptr) {
+    ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    ::DestroyWindow(window_);
+  }
+}
+
+bool SaverWindow::Start() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &SaverWindow::WindowProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = kWindowClass;
+    return ::RegisterClassExW(&wc);
+  }();
+  if (atom == 0) return false;
+
+  HWND parent = nullptr;
+  DWORD style = WS_POPUP;
+  // Top-most, and a tool window: no task-bar entry.
+  DWORD exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+  if (host_.preview) {
+    parent = ToHwnd(host_.parent);
+    if (host_.parent == 0 || !::IsWindow(parent)) return false;
+    style = WS_CHILD;
+    exStyle = 0;
+  }
+  window_ = ::CreateWindowExW(exStyle, kWindowClass, L"ViewForm", style, 0, 0, 0, 0, parent,
+                              nullptr, ::GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) return false;
+  cursorHidden_ = !host_.preview;
+  if (host_.preview) ::SetTimer(window_, kParentWatch, kParentWatchMs, nullptr);
+  form_->FormCreate();
+  if (closed_ || window_ == nullptr) return true;
+  ::ShowWindow(window_, host_.preview ? SW_SHOWNA : SW_SHOW);
+  if (!host_.preview) ::SetForegroundWindow(window_);
+  return true;
+}
+
+LRESULT CALLBACK SaverWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
+                                         LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    auto* self = static_cast<SaverWindow*>(create->lpCreateParams);
+    self->window_ = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<SaverWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return ::DefWindowProcW(window, message, wparam, lparam);
+  return self->OnMessage(window, message, wparam, lparam);
+}
+
+LRESULT SaverWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  // The form answers some messages itself (the screen-saver system command).
+  if (form_->Dispatch(message, wparam)) return 1;
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_SETCURSOR:
+      if (LOWORD(lparam) == HTCLIENT) {
+        ::SetCursor(cursorHidden_ ? nullptr : ::LoadCursorW(nullptr, IDC_ARROW));
+        return TRUE;
+      }
+      break;
+    case WM_SHOWWINDOW:
+      if (wparam && !shown_) {
+        shown_ = true;
+        form_->FormShow();
+      }
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      form_->FormKeyDown();
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+      form_->FormMouseDown();
+      return 0;
+    case WM_MOUSEMOVE: {
+      // Screen coordinates: the full-screen window lies at 0, 0.
+      POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      ::ClientToScreen(window, &p);
+      form_->FormMouseMove(int(p.x), int(p.y));
+      return 0;
+    }
+    case WM_TIMER:
+      if (wparam == kTimer1) {
+        form_->Timer1Timer();
+      } else if (wparam == kParentWatch) {
+        std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+        if (!system_.GetWindowRect(host_.parent, left, top, right, bottom)) {
+          RequestClose();
+        } else {
+          form_->FollowParent(right - left, bottom - top);
+        }
+      }
+      return 0;
+    case WM_CLOSE:
+      if (!closed_) {
+        if (!form_->FormCloseQuery()) return 0;
+        form_->FormClose();
+      }
+      Close();
+      return 0;
+    case WM_DESTROY:
+      // Also when a preview's parent is destroyed, which takes its children along.
+      if (!closed_) form_->FormClose();
+      closed_ = true;
+      window_ = nullptr;
+      // The saver window is the program's main window: its end ends the program.
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+void SaverWindow::Close() {
+  closed_ = true;
+  if (window_ == nullptr) return;
+  ::KillTimer(window_, kTimer1);
+  ::KillTimer(window_, kParentWatch);
+  HWND window = window_;
+  ::DestroyWindow(window);
+}
+
+void SaverWindow::Paint() {
+  PAINTSTRUCT ps{};
+  HDC dc = ::BeginPaint(window_, &ps);
+  const RECT& want = ps.rcPaint;
+  const gfx::Rect asked{int(want.left), int(want.top), int(want.right - want.left),
+                        int(want.bottom - want.top)};
+  gfx::Rect inside{};
+  if (frame_ != nullptr && frame_->Width() > 0 && frame_->Height() > 0) {
+    inside = gfx::Intersect(asked, gfx::Rect{0, 0, frame_->Width(), frame_->Height()});
+    if (inside.width > 0 && inside.height > 0) CopyFrame(dc, inside);
+  }
+  // Before the first frame, and beyond the frame: black.
+  HRGN rest = ::CreateRectRgn(want.left, want.top, want.right, want.bottom);
+  if (inside.width > 0 && inside.height > 0) {
+    HRGN drawn = ::CreateRectRgn(inside.x, inside.y, inside.x + inside.width,
+                                 inside.y + inside.height);
+    ::CombineRgn(rest, rest, drawn, RGN_DIFF);
+    ::DeleteObject(drawn);
+  }
+  ::FillRgn(dc, rest, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+  ::DeleteObject(rest);
+  ::EndPaint(window_, &ps);
+}
+
+void SaverWindow::CopyFrame(HDC dc, const gfx::Rect& r) {
+  // The rows r.y .. r.y + r.height of the frame as a DIB of their own, top
+  // down: the source rectangle then spans the DIB's whole height, and no
+  // origin convention of the copy can move it.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = frame_->Width();
+  info.bmiHeader.biHeight = -r.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  ::SetDIBitsToDevice(dc, r.x, r.y, DWORD(r.width), DWORD(r.height), r.x, 0, 0, UINT(r.height),
+                      frame_->Row(r.y), &info, DIB_RGB_COLORS);
+}
+
+std::uint32_t SaverWindow::Handle() { return FromHwnd(window_); }
+
+void SaverWindow::Place(int x, int y, int width, int height) {
+  if (window_ == nullptr) return;
+  ::SetWindowPos(window_, nullptr, x, y, std::max(width, 0), std::max(height, 0),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SaverWindow::SetCursorHidden(bool hidden) {
+  cursorHidden_ = hidden;
+  POINT p{};
+  if (window_ != nullptr && ::GetCursorPos(&p) && ::WindowFromPoint(p) == window_) {
+    ::SetCursor(hidden ? nullptr : ::LoadCursorW(nullptr, IDC_ARROW));
+  }
+}
+
+void SaverWindow::DisableInputMethod() {
+  if (window_ != nullptr) ::ImmAssociateContext(window_, nullptr);
+}
+
+void SaverWindow::HideTaskbarEntry() {
+  // Done by the window's style at creation: a tool window has no task-bar entry.
+}
+
+void SaverWindow::StartTimer(int interval_ms) {
+  if (window_ != nullptr) ::SetTimer(window_, kTimer1, UINT(std::max(interval_ms, 1)), nullptr);
+}
+
+void SaverWindow::StopTimer() {
+  if (window_ != nullptr) ::KillTimer(window_, kTimer1);
+}
+
+void SaverWindow::RequestClose() {
+  // Queued, so that a close requested while the window is being created is
+  // handled by the message loop like any other.
+  if (window_ != nullptr) ::PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void SaverWindow::ProcessEvents(int wait_ms) {
+  auto drain = [] {
+    MSG msg{};
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        // For the message loop outside: the program ends there.
+        ::PostQuitMessage(int(msg.wParam));
+        return false;
+      }
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    return true;
+  };
+  if (!drain() || wait_ms <= 0) return;
+  // Nothing is pending now: sleep until input or any other message arrives,
+  // or the content's deadline.
+  ::MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(wait_ms), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  drain();
+}
+
+void SaverWindow::Present(const gfx::Bitmap& frame, const gfx::Region& changed) {
+  if (closed_ || window_ == nullptr) return;
+  frame_ = &frame;
+  if (changed.Empty()) return;
+  HDC dc = ::GetDC(window_);
+  const gfx::Rect bounds{0, 0, frame.Width(), frame.Height()};
+  for (const gfx::Rect& r : changed.Rects()) {
+    const gfx::Rect part = gfx::Intersect(r, bounds);
+    if (part.width > 0 && part.height > 0) CopyFrame(dc, part);
+  }
+  ::ReleaseDC(window_, dc);
+}
+
+void RunMessageLoop() {
+  MSG msg{};
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+}  // namespace win32

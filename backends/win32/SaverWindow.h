@@ -1,0 +1,69 @@
+// The saver window on Win32: a black, borderless, top-most popup over the
+// primary screen, or a WS_CHILD of the preview parent. It forwards its
+// messages to the shell's ViewForm and presents the content's frames straight
+// from the back buffer (a top-down 32-bit DIB), only the rectangles that
+// changed.
+//
+//   SaverWindow window(system, host, deliverable);
+//   if (window.Start()) RunMessageLoop();
+#pragma once
+
+#include <memory>
+
+#include "backends/win32/WinApi.h"
+#include "shell/EntryPoint.h"
+#include "shell/ViewForm.h"
+
+namespace win32 {
+
+class SaverWindow final : public shell::ViewWindow {
+ public:
+  SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
+              const shell::Deliverable& deliverable);
+  ~SaverWindow() override;
+  SaverWindow(const SaverWindow&) = delete;
+  SaverWindow& operator=(const SaverWindow&) = delete;
+
+  // Creates the window, runs FormCreate and shows it; false when it could not
+  // be created (a preview's parent is no window).
+  bool Start();
+
+  shell::ViewForm& Form() { return *form_; }
+
+  // shell::ViewWindow
+  std::uint32_t Handle() override;
+  void Place(int x, int y, int width, int height) override;
+  void SetCursorHidden(bool hidden) override;
+  void DisableInputMethod() override;
+  void HideTaskbarEntry() override;
+  void StartTimer(int interval_ms) override;
+  void StopTimer() override;
+  void RequestClose() override;
+  void ProcessEvents(int wait_ms) override;
+  void Present(const gfx::Bitmap& frame, const gfx::Region& changed) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void Paint();
+  // Copies the rectangle x, y, width, height of the frame to the same place
+  // of the window.
+  void CopyFrame(HDC dc, const gfx::Rect& r);
+  void Close();
+
+  shell::SystemServices& system_;
+  const shell::PreviewHost& host_;
+  std::unique_ptr<shell::ViewForm> form_;
+  HWND window_ = nullptr;
+  // The last frame presented, which every repaint shows (the content keeps
+  // it alive); null before the first.
+  const gfx::Bitmap* frame_ = nullptr;
+  bool cursorHidden_ = false;
+  bool shown_ = false;
+  bool closed_ = false;
+};
+
+// Runs the thread's message loop until the saver window has closed.
+void RunMessageLoop();
+
+}  // namespace win32

@@ -1,0 +1,287 @@
+// Runs a saver the way the system's screen-saver settings do and checks what
+// can be seen from outside:
+//   - /p <hwnd>: the saver makes a WS_CHILD window filling the host's preview
+//     window, keeps running, and ends with exit code 0 when the host window
+//     is destroyed;
+//   - /p with a handle that is no window: it ends at once with exit code 0;
+//   - /a <hwnd>: the password change returns and the saver ends with 0;
+//   - /c: the settings dialog shows the stored values (clamped into its
+//     bars, a value stored as text read as its default); OK writes all five
+//     as REG_DWORD, Cancel writes nothing;
+//   - the file carries the name the system lists (string 1), a version
+//     resource and a manifest.
+//
+//   - the slide show's /c (with a second argument): a stored Delay of 100
+//     shows as 60 and OK writes 60.
+//
+//   saver_host_test.exe path\to\torvane.scr [path\to\slideshow.scr]
+#include <cstdio>
+#include <cstdint>
+#include <string>
+
+#include "backends/win32/WideText.h"
+#include "backends/win32/WinApi.h"
+#include "Check.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr DWORD kStartMs = 30000;  // a program start under Wine takes seconds
+
+// Handles the host's messages until the process ends or `ms` pass; true when it ended.
+bool PumpUntilExit(HANDLE process, DWORD ms) {
+  const DWORD until = ::GetTickCount() + ms;
+  for (;;) {
+    MSG msg{};
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    const DWORD now = ::GetTickCount();
+    if (LONG(until - now) <= 0) return ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    const DWORD r = ::MsgWaitForMultipleObjects(1, &process, FALSE, until - now, QS_ALLINPUT);
+    if (r == WAIT_OBJECT_0) return true;
+  }
+}
+
+// Handles messages until `ready` holds or `ms` pass.
+template <typename Ready>
+bool PumpUntil(Ready ready, DWORD ms) {
+  const DWORD until = ::GetTickCount() + ms;
+  while (LONG(until - ::GetTickCount()) > 0) {
+    if (ready()) return true;
+    MSG msg{};
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  }
+  return ready();
+}
+
+struct Process {
+  HANDLE handle = nullptr;
+  DWORD ExitCode() const {
+    DWORD code = 0xFFFFFFFF;
+    ::GetExitCodeProcess(handle, &code);
+    return code;
+  }
+  ~Process() {
+    if (handle != nullptr) {
+      if (::WaitForSingleObject(handle, 0) == WAIT_TIMEOUT) ::TerminateProcess(handle, 99);
+      ::CloseHandle(handle);
+    }
+  }
+};
+
+bool Start(const std::wstring& saver, const std::wstring& args, Process& process) {
+  std::wstring line = L"\"" + saver + L"\" " + args;
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!::CreateProcessW(saver.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &si, &pi)) {
+    return false;
+  }
+  ::CloseHandle(pi.hThread);
+  process.handle = pi.hProcess;
+  return true;
+}
+
+LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+void PreviewFillsTheHostAndEndsWithIt(const std::wstring& saver) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = HostProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = L"SaverTestHost";
+  ::RegisterClassW(&wc);
+  HWND top = ::CreateWindowExW(0, L"SaverTestHost", L"host", WS_POPUP | WS_VISIBLE, 40, 40, 300,
+                               240, nullptr, nullptr, wc.hInstance, nullptr);
+  // The preview area: a borderless child, as in the system's settings page.
+  HWND area = ::CreateWindowExW(0, L"SaverTestHost", L"", WS_CHILD | WS_VISIBLE, 20, 30, 152,
+                                112, top, nullptr, wc.hInstance, nullptr);
+  if (!CHECK(top != nullptr && area != nullptr)) return;
+
+  Process process;
+  const std::wstring handle = std::to_wstring(reinterpret_cast<std::uintptr_t>(area));
+  if (!CHECK(Start(saver, L"/p " + handle, process))) return;
+  HWND child = nullptr;
+  CHECK(PumpUntil(
+      [&] {
+        child = ::FindWindowExW(area, nullptr, L"SaverViewForm", nullptr);
+        return child != nullptr && ::IsWindowVisible(child);
+      },
+      kStartMs));
+  if (child != nullptr) {
+    RECT c{}, a{};
+    ::GetWindowRect(child, &c);
+    ::GetWindowRect(area, &a);
+    CHECK(c.left == a.left && c.top == a.top && c.right == a.right && c.bottom == a.bottom);
+    CHECK((::GetWindowLongW(child, GWL_STYLE) & WS_CHILD) != 0);
+    CHECK((::GetWindowLongW(child, GWL_STYLE) & WS_POPUP) == 0);
+    // Input never ends a preview.
+    ::SendMessageW(child, WM_KEYDOWN, VK_SPACE, 0);
+    ::SendMessageW(child, WM_LBUTTONDOWN, 0, 0);
+  }
+  CHECK(!PumpUntilExit(process.handle, 1500));  // still running
+  ::DestroyWindow(top);
+  CHECK(PumpUntilExit(process.handle, 10000));
+  CHECK(process.ExitCode() == 0);
+}
+
+void PreviewOfNoWindowEndsAtOnce(const std::wstring& saver) {
+  Process process;
+  if (!CHECK(Start(saver, L"/p 12345", process))) return;
+  CHECK(PumpUntilExit(process.handle, kStartMs));
+  CHECK(process.ExitCode() == 0);
+}
+
+void ChangePasswordReturns(const std::wstring& saver) {
+  Process process;
+  if (!CHECK(Start(saver, L"/a 0", process))) return;
+  CHECK(PumpUntilExit(process.handle, kStartMs));
+  CHECK(process.ExitCode() == 0);
+}
+
+const wchar_t kTorvaneKey[] = L"Software\\Varnholt\\Quillmere ScreenSaver\\Torvane";
+const wchar_t kSlideShowKey[] = L"Software\\Varnholt\\Quillmere ScreenSaver\\SlideShow";
+
+void SetValue(const wchar_t* name, DWORD type, const void* data, DWORD size,
+              const wchar_t* path = kTorvaneKey) {
+  HKEY key = nullptr;
+  ::RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                    nullptr);
+  ::RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+  ::RegCloseKey(key);
+}
+
+// The value as a REG_DWORD, or -1000 when it is missing or of another type.
+long long StoredDword(const wchar_t* name, const wchar_t* path = kTorvaneKey) {
+  DWORD type = 0, value = 0, size = sizeof value;
+  if (::RegGetValueW(HKEY_CURRENT_USER, path, name, RRF_RT_ANY, &type, &value, &size) !=
+          ERROR_SUCCESS ||
+      type != REG_DWORD) {
+    return -1000;
+  }
+  return value;
+}
+
+// Starts the saver with /c and waits for its dialog.
+HWND OpenDialog(const std::wstring& saver, Process& process) {
+  if (!Start(saver, L"/c", process)) return nullptr;
+  HWND form = nullptr;
+  PumpUntil(
+      [&] {
+        form = nullptr;
+        while ((form = ::FindWindowExW(nullptr, form, L"SaverConfigForm", nullptr)) != nullptr) {
+          DWORD pid = 0;
+          ::GetWindowThreadProcessId(form, &pid);
+          if (pid == ::GetProcessId(process.handle) && ::IsWindowVisible(form)) return true;
+        }
+        return false;
+      },
+      kStartMs);
+  return form;
+}
+
+void ConfigureShowsAndWrites(const std::wstring& saver) {
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, kTorvaneKey);
+  const wchar_t seven[] = L"7";
+  SetValue(L"Delay", REG_SZ, seven, sizeof seven);  // text: read as its default, 60
+  const DWORD member = 25, speed = 7;
+  SetValue(L"Member", REG_DWORD, &member, sizeof member);  // shown and written as 20
+  SetValue(L"Speed", REG_DWORD, &speed, sizeof speed);     // shown and written as 4
+  {
+    Process process;
+    HWND form = OpenDialog(saver, process);
+    if (!CHECK(form != nullptr)) return;
+    HWND bar1 = ::FindWindowExW(form, nullptr, TRACKBAR_CLASSW, nullptr);
+    HWND bar2 = bar1 ? ::FindWindowExW(form, bar1, TRACKBAR_CLASSW, nullptr) : nullptr;
+    HWND bar3 = bar2 ? ::FindWindowExW(form, bar2, TRACKBAR_CLASSW, nullptr) : nullptr;
+    if (CHECK(bar3 != nullptr)) {
+      CHECK(::SendMessageW(bar1, TBM_GETPOS, 0, 0) == 20);
+      CHECK(::SendMessageW(bar2, TBM_GETPOS, 0, 0) == 4);
+      CHECK(::SendMessageW(bar3, TBM_GETPOS, 0, 0) == 60);
+    }
+    CHECK(::FindWindowExW(form, nullptr, L"STATIC", L"20人") != nullptr);
+    CHECK(::FindWindowExW(form, nullptr, L"STATIC", L" 60秒") != nullptr);
+    HWND ok = ::FindWindowExW(form, nullptr, L"BUTTON", L"OK");
+    if (CHECK(ok != nullptr)) ::PostMessageW(ok, BM_CLICK, 0, 0);
+    CHECK(PumpUntilExit(process.handle, 10000));
+    CHECK(process.ExitCode() == 0);
+  }
+  const struct {
+    const wchar_t* name;
+    long long value;
+  } written[] = {{L"Color", 0}, {L"Delay", 60}, {L"Member", 20}, {L"Speed", 4}, {L"SolidMode", 1}};
+  for (const auto& w : written) {
+    CHECK_CASE(StoredDword(w.name) == w.value, win32::Narrow(w.name).c_str());
+  }
+
+  // Cancel writes nothing.
+  const DWORD three = 3;
+  SetValue(L"Member", REG_DWORD, &three, sizeof three);
+  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kTorvaneKey, L"Delay");
+  {
+    Process process;
+    HWND form = OpenDialog(saver, process);
+    if (!CHECK(form != nullptr)) return;
+    HWND cancel = ::FindWindowExW(form, nullptr, L"BUTTON", L"ｷｬﾝｾﾙ");
+    if (CHECK(cancel != nullptr)) ::PostMessageW(cancel, BM_CLICK, 0, 0);
+    CHECK(PumpUntilExit(process.handle, 10000));
+    CHECK(process.ExitCode() == 0);
+  }
+  CHECK(StoredDword(L"Member") == 3);
+  CHECK(StoredDword(L"Delay") == -1000);
+}
+
+void SlideConfigureShowsAndWrites(const std::wstring& saver) {
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, kSlideShowKey);
+  const DWORD hundred = 100;
+  SetValue(L"Delay", REG_DWORD, &hundred, sizeof hundred, kSlideShowKey);
+  Process process;
+  HWND form = OpenDialog(saver, process);
+  if (!CHECK(form != nullptr)) return;
+  HWND bar = ::FindWindowExW(form, nullptr, TRACKBAR_CLASSW, nullptr);
+  CHECK(bar != nullptr && ::SendMessageW(bar, TBM_GETPOS, 0, 0) == 60);
+  CHECK(::FindWindowExW(form, nullptr, L"STATIC", L"60秒") != nullptr);
+  HWND ok = ::FindWindowExW(form, nullptr, L"BUTTON", L"OK");
+  if (CHECK(ok != nullptr)) ::PostMessageW(ok, BM_CLICK, 0, 0);
+  CHECK(PumpUntilExit(process.handle, 10000));
+  CHECK(process.ExitCode() == 0);
+  CHECK(StoredDword(L"Delay", kSlideShowKey) == 60);
+}
+
+void ResourcesAreThere(const std::wstring& saver) {
+  HMODULE module = ::LoadLibraryExW(saver.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!CHECK(module != nullptr)) return;
+  wchar_t text[256] = {};
+  CHECK(::LoadStringW(module, 1, text, 256) > 0);
+  CHECK(std::wstring(text) == L"Torvaneスクリーンセーバー");
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)) != nullptr);  // RT_VERSION
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) != nullptr);  // RT_MANIFEST
+  ::FreeLibrary(module);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: saver_host_test SAVER.scr\n");
+    return 2;
+  }
+  const std::wstring saver = win32::Widen(argv[1]);
+  PreviewFillsTheHostAndEndsWithIt(saver);
+  PreviewOfNoWindowEndsAtOnce(saver);
+  ChangePasswordReturns(saver);
+  ResourcesAreThere(saver);
+  ConfigureShowsAndWrites(saver);
+  if (argc > 2) SlideConfigureShowsAndWrites(win32::Widen(argv[2]));
+  return win32test::Finish("saver_host_test");
+}

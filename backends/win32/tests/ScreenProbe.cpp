@@ -1,0 +1,49 @@
+// Tells whether something is drawn on the screen: copies the primary screen
+// through GDI and prints how many of its pixels, on a grid of every 8th
+// pixel, are not black, and how many colours they have. Exits 0 when the
+// screen holds at least the given number of colours (first argument, 2 by
+// default), 1 otherwise.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "backends/win32/WinApi.h"
+
+int main(int argc, char** argv) {
+  const int wanted = argc > 1 ? std::atoi(argv[1]) : 2;
+  const int w = ::GetSystemMetrics(SM_CXSCREEN);
+  const int h = ::GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+  ::GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  std::set<std::uint32_t> colours;
+  long nonblack = 0;
+  for (int y = 0; y < h; y += 8) {
+    for (int x = 0; x < w; x += 8) {
+      const std::uint32_t p = pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFFFFFF;
+      colours.insert(p);
+      if (p != 0) ++nonblack;
+    }
+  }
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  std::printf("screen %dx%d: %zu colours, %ld of %ld sampled pixels not black\n", w, h,
+              colours.size(), nonblack, long((w + 7) / 8) * long((h + 7) / 8));
+  return int(colours.size()) >= wanted ? 0 : 1;
+}

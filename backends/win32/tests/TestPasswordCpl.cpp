@@ -1,0 +1,25 @@
+// A stand-in for the system's screen-saver password library, for tests: its
+// VerifyScreenSavePwd gives the verdict scripted in the file named by
+// SAVER_TEST_VERDICT_FILE ("1" accepts, anything else refuses) and appends one
+// line per call to the file named by SAVER_TEST_PASSWORD_LOG.
+#include <cstdio>
+#include <cstdlib>
+
+#include "backends/win32/WinApi.h"
+
+extern "C" __declspec(dllexport) BOOL WINAPI VerifyScreenSavePwd(HWND window) {
+  if (const char* log = std::getenv("SAVER_TEST_PASSWORD_LOG")) {
+    if (std::FILE* f = std::fopen(log, "a")) {
+      std::fprintf(f, "called, window %s\n", ::IsWindow(window) ? "ok" : "missing");
+      std::fclose(f);
+    }
+  }
+  int verdict = 0;
+  if (const char* path = std::getenv("SAVER_TEST_VERDICT_FILE")) {
+    if (std::FILE* f = std::fopen(path, "r")) {
+      verdict = std::fgetc(f) == '1';
+      std::fclose(f);
+    }
+  }
+  return verdict ? TRUE : FALSE;
+}

@@ -1,0 +1,63 @@
+# Shared by the shell tests that run a saver under Wine on a virtual X
+# server. Source it with WINE_RUN, SAVER and PROBE set; it starts Xvfb (or
+# exits 77, skipped, without Xvfb or xdotool), sets DISPLAY and WINEPREFIX
+# (a fresh one in its work folder unless given), and cleans up on exit.
+# After a failed check `fail` is 1.
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd: Xvfb picks a free display and says which.
+Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export WINEPREFIX="${WINEPREFIX:-$work/prefix}"
+# A Wine session of our own, on this X server.
+"$WINE_RUN" --wait
+fail=0
+
+# start [ENV=VALUE...]: runs the saver full screen with the pointer at 100,
+# 100 and waits until it has drawn. Its pid is in $saver_pid.
+start() {
+  xdotool mousemove 100 100
+  env "$@" "$WINE_RUN" "$SAVER" /s &
+  saver_pid=$!
+  for _ in $(seq 60); do
+    if "$WINE_RUN" "$PROBE" 3 >"$work/probe" 2>&1; then return 0; fi
+    sleep 0.5
+  done
+  echo "FAIL: $(basename "$SAVER") drew nothing: $(cat "$work/probe")"
+  fail=1
+  kill "$saver_pid" 2>/dev/null
+  return 1
+}
+
+# ends_with_zero WHAT: the saver ends within 15 s with exit code 0.
+ends_with_zero() {
+  for _ in $(seq 150); do
+    if ! kill -0 "$saver_pid" 2>/dev/null; then
+      wait "$saver_pid"
+      local rc=$?
+      if [ $rc -eq 0 ]; then echo "ok: $1 ends it"; else echo "FAIL: $1: exit code $rc"; fail=1; fi
+      return
+    fi
+    sleep 0.1
+  done
+  echo "FAIL: $1 does not end it"
+  fail=1
+  kill "$saver_pid" 2>/dev/null
+}
+
+# keeps_running WHAT: the saver still runs 2 s later.
+keeps_running() {
+  sleep 2
+  if kill -0 "$saver_pid" 2>/dev/null; then echo "ok: $1 keeps it"; else
+    echo "FAIL: $1 ended it"; fail=1; fi
+}

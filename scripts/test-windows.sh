@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Windows programs with Debian's mingw-w64 (x86_64 and i686) and
+# runs the x86_64 build's tests under wine64, in a fresh Wine prefix, with
+# virtual X servers for the tests that show windows. The x86_64 build is a
+# test build (SAVER_WIN32_TEST_HOOKS: the version query can be told to report
+# the Windows 9x family). This machine cannot run 32-bit x86 programs, so the
+# i686 build is compiled only.
+#
+#   scripts/test-windows.sh              # build-win64/ and build-win32/ in the tree
+#   BUILD_ROOT=/tmp/w scripts/test-windows.sh
+#
+# Installs what it needs when it is missing (uses sudo when not root).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+build_root="${BUILD_ROOT:-$root}"
+jobs="${JOBS:-2}"
+
+packages=(cmake g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
+          libstb-dev libgtest-dev xvfb xdotool)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+common=(-DSAVER_PLATFORM=win32 -DSAVER_STB_INCLUDE_DIR=/usr/include/stb
+        -DSAVER_BUILD_TOOLS=OFF -DSAVER_BUILD_BENCHMARKS=OFF
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}")
+
+phase() { printf '\n== %s (%ds so far)\n' "$1" "$SECONDS"; }
+
+phase "x86_64: configure and build"
+cmake -S "$root" -B "$build_root/build-win64" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" "${common[@]}" \
+  -DSAVER_WIN32_TEST_HOOKS=ON >/dev/null
+cmake --build "$build_root/build-win64" -j"$jobs"
+
+phase "i686: configure and build the programs"
+cmake -S "$root" -B "$build_root/build-win32" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-i686.cmake" "${common[@]}" \
+  -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build_root/build-win32" -j"$jobs"
+
+phase "x86_64: tests under wine64"
+WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/saver-wine.XXXXXX")"
+export WINEPREFIX
+trap 'wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"' EXIT
+# The prefix is set up once, before tests run side by side in it.
+"$root/scripts/wine-run.sh" cmd /c exit 0
+ctest --test-dir "$build_root/build-win64" -j"$jobs" --output-on-failure
+
+phase "done"
+ls -l "$build_root/build-win64/bin" "$build_root/build-win32/bin"
