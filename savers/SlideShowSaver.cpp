@@ -1,6 +1,5 @@
 #include "savers/SlideShowSaver.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,40 +7,11 @@
 #include "backends/qt/RunSaver.h"
 #include "backends/qt/SlideConfigForm.h"
 #include "savers/PendingArt.h"
+#include "savers/SlideShowOnPendingArt.h"
 #include "shell/ViewForm.h"
 #include "slideshow/SlideShow.h"
 
 namespace savers {
-
-namespace {
-
-// The slide show on pictures still being decoded: its scene only refers to
-// them, and its first frame, a timer interval later, waits for them.
-class SlideShowOnPendingArt final : public shell::Content {
- public:
-  SlideShowOnPendingArt(PendingArt<slideshow::SlideArt>& art, shell::ContentEnv env)
-      : art_(art), content_(art.Object(), env) {}
-
-  void LoadSettings() override { content_.LoadSettings(); }
-  void BuildScene() override { content_.BuildScene(); }
-  void RenderFrame() override {
-    if (!ready_) {
-      art_.Get();
-      ready_ = true;
-    }
-    content_.RenderFrame();
-  }
-  std::uint32_t MsUntilNextFrame(std::uint32_t now) const override {
-    return content_.MsUntilNextFrame(now);
-  }
-
- private:
-  PendingArt<slideshow::SlideArt>& art_;
-  slideshow::SlideShowContent content_;
-  bool ready_ = false;
-};
-
-}  // namespace
 
 int RunSlideShowSaver(int argc, char** argv, std::span<const assets::EmbeddedFile> files) {
   PendingArt<slideshow::SlideArt> art(
