@@ -45,8 +45,6 @@ std::optional<xcb_window_t> RootOf(std::uint32_t handle) {
 }
 }  // namespace
 
-bool IsX11Window(std::uint32_t handle) { return RootOf(handle).has_value(); }
-
 bool IsPreviewParent(std::uint32_t handle) {
   // A root window covers its screen and never goes away: a preview in it
   // could be neither seen as a preview nor ended.

@@ -49,8 +49,6 @@ class QtSystem final : public shell::SystemServices {
   int stderrReports_ = 0;
 };
 
-// Whether handle names an existing X11 window (false without X11).
-bool IsX11Window(std::uint32_t handle);
 // Whether handle names an X11 window that can hold a preview: an existing
 // window that is not a screen's root window.
 bool IsPreviewParent(std::uint32_t handle);
