@@ -104,8 +104,16 @@ void ViewForm::FormCreate() {
   content_ = makeContent_(ContentEnv{*this, random_, running_, host_});
   content_->LoadSettings();
   content_->BuildScene();
-  window_.StartTimer(firstIntervalMs_);
+  window_.StartTimer(FirstInterval());
   timerStarted_ = true;
+}
+
+int ViewForm::FirstInterval() {
+  if (!firstIntervalFrom_) return firstIntervalMs_;
+  const std::uint32_t spent = system_.TickCount() - *firstIntervalFrom_;  // wraps like the tick
+  // At least a millisecond: the timer is a periodic one, and the window is
+  // shown before it fires.
+  return spent >= std::uint32_t(firstIntervalMs_) ? 1 : std::max(1, firstIntervalMs_ - int(spent));
 }
 
 void ViewForm::FormShow() { window_.HideTaskbarEntry(); }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "gfx/Bitmap.h"
 #include "shell/CommandLine.h"
@@ -81,6 +82,10 @@ class ViewForm final : private ContentServices {
   bool Hosted() const { return hosted_; }
   // Settings that replace stored ones for this run; set before FormCreate.
   void OverrideSettings(const SettingOverrides& overrides);
+  // The first timer interval counts from this tick (the program's start)
+  // instead of from FormCreate, so that it overlaps the platform's own
+  // start-up: the first frame is due that long after the program started.
+  void CountFirstIntervalFrom(std::uint32_t tick) { firstIntervalFrom_ = tick; }
 
   void FormCreate();
   void FormShow();
@@ -116,11 +121,13 @@ class ViewForm final : private ContentServices {
   void MessageBox(const char* text, const char* caption) override;
 
   void RunFullScreenLoop();
+  int FirstInterval();
 
   SystemServices& system_;
   ViewWindow& window_;
   PreviewHost host_;  // a preview's rectangle follows its parent's size
   int firstIntervalMs_;
+  std::optional<std::uint32_t> firstIntervalFrom_;
   ContentFactory makeContent_;
   Random random_;
   RunningFlag running_;

@@ -143,12 +143,14 @@ void QtSystem::ShowCursor(bool show) {
 
 std::optional<std::uint32_t> QtSystem::PlatformId() { return shell::kPlatformNtFamily; }
 
-std::uint32_t QtSystem::TickCount() {
+std::uint32_t MonotonicTick() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   const std::uint64_t ms = std::uint64_t(ts.tv_sec) * 1000u + std::uint64_t(ts.tv_nsec) / 1000000u;
   return static_cast<std::uint32_t>(ms);
 }
+
+std::uint32_t QtSystem::TickCount() { return MonotonicTick(); }
 
 std::uint32_t QtSystem::CalendarSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 

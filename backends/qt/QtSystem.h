@@ -49,6 +49,9 @@ class QtSystem final : public shell::SystemServices {
   int stderrReports_ = 0;
 };
 
+// The system's tick: milliseconds of the monotonic clock, wrapping at 2^32.
+std::uint32_t MonotonicTick();
+
 // Whether handle names an X11 window that can hold a preview: an existing
 // window that is not a screen's root window.
 bool IsPreviewParent(std::uint32_t handle);

@@ -70,8 +70,9 @@ class TerminationWatch {
 
 class QtApplication final : public shell::Application {
  public:
-  QtApplication(QApplication& app, ConfigDialogFactory makeConfigDialog)
+  QtApplication(QApplication& app, ConfigDialogFactory makeConfigDialog, std::uint32_t started)
       : app_(app),
+        started_(started),
         system_(std::make_unique<platform::FileRegistry>(platform::DefaultRegistryPath())),
         makeConfigDialog_(std::move(makeConfigDialog)) {}
 
@@ -91,6 +92,9 @@ class QtApplication final : public shell::Application {
       return;
     }
     SaverWindow window(system_, host, deliverable, options);
+    // The first frame is due its interval after the program started: Qt's
+    // own start-up takes about as long as the interval.
+    window.Form().CountFirstIntervalFrom(started_);
     TerminationWatch termination(window);
     if (!window.Start()) {
       // A preview whose parent is no window ends at once and quietly; a host
@@ -131,6 +135,7 @@ class QtApplication final : public shell::Application {
 
   bool failed_ = false;
   QApplication& app_;
+  std::uint32_t started_;
   QtSystem system_;
   ConfigDialogFactory makeConfigDialog_;
   QString title_;
@@ -218,6 +223,7 @@ void RunConfigDialog(shell::SystemServices& system, const ConfigDialogFactory& m
 
 int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
              ConfigDialogFactory makeConfigDialog) {
+  const std::uint32_t started = MonotonicTick();
   // Taken before QApplication, which removes the arguments it knows (such as
   // -display or -style) from argv: the switches belong to the saver.
   std::vector<std::string> args;
@@ -242,7 +248,7 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
   InstallQtTranslation(app, translator);
   // Dialog texts are written for this face; fontconfig knows no alias for it.
   InstallDialogFontSubstitution();
-  QtApplication application(app, std::move(makeConfigDialog));
+  QtApplication application(app, std::move(makeConfigDialog), started);
   // Where nothing can be seen, a message box would wait for ever for a click.
   application.Services().ReportOnStandardError(HeadlessPlatform());
   const int code = shell::EntryPoint(args, application, deliverable);

@@ -208,6 +208,32 @@ TEST(ViewForm, ShowCreationOrder) {
   EXPECT_EQ(h.win.timerStarts, std::vector<int>{55});
 }
 
+TEST(ViewForm, FirstIntervalCountsFromTheProgramsStartWhenGiven) {
+  struct Case {
+    std::uint32_t start, now;
+    int interval, expected;
+  };
+  const Case cases[] = {
+      {1000, 1000, 55, 55},          // created at once
+      {1000, 1030, 55, 25},          // the rest of the interval
+      {1000, 1055, 55, 1},           // already due: as soon as the window is shown
+      {1000, 1400, 200, 1},          // long past
+      {0xFFFFFFF0u, 0x10u, 55, 23},  // 32 ms spent across the tick's wrap
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.sys.ticks = c.now;
+    h.form = std::make_unique<ViewForm>(h.sys, h.win, h.host, c.interval, [&h](ContentEnv env) {
+      auto content = std::make_unique<FakeContent>(env);
+      h.content = content.get();
+      return content;
+    });
+    h.form->CountFirstIntervalFrom(c.start);
+    h.form->FormCreate();
+    EXPECT_EQ(h.win.timerStarts, std::vector<int>{c.expected}) << c.start << " " << c.now;
+  }
+}
+
 TEST(ViewForm, FailedVersionQueryClosesAtOnceWithoutScene) {
   Harness h;
   h.sys.platformId.reset();
@@ -280,13 +306,13 @@ TEST(ViewForm, HostedRunsAtTheHostsSizeAndLeavesCursorAndInputAlone) {
 TEST(ViewForm, HostResizeRebuildsTheSceneAtTheNewSize) {
   Harness h;
   std::vector<gfx::Size> builtAt;
-  h.form = std::make_unique<ViewForm>(h.sys, h.win, h.host, kParadeFirstIntervalMs,
-                                      [&](ContentEnv env) {
-                                        auto c = std::make_unique<FakeContent>(env);
-                                        builtAt.push_back(env.services.ScreenSize());
-                                        h.content = c.get();
-                                        return c;
-                                      });
+  h.form =
+      std::make_unique<ViewForm>(h.sys, h.win, h.host, kParadeFirstIntervalMs, [&](ContentEnv env) {
+        auto c = std::make_unique<FakeContent>(env);
+        builtAt.push_back(env.services.ScreenSize());
+        h.content = c.get();
+        return c;
+      });
   h.form->SetHosted({640, 480});
   h.form->FormCreate();
   const std::uint32_t stateAfterFirst = h.content->env.random.State();
