@@ -22,20 +22,25 @@ int main(int argc, char** argv) {
   const int64_t start = now_ns(CLOCK_MONOTONIC);
   const struct timespec pause = {0, 10 * 1000000};
   while (now_ns(CLOCK_MONOTONIC) - start < timeout_ns) {
-    /* One strip of rows at a time keeps each request below the server's request limit. */
+    /* Every 16th row: a first frame covers far more than that, and reading
+     * the whole screen every poll would keep the X server busy copying
+     * (8 MB a poll at 1920x1080) and delay the very frame being waited for.
+     * The requests go out together; their replies are read afterwards. */
+    enum { kStep = 16, kMaxRows = 4096 / kStep };
+    xcb_get_image_cookie_t cookies[kMaxRows];
+    int n_rows = 0;
+    for (int y = 0; y < s->height_in_pixels && n_rows < kMaxRows; y += kStep) {
+      cookies[n_rows++] = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, s->root, 0, (int16_t)y,
+                                        s->width_in_pixels, 1, 0x00ffffff);
+    }
     int found = 0;
-    const int rows = 256;
-    for (int y = 0; y < s->height_in_pixels && !found; y += rows) {
-      const int h = y + rows > s->height_in_pixels ? s->height_in_pixels - y : rows;
-      xcb_get_image_reply_t* r = xcb_get_image_reply(
-          c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, s->root, 0, (int16_t)y,
-                           s->width_in_pixels, (uint16_t)h, 0x00ffffff),
-          NULL);
-      if (!r) break;
+    for (int i = 0; i < n_rows; ++i) {
+      xcb_get_image_reply_t* r = xcb_get_image_reply(c, cookies[i], NULL);
+      if (!r) continue;
       const uint8_t* p = xcb_get_image_data(r);
       const int n = xcb_get_image_data_length(r);
-      for (int i = 0; i < n; ++i) {
-        if (p[i]) { found = 1; break; }
+      for (int k = 0; k < n && !found; ++k) {
+        if (p[k]) found = 1;
       }
       free(r);
     }

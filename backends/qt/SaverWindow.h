@@ -44,6 +44,11 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The window shows no focus: QWidget's own handlers repaint the whole
+  // window on every focus change, which here would only copy the frame again
+  // (and hold back the first one on screen).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
