@@ -145,6 +145,9 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 cc -O2 -Wall -Wextra -o "$TMP/first-frame-probe" "$ROOT/bench/first-frame-probe.c" -lxcb
+# shellcheck disable=SC2046
+c++ -O2 -fPIC -Wall -Wextra -o "$TMP/qt-window" "$ROOT/bench/qt-window.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets)
 
 # ---------------------------------------------------------------------------------------------
 # Measuring.
@@ -211,8 +214,11 @@ CONFIGS=(
   "noseguy|none|$NOSEGUY -root"
   "spotlight|none|$SPOTLIGHT -root"
   "slidescreen|none|$SLIDESCREEN -root"
+  "qt window|none|$TMP/qt-window"
 )
 PEERS=(noseguy spotlight slidescreen)
+# Not a peer: a bare Qt window, the floor under our first frame.
+FLOOR="qt window"
 RESULTS="$TMP/results"
 : >"$RESULTS"
 
@@ -321,7 +327,7 @@ for size in "${SIZES[@]}"; do
       'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", a + b }')
     row="$size|$name|$prog|$xcpu|$sum|$(field_median "$size" "$name" 5)|$(field_median "$size" "$name" 6)"
     for p in "${PEERS[@]}"; do
-      if [[ " ${PEERS[*]} " == *" $name "* ]]; then row+="|-"; else row+="|$(ratio "$prog" "${peer_cpu[$p]}")"; fi
+      if [[ " ${PEERS[*]} $FLOOR " == *" $name "* ]]; then row+="|-"; else row+="|$(ratio "$prog" "${peer_cpu[$p]}")"; fi
     done
     ROWS+=("$row")
   done
