@@ -9,7 +9,7 @@
 //     bars, a value stored as text read as its default); OK writes all five
 //     as REG_DWORD, Cancel writes nothing;
 //   - the file carries the name the system lists (string 1), a version
-//     resource and a manifest.
+//     resource, a manifest and its icon in the sizes the system shows.
 //
 //   - the slide show's /c (with a second argument): a stored Delay of 100
 //     shows as 60 and OK writes 60.
@@ -258,14 +258,30 @@ void SlideConfigureShowsAndWrites(const std::wstring& saver) {
   CHECK(StoredDword(L"Delay", kSlideShowKey) == 60);
 }
 
-void ResourcesAreThere(const std::wstring& saver) {
+void ResourcesAreThere(const std::wstring& saver, const wchar_t* title) {
   HMODULE module = ::LoadLibraryExW(saver.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!CHECK(module != nullptr)) return;
   wchar_t text[256] = {};
   CHECK(::LoadStringW(module, 1, text, 256) > 0);
-  CHECK(std::wstring(text) == L"Torvaneスクリーンセーバー");
+  CHECK(std::wstring(text) == title);
   CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)) != nullptr);  // RT_VERSION
   CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) != nullptr);  // RT_MANIFEST
+  // The icon group, with an image for the small and large icon sizes and the 256 pixel one.
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(100), MAKEINTRESOURCEW(14)) != nullptr);  // RT_GROUP_ICON
+  for (int size : {16, 32, 48, 256}) {
+    HANDLE icon = ::LoadImageW(module, MAKEINTRESOURCEW(100), IMAGE_ICON, size, size, 0);
+    if (!CHECK_CASE(icon != nullptr, std::to_string(size).c_str())) continue;
+    ICONINFO info{};
+    if (CHECK(::GetIconInfo(static_cast<HICON>(icon), &info))) {
+      BITMAP colour{};
+      CHECK(info.hbmColor != nullptr &&
+            ::GetObjectW(info.hbmColor, sizeof colour, &colour) == sizeof colour);
+      CHECK_CASE(colour.bmWidth == size && colour.bmHeight == size, std::to_string(size).c_str());
+      if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+      if (info.hbmMask != nullptr) ::DeleteObject(info.hbmMask);
+    }
+    ::DestroyIcon(static_cast<HICON>(icon));
+  }
   ::FreeLibrary(module);
 }
 
@@ -280,8 +296,11 @@ int main(int argc, char** argv) {
   PreviewFillsTheHostAndEndsWithIt(saver);
   PreviewOfNoWindowEndsAtOnce(saver);
   ChangePasswordReturns(saver);
-  ResourcesAreThere(saver);
+  ResourcesAreThere(saver, L"Torvaneスクリーンセーバー");
   ConfigureShowsAndWrites(saver);
-  if (argc > 2) SlideConfigureShowsAndWrites(win32::Widen(argv[2]));
+  if (argc > 2) {
+    ResourcesAreThere(win32::Widen(argv[2]), L"Orlindeスライドショー");
+    SlideConfigureShowsAndWrites(win32::Widen(argv[2]));
+  }
   return win32test::Finish("saver_host_test");
 }
