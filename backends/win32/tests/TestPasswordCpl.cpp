@@ -1,7 +1,9 @@
 // A stand-in for the system's screen-saver password library, for tests: its
 // VerifyScreenSavePwd gives the verdict scripted in the file named by
 // SAVER_TEST_VERDICT_FILE ("1" accepts, anything else refuses) and appends one
-// line per call to the file named by SAVER_TEST_PASSWORD_LOG.
+// line per call to the file named by SAVER_TEST_PASSWORD_LOG, saying whether
+// the saver's window exists and whether the thread's cursor has a shape (the
+// saver gives it back while asking).
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,7 +12,8 @@
 extern "C" __declspec(dllexport) BOOL WINAPI VerifyScreenSavePwd(HWND window) {
   if (const char* log = std::getenv("SAVER_TEST_PASSWORD_LOG")) {
     if (std::FILE* f = std::fopen(log, "a")) {
-      std::fprintf(f, "called, window %s\n", ::IsWindow(window) ? "ok" : "missing");
+      std::fprintf(f, "called, window %s, cursor %s\n", ::IsWindow(window) ? "ok" : "missing",
+                   ::GetCursor() != nullptr ? "set" : "none");
       std::fclose(f);
     }
   }
