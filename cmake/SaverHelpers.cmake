@@ -55,7 +55,12 @@ function(saver_export_headers target)
   file(MAKE_DIRECTORY ${root}/${folder})
   foreach(header IN LISTS headers)
     get_filename_component(name ${header} NAME)
-    file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+    # Windows makes symbolic links only for administrators or in developer
+    # mode: otherwise the header is copied, and an edit of it configures again.
+    file(CREATE_LINK ${header} ${root}/${folder}/${name} COPY_ON_ERROR SYMBOLIC)
+    if(NOT IS_SYMLINK ${root}/${folder}/${name})
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+    endif()
   endforeach()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")

@@ -37,7 +37,13 @@ common=(-DSAVER_PLATFORM=win32 -DSAVER_STB_INCLUDE_DIR=/usr/include/stb
         -DSAVER_BUILD_TOOLS=OFF -DSAVER_BUILD_BENCHMARKS=OFF
         -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}")
 
-phase() { printf '\n== %s (%ds so far)\n' "$1" "$SECONDS"; }
+# Each phase's wall time, printed at the end.
+phases=() last=""
+phase() {
+  if [ -n "$last" ]; then phases+=("$(printf '%5ds  %s' $((SECONDS - started)) "$last")"); fi
+  last="$1" started=$SECONDS
+  printf '\n== %s (%ds so far)\n' "$1" "$SECONDS"
+}
 
 phase "x86_64: configure and build"
 cmake -S "$root" -B "$build_root/build-win64" \
@@ -61,3 +67,6 @@ ctest --test-dir "$build_root/build-win64" -j"$jobs" --output-on-failure
 
 phase "done"
 ls -l "$build_root/build-win64/bin" "$build_root/build-win32/bin"
+printf '\nWall time:\n'
+printf '%s\n' "${phases[@]}"
+printf '%5ds  in all\n' "$SECONDS"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything twice (a normal build and one with
 # AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test, including
-# the window tests under a virtual X server and the long soak run.
+# the window tests under a virtual X server and the long soak run; then builds
+# the Windows programs and runs their tests under Wine.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -29,3 +30,8 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$here/build-asan" --output-on-fail
 # Fuzzing: one minute of the settings store's parser under libFuzzer
 # (scripts/fuzz-store.sh SECONDS runs it longer by hand).
 "$here/scripts/fuzz-store.sh" 60
+
+# The Windows programs: both architectures cross-built with mingw-w64, the
+# x86_64 build's tests under wine64 in a Wine prefix of their own, which the
+# script removes (with its wineserver) when it ends.
+JOBS="$jobs" "$here/scripts/test-windows.sh"

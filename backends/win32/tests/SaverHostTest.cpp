@@ -6,10 +6,11 @@
 //   - /p with a handle that is no window: it ends at once with exit code 0;
 //   - /a <hwnd>: the password change returns and the saver ends with 0;
 //   - /c: the settings dialog shows the stored values (clamped into its
-//     bars, a value stored as text read as its default); OK writes all five
-//     as REG_DWORD, Cancel writes nothing;
+//     bars, a value stored as text read as its default), with its controls at
+//     their design rectangles; OK writes all five as REG_DWORD,
+//     Cancel writes nothing;
 //   - the file carries the name the system lists (string 1), a version
-//     resource and a manifest.
+//     resource, a manifest and its icon in the sizes the system shows.
 //
 //   - the slide show's /c (with a second argument): a stored Delay of 100
 //     shows as 60 and OK writes 60.
@@ -17,6 +18,7 @@
 //   saver_host_test.exe path\to\torvane.scr [path\to\slideshow.scr]
 #include <cstdio>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "backends/win32/WideText.h"
@@ -190,6 +192,47 @@ HWND OpenDialog(const std::wstring& saver, Process& process) {
   return form;
 }
 
+// A control of a settings dialog where it is designed to be: its class, its
+// text (nullptr: the nth control of the class, counting from 0) and its
+// rectangle in the dialog's client area (a label's grown by 40 × 2 pixels
+// beyond its design size, room for a longer text).
+struct Placed {
+  const wchar_t* windowClass;
+  const wchar_t* text;
+  int nth;
+  RECT box;  // left, top, width, height
+};
+
+// The dialog's outer size, centred on the primary screen, and its controls at
+// their design rectangles. (Their font cannot be checked from here: Wine
+// answers WM_GETFONT from another process with 0.)
+void CheckLayout(HWND form, SIZE size, std::initializer_list<Placed> controls) {
+  RECT outer{};
+  ::GetWindowRect(form, &outer);
+  CHECK(outer.right - outer.left == size.cx && outer.bottom - outer.top == size.cy);
+  CHECK(outer.left == (::GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2);
+  CHECK(outer.top == (::GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2);
+  for (const Placed& c : controls) {
+    HWND control = nullptr;
+    if (c.text != nullptr) {
+      control = ::FindWindowExW(form, nullptr, c.windowClass, c.text);
+    } else {
+      for (int i = 0; i <= c.nth; ++i) control = ::FindWindowExW(form, control, c.windowClass, nullptr);
+    }
+    const std::string name = win32::Narrow(c.text ? c.text : c.windowClass) + " " +
+                             std::to_string(c.nth);
+    if (!CHECK_CASE(control != nullptr, name.c_str())) continue;
+    RECT r{};
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+    CHECK_CASE(r.left == c.box.left && r.top == c.box.top &&
+                   r.right - r.left == c.box.right && r.bottom - r.top == c.box.bottom,
+               (name + ": " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+                std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top))
+                   .c_str());
+  }
+}
+
 void ConfigureShowsAndWrites(const std::wstring& saver) {
   ::RegDeleteTreeW(HKEY_CURRENT_USER, kTorvaneKey);
   const wchar_t seven[] = L"7";
@@ -211,6 +254,21 @@ void ConfigureShowsAndWrites(const std::wstring& saver) {
     }
     CHECK(::FindWindowExW(form, nullptr, L"STATIC", L"20人") != nullptr);
     CHECK(::FindWindowExW(form, nullptr, L"STATIC", L" 60秒") != nullptr);
+    CheckLayout(form, {369, 355},
+                {{L"BUTTON", L"OK", 0, {276, 15, 82, 25}},
+                 {L"BUTTON", L"ｷｬﾝｾﾙ", 0, {277, 51, 81, 25}},
+                 {L"BUTTON", L"人数", 0, {12, 14, 254, 46}},
+                 {L"BUTTON", L"歩く速さ", 0, {12, 66, 254, 46}},
+                 {L"BUTTON", L"背景を切り替える時間", 0, {12, 118, 339, 46}},
+                 {L"BUTTON", L"背景を塗りつぶす色の指定", 0, {12, 174, 339, 46}},
+                 {L"BUTTON", L"色の指定", 0, {253, 190, 87, 22}},
+                 {L"BUTTON", L"ランダム", 0, {20, 193, 81, 17}},
+                 {L"BUTTON", L"単色", 0, {162, 192, 55, 17}},
+                 {TRACKBAR_CLASSW, nullptr, 0, {20, 30, 175, 22}},
+                 {TRACKBAR_CLASSW, nullptr, 1, {20, 82, 175, 22}},
+                 {TRACKBAR_CLASSW, nullptr, 2, {20, 134, 281, 22}},
+                 {L"STATIC", L"20人", 0, {228, 34, 22 + 40, 12 + 2}},
+                 {L"STATIC", L" 60秒", 0, {309, 137, 28 + 40, 12 + 2}}});
     HWND ok = ::FindWindowExW(form, nullptr, L"BUTTON", L"OK");
     if (CHECK(ok != nullptr)) ::PostMessageW(ok, BM_CLICK, 0, 0);
     CHECK(PumpUntilExit(process.handle, 10000));
@@ -251,6 +309,12 @@ void SlideConfigureShowsAndWrites(const std::wstring& saver) {
   HWND bar = ::FindWindowExW(form, nullptr, TRACKBAR_CLASSW, nullptr);
   CHECK(bar != nullptr && ::SendMessageW(bar, TBM_GETPOS, 0, 0) == 60);
   CHECK(::FindWindowExW(form, nullptr, L"STATIC", L"60秒") != nullptr);
+  CheckLayout(form, {369, 252},
+              {{L"BUTTON", L"OK", 0, {68, 183, 82, 25}},
+               {L"BUTTON", L"ｷｬﾝｾﾙ", 0, {221, 183, 81, 25}},
+               {L"BUTTON", L"表示時間", 0, {12, 12, 333, 46}},
+               {TRACKBAR_CLASSW, nullptr, 0, {20, 28, 257, 22}},
+               {L"STATIC", L"60秒", 0, {298, 32, 20 + 40, 12 + 2}}});
   HWND ok = ::FindWindowExW(form, nullptr, L"BUTTON", L"OK");
   if (CHECK(ok != nullptr)) ::PostMessageW(ok, BM_CLICK, 0, 0);
   CHECK(PumpUntilExit(process.handle, 10000));
@@ -258,14 +322,30 @@ void SlideConfigureShowsAndWrites(const std::wstring& saver) {
   CHECK(StoredDword(L"Delay", kSlideShowKey) == 60);
 }
 
-void ResourcesAreThere(const std::wstring& saver) {
+void ResourcesAreThere(const std::wstring& saver, const wchar_t* title) {
   HMODULE module = ::LoadLibraryExW(saver.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!CHECK(module != nullptr)) return;
   wchar_t text[256] = {};
   CHECK(::LoadStringW(module, 1, text, 256) > 0);
-  CHECK(std::wstring(text) == L"Torvaneスクリーンセーバー");
+  CHECK(std::wstring(text) == title);
   CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)) != nullptr);  // RT_VERSION
   CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) != nullptr);  // RT_MANIFEST
+  // The icon group, with an image for the small and large icon sizes and the 256 pixel one.
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(100), MAKEINTRESOURCEW(14)) != nullptr);  // RT_GROUP_ICON
+  for (int size : {16, 32, 48, 256}) {
+    HANDLE icon = ::LoadImageW(module, MAKEINTRESOURCEW(100), IMAGE_ICON, size, size, 0);
+    if (!CHECK_CASE(icon != nullptr, std::to_string(size).c_str())) continue;
+    ICONINFO info{};
+    if (CHECK(::GetIconInfo(static_cast<HICON>(icon), &info))) {
+      BITMAP colour{};
+      CHECK(info.hbmColor != nullptr &&
+            ::GetObjectW(info.hbmColor, sizeof colour, &colour) == sizeof colour);
+      CHECK_CASE(colour.bmWidth == size && colour.bmHeight == size, std::to_string(size).c_str());
+      if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+      if (info.hbmMask != nullptr) ::DeleteObject(info.hbmMask);
+    }
+    ::DestroyIcon(static_cast<HICON>(icon));
+  }
   ::FreeLibrary(module);
 }
 
@@ -280,8 +360,11 @@ int main(int argc, char** argv) {
   PreviewFillsTheHostAndEndsWithIt(saver);
   PreviewOfNoWindowEndsAtOnce(saver);
   ChangePasswordReturns(saver);
-  ResourcesAreThere(saver);
+  ResourcesAreThere(saver, L"Torvaneスクリーンセーバー");
   ConfigureShowsAndWrites(saver);
-  if (argc > 2) SlideConfigureShowsAndWrites(win32::Widen(argv[2]));
+  if (argc > 2) {
+    ResourcesAreThere(win32::Widen(argv[2]), L"Orlindeスライドショー");
+    SlideConfigureShowsAndWrites(win32::Widen(argv[2]));
+  }
   return win32test::Finish("saver_host_test");
 }

@@ -3,15 +3,40 @@
 // pixel, are not black, and how many colours they have. Exits 0 when the
 // screen holds at least the given number of colours (first argument, 2 by
 // default), 1 otherwise.
+//
+// With the argument "cursor" it tells instead whether the cursor of the
+// foreground window's thread is hidden: prints its show state and whether a
+// cursor shape is set, and exits 0 only when it is not showing and has no
+// shape (what a full-screen saver keeps), 1 otherwise.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <vector>
 
 #include "backends/win32/WinApi.h"
 
+namespace {
+
+int ProbeCursor() {
+  CURSORINFO info{};
+  info.cbSize = sizeof info;
+  if (!::GetCursorInfo(&info)) {
+    std::printf("cursor: GetCursorInfo failed (%lu)\n", ::GetLastError());
+    return 1;
+  }
+  const bool showing = (info.flags & CURSOR_SHOWING) != 0;
+  const bool shape = info.hCursor != nullptr;
+  std::printf("cursor: %s, %s\n", showing ? "showing" : "not showing",
+              shape ? "a shape set" : "no shape");
+  return !showing && !shape ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "cursor") == 0) return ProbeCursor();
   const int wanted = argc > 1 ? std::atoi(argv[1]) : 2;
   const int w = ::GetSystemMetrics(SM_CXSCREEN);
   const int h = ::GetSystemMetrics(SM_CYSCREEN);

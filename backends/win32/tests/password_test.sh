@@ -3,7 +3,9 @@
 # with "ScreenSaveUsePassword" set, a test PASSWORD.CPL in the system folder
 # and the version query reporting the 9x family (the test builds' override;
 # Wine reports only the NT family to 64-bit programs), a refused password
-# keeps the saver running and an accepted one ends it; on the NT family, or
+# keeps the saver running with the cursor hidden again (it has a shape only
+# while the library asks) and an accepted one ends it; the saver window has
+# no input context (the input method is off); on the NT family, or
 # without the flag, a key ends it at once without asking.
 #
 #   password_test.sh WINE_RUN SAVER.scr SCREEN_PROBE.exe PASSWORD.CPL
@@ -37,10 +39,13 @@ count() { wc -l <"$calls" | tr -d ' '; }
 set_flag 1
 echo 0 >"$verdict"
 if start "${nine_x[@]}"; then
+  cursor_hidden "before asking"
   xdotool key space
   keeps_running "a refused password"
-  [ "$(count)" = 1 ] && grep -q "window ok" "$calls" && echo "ok: asked once, with the saver window" ||
+  [ "$(count)" = 1 ] && grep -q "window ok, cursor set, ime off" "$calls" &&
+    echo "ok: asked once, with the saver window, the cursor given back, the input method off" ||
     { echo "FAIL: calls: $(cat "$calls")"; fail=1; }
+  cursor_hidden "after a refused password"
   echo 1 >"$verdict"
   xdotool key space
   ends_with_zero "an accepted password"

@@ -61,3 +61,9 @@ keeps_running() {
   if kill -0 "$saver_pid" 2>/dev/null; then echo "ok: $1 keeps it"; else
     echo "FAIL: $1 ended it"; fail=1; fi
 }
+
+# cursor_hidden WHEN: the cursor over the saver is hidden (no shape, not showing).
+cursor_hidden() {
+  if "$WINE_RUN" "$PROBE" cursor >"$work/cursor" 2>&1; then echo "ok: cursor hidden $1"; else
+    echo "FAIL: cursor $1: $(cat "$work/cursor")"; fail=1; fi
+}
