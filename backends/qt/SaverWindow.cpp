@@ -14,7 +14,10 @@
 
 #include <xcb/xcb.h>
 
+#include <vector>
+
 #include "backends/qt/QtSystem.h"
+#include "backends/qt/X11Presenter.h"
 #include "shell/EntryPoint.h"
 #include "shell/MultiScreen.h"
 #include "shell/ScaledContent.h"
@@ -41,6 +44,9 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
+  // Drawn by an X11Presenter where there is X11; Start drops the attribute
+  // again where none can be made.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) setAttribute(Qt::WA_PaintOnScreen);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   if (options.Hosted()) {
@@ -92,6 +98,7 @@ bool SaverWindow::Start() {
     windowHandle()->setParent(parent);
     parentWatch_.start(kParentWatchMs);
   }
+  AttachPresenter();
   form_->FormCreate();
   if (closed_) return true;
   if (host_.preview) {
@@ -130,11 +137,35 @@ bool SaverWindow::StartHosted() {
   }
   form_->SetHosted(*size);
   parentWatch_.start(kParentWatchMs);
+  AttachPresenter();
   form_->FormCreate();
   if (closed_) return true;
   show();
   if (root) lower();
   return true;
+}
+
+void SaverWindow::AttachPresenter() {
+  if (!testAttribute(Qt::WA_PaintOnScreen)) return;
+  // Qt's own switch for displays where shared memory misbehaves.
+  if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    return;
+  }
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  presenter_ =
+      X11Presenter::Create(x11 ? x11->connection() : nullptr, static_cast<xcb_window_t>(winId()));
+  if (!presenter_) setAttribute(Qt::WA_PaintOnScreen, false);
+}
+
+void SaverWindow::DropPresenter() {
+  presenter_.reset();
+  setAttribute(Qt::WA_PaintOnScreen, false);
+  update();  // all of it again, through Qt's painting
+}
+
+QPaintEngine* SaverWindow::paintEngine() const {
+  return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
 }
 
 void SaverWindow::GrabInput() {
@@ -202,12 +233,19 @@ void SaverWindow::Present(const gfx::Bitmap& frame, const gfx::Region& changed) 
   if (closed_) return;
   frame_ = &frame;
   if (changed.Empty()) return;
+  if (presenter_) {
+    // Frame pixels are the window's real pixels.
+    if (presenter_->Put(frame, changed.Rects())) return;
+    DropPresenter();
+    return;
+  }
   QRegion region;
   const qreal ratio = devicePixelRatio();
   for (const gfx::Rect& r : changed.Rects()) {
-    region += ratio == 1 ? QRect(r.x, r.y, r.width, r.height)
-                         : QRectF(r.x / ratio, r.y / ratio, r.width / ratio, r.height / ratio)
-                               .toAlignedRect();
+    region +=
+        ratio == 1
+            ? QRect(r.x, r.y, r.width, r.height)
+            : QRectF(r.x / ratio, r.y / ratio, r.width / ratio, r.height / ratio).toAlignedRect();
   }
   // Paints the changed part into the backing store and copies just that to
   // the screen, before returning.
@@ -215,8 +253,24 @@ void SaverWindow::Present(const gfx::Bitmap& frame, const gfx::Region& changed) 
 }
 
 void SaverWindow::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
   const QRegion& region = event->region();
+  if (presenter_) {
+    // What the system wants shown again, in real pixels: the last frame,
+    // black before the first one and beyond it.
+    const qreal ratio = devicePixelRatio();
+    std::vector<gfx::Rect> rects;
+    for (const QRect& r : region) {
+      const QRect real =
+          ratio == 1 ? r
+                     : QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
+                           .toAlignedRect();
+      rects.push_back({real.x(), real.y(), real.width(), real.height()});
+    }
+    static const gfx::Bitmap kNothing;
+    if (!presenter_->Put(frame_ ? *frame_ : kNothing, rects)) DropPresenter();
+    return;
+  }
+  QPainter painter(this);
   if (frame_ == nullptr || frame_->Width() <= 0 || frame_->Height() <= 0) {
     // Nothing presented yet: the black background.
     for (const QRect& r : region) painter.fillRect(r, Qt::black);
@@ -227,8 +281,8 @@ void SaverWindow::paintEvent(QPaintEvent* event) {
   // that the system wants repainted. One frame pixel goes to one screen
   // pixel, also where Qt scales the window (the region counts in Qt's
   // device-independent pixels, the frame in real ones).
-  QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(),
-               frame_->Height(), qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(frame_->Data()), frame_->Width(), frame_->Height(),
+               qsizetype(frame_->Width()) * 4, QImage::Format_RGB32);
   const qreal ratio = devicePixelRatio();
   image.setDevicePixelRatio(ratio);
   const QRect inside = QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
@@ -236,9 +290,9 @@ void SaverWindow::paintEvent(QPaintEvent* event) {
   for (const QRect& r : region) {
     const QRect part = r & inside;
     if (!part.isEmpty()) {
-      painter.drawImage(QPointF(part.topLeft()), image,
-                        QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio,
-                               part.height() * ratio));
+      painter.drawImage(
+          QPointF(part.topLeft()), image,
+          QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
     }
     // Beyond the frame (a window larger than it): black.
     for (const QRect& rest : QRegion(r).subtracted(part)) painter.fillRect(rest, Qt::black);

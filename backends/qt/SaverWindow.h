@@ -16,6 +16,8 @@
 
 namespace platform::qt {
 
+class X11Presenter;
+
 class SaverWindow final : public QWidget, public shell::ViewWindow {
  public:
   SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
@@ -44,6 +46,9 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // On X11 the window draws itself (X11Presenter), with no paint engine and
+  // no backing store of Qt's.
+  QPaintEngine* paintEngine() const override;
   // The window shows no focus: QWidget's own handlers repaint the whole
   // window on every focus change, which here would only copy the frame again
   // (and hold back the first one on screen).
@@ -59,6 +64,9 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   void WatchParent();
   void GrabInput();
   bool StartHosted();
+  // Draws the window with an X11Presenter from now on, where one can work.
+  void AttachPresenter();
+  void DropPresenter();
 
   shell::SystemServices& system_;
   const shell::PreviewHost& host_;
@@ -72,6 +80,7 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   // The last frame presented, which every paint shows (the content keeps it
   // alive); null before the first.
   const gfx::Bitmap* frame_ = nullptr;
+  std::unique_ptr<X11Presenter> presenter_;
   bool closed_ = false;
   int grabAttempts_ = 0;
   bool originKnown_ = true;  // false until the first movement where the cursor position is unknown
