@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the savers and the tests need.
+# Installs the Debian packages the build, the savers and the tests need, or
+# the packages named on its command line instead (scripts/test-windows.sh).
 # Does nothing when they are all there already; uses sudo when not root.
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ $# -gt 0 ] || packages=(
   build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev libxcb1-dev libxcb-shm0-dev libx11-dev

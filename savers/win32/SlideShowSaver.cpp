@@ -1,34 +1,23 @@
 // main() of the slide-show saver on Windows: the slide show over the Win32 layer.
 #include "savers/SlideShowSaver.h"
 
-#include <memory>
-#include <string>
+#include <string_view>
 
 #include "backends/win32/RunSaver.h"
 #include "backends/win32/SlideConfigForm.h"
-#include "savers/PendingArt.h"
-#include "savers/SlideShowOnPendingArt.h"
-#include "shell/ViewForm.h"
-#include "slideshow/SlideShow.h"
+#include "savers/SlideShowDeliverable.h"
 
 namespace savers {
 
 int RunSlideShowSaver(int /*argc*/, char** /*argv*/, std::span<const assets::EmbeddedFile> files) {
-  PendingArt<slideshow::SlideArt> art(
-      "slideshow", [files](std::string& error) { return slideshow::LoadSlideArt(files, &error); });
-  const shell::Deliverable deliverable{
-      .appTitle = slideshow::kAppTitle,
-      .firstIntervalMs = shell::kSlideShowFirstIntervalMs,
-      .makeContent =
-          [&](shell::ContentEnv env) { return std::make_unique<SlideShowOnPendingArt>(art, env); },
-  };
+  SlideShowDeliverable saver(files);
   // Configure mode (/c, or no arguments) shows the slide show's settings dialog.
   const win32::ConfigDialogRunner runConfigDialog = [](shell::SystemServices& system,
                                                        std::string_view appTitle) {
     win32::RunSlideConfigForm(system, appTitle);
   };
   // The arguments come from the system's own command line, in UTF-16.
-  return win32::RunSaver(deliverable, runConfigDialog);
+  return win32::RunSaver(saver.Get(), runConfigDialog);
 }
 
 }  // namespace savers
