@@ -58,16 +58,9 @@ cp "$saver" "$work/hacks/$name"
 chmod 755 "$work/hacks/$name"
 [ "$(id -u)" -eq 0 ] && chown "$user_id:$user_id" "$work/home"
 
-# A free display number: each test gets its own server.
-for attempt in $(seq 20); do
-  n=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 800x600x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-  kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1 && break
-done
+# Each test gets its own server.
+. "$(dirname "$0")/../x11/xvfb.sh"
+start_xvfb || true
 pids+=("$xvfb_pid")
 xdpyinfo >/dev/null 2>&1 || fail "no X server"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XSCREENSAVER_WINDOW

@@ -15,15 +15,8 @@ export XDG_CONFIG_HOME="$work/config"
 trap 'kill $xvfb_pid 2>/dev/null; [ -n "${saver_pid:-}" ] && kill $saver_pid 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; cat "$work/saver.log" 2>/dev/null; exit 1; }
 
-for attempt in $(seq 20); do
-  n=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 2560x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-  kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1 && break
-done
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb 2560x1024 || true
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XSCREENSAVER_WINDOW
 
 output="$(xrandr -q | awk '/ connected/ {print $1; exit}')"
