@@ -223,7 +223,7 @@ RESULTS="$TMP/results"
 : >"$RESULTS"
 
 run_one() {  # size rep config
-  local size=$1 rep=$2 name settings cmd cfg t0 t_first ttff pid
+  local size=$1 rep=$2 name settings cmd cfg t0 t_first t_whole ttff twhole pid
   IFS='|' read -r name settings cmd <<<"$3"
   start_xvfb "$size"
   cfg=$(mktemp -d "$TMP/config.XXXXXX")
@@ -239,10 +239,13 @@ run_one() {  # size rep config
   XDG_CONFIG_HOME=$cfg XDG_RUNTIME_DIR=$TMP/runtime $cmd >"$TMP/program.log" 2>&1 &
   pid=$!
   PPID_RUN=$pid
-  ttff="n/a"
-  if t_first=$(timeout $((FIRST_FRAME_LIMIT_MS / 1000 + 5)) "$TMP/first-frame-probe" \
-      "$FIRST_FRAME_LIMIT_MS"); then
+  ttff="n/a" twhole="n/a"
+  # The first pixels, and the whole first frame (its bottom row: "-" for a
+  # program that does not fill the screen).
+  if read -r t_first t_whole < <(timeout $((FIRST_FRAME_LIMIT_MS / 1000 + 5)) \
+      "$TMP/first-frame-probe" "$FIRST_FRAME_LIMIT_MS"); then
     ttff=$(((t_first - t0) / 1000000))
+    [[ $t_whole == - ]] || twhole=$(((t_whole - t0) / 1000000))
   fi
 
   local prog="n/a" xcpu="n/a" ctx="n/a"
@@ -271,9 +274,9 @@ run_one() {  # size rep config
   XPID=""
   rm -rf "$cfg"
 
-  printf '%-10s rep %d  %-15s prog %6s%%  X %6s%%  ctx/s %6s  first frame %6s ms\n' \
-    "$size" "$rep" "$name" "$prog" "$xcpu" "$ctx" "$ttff"
-  echo "$size|$name|$prog|$xcpu|$ctx|$ttff" >>"$RESULTS"
+  printf '%-10s rep %d  %-15s prog %6s%%  X %6s%%  ctx/s %6s  first frame %6s ms, whole %6s ms\n' \
+    "$size" "$rep" "$name" "$prog" "$xcpu" "$ctx" "$ttff" "$twhole"
+  echo "$size|$name|$prog|$xcpu|$ctx|$ttff|$twhole" >>"$RESULTS"
 }
 
 load1() { cut -d' ' -f1 /proc/loadavg; }
@@ -313,7 +316,7 @@ ratio() {
     if (a == "n/a" || b == "n/a" || b + 0 == 0) print "-"; else printf "%.2f\n", a / b }'
 }
 
-HEADER=("Size" "Program" "CPU %" "X CPU %" "Sum %" "Ctx sw/s" "1st frame ms")
+HEADER=("Size" "Program" "CPU %" "X CPU %" "Sum %" "Ctx sw/s" "1st frame ms" "whole 1st frame ms")
 for p in "${PEERS[@]}"; do HEADER+=("÷ $p"); done
 ROWS=()
 for size in "${SIZES[@]}"; do
@@ -325,7 +328,7 @@ for size in "${SIZES[@]}"; do
     xcpu=$(field_median "$size" "$name" 4)
     sum=$(awk -v a="$prog" -v b="$xcpu" \
       'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", a + b }')
-    row="$size|$name|$prog|$xcpu|$sum|$(field_median "$size" "$name" 5)|$(field_median "$size" "$name" 6)"
+    row="$size|$name|$prog|$xcpu|$sum|$(field_median "$size" "$name" 5)|$(field_median "$size" "$name" 6)|$(field_median "$size" "$name" 7)"
     for p in "${PEERS[@]}"; do
       if [[ " ${PEERS[*]} $FLOOR " == *" $name "* ]]; then row+="|-"; else row+="|$(ratio "$prog" "${peer_cpu[$p]}")"; fi
     done

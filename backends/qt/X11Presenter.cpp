@@ -124,7 +124,34 @@ bool X11Presenter::Reserve(gfx::Size size) {
   shmctl(shmId_, IPC_RMID, nullptr);
   shmId_ = -1;
   size_ = size;
+  untouched_ = true;
   return true;
+}
+
+void X11Presenter::SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part) {
+  // Whole rows of the frame lie one after the other and go out as they are;
+  // a narrower rectangle's rows are gathered first.
+  const std::size_t row_bytes = std::size_t(part.width) * 4u;
+  const std::size_t max_bytes = std::size_t(xcb_get_maximum_request_length(connection_)) * 4u;
+  const std::size_t band_bytes = std::min(kBandBytes, max_bytes - kPutImageHeaderBytes);
+  const int rows_per_band = int(std::max<std::size_t>(1, band_bytes / row_bytes));
+  const bool whole_rows = part.width == frame.Width();
+  for (int y = part.y; y < part.Bottom(); y += rows_per_band) {
+    const int rows = std::min(rows_per_band, part.Bottom() - y);
+    const std::uint32_t* data = frame.Row(y) + part.x;
+    if (!whole_rows) {
+      gathered_.resize(std::size_t(rows) * std::size_t(part.width));
+      for (int k = 0; k < rows; ++k) {
+        std::memcpy(gathered_.data() + std::size_t(k) * std::size_t(part.width),
+                    frame.Row(y + k) + part.x, row_bytes);
+      }
+      data = gathered_.data();
+    }
+    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_,
+                  std::uint16_t(part.width), std::uint16_t(rows), std::int16_t(part.x),
+                  std::int16_t(y), 0, depth_, std::uint32_t(std::size_t(rows) * row_bytes),
+                  reinterpret_cast<const std::uint8_t*>(data));
+  }
 }
 
 bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rects) {
@@ -141,6 +168,10 @@ bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rect
       xcb_poly_fill_rectangle(connection_, window_, blackGc_, 1, &whole);
     }
     if (part.Empty()) continue;
+    if (untouched_) {
+      SendOverConnection(frame, part);
+      continue;
+    }
     for (int y = part.y; y < part.Bottom(); ++y) {
       std::memcpy(pixels_ + std::size_t(y) * std::size_t(width) + std::size_t(part.x),
                   frame.Row(y) + part.x, std::size_t(part.width) * 4u);
@@ -153,6 +184,7 @@ bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rect
   // Answered only after the server has read the puts above: the next Put
   // waits for it before it writes the shared image again (by then, a frame
   // later, it has long come).
+  if (any) untouched_ = false;
   sync_ = xcb_get_input_focus(connection_);
   awaiting_ = true;
   xcb_flush(connection_);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "gfx/Bitmap.h"
 
@@ -35,6 +36,12 @@ class X11Presenter {
   bool Reserve(gfx::Size size);
   void Release();
   void AwaitServer();
+  void SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part);
+
+  // Requests of at most this size carry pixels over the connection: large
+  // enough for few requests, small enough for the server's buffers.
+  static constexpr std::size_t kBandBytes = 256 * 1024;
+  static constexpr std::size_t kPutImageHeaderBytes = 24;
 
   xcb_connection_t* connection_;
   xcb_window_t window_;
@@ -49,6 +56,13 @@ class X11Presenter {
   std::uint32_t* pixels_ = nullptr;
   gfx::Size size_;
   bool awaiting_ = false;
+  // A new shared image's pages are mapped on neither side yet: writing it
+  // faults every page here, and reading it every page again in the server,
+  // which costs more than sending the pixels over the connection. So the
+  // first put after the image is made (a whole frame, mostly) sends them
+  // that way, and the shared image is used from the next put on.
+  bool untouched_ = false;
+  std::vector<std::uint32_t> gathered_;  // a band of a narrower rectangle's rows
   xcb_get_input_focus_cookie_t sync_{};
 };
 

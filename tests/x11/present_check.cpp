@@ -129,8 +129,11 @@ class CheckedParade final : public shell::Content {
     if (services_.presents == before) return;
     const bool switched = inner_.State().PictureIndex != picture;
     if (switched) ++switches;
-    if (switched || services_.presents % 5 == 0) {
-      checker_.Check(inner_.State().BackBuffer, switched ? "a switch" : "a frame");
+    // The first frame reaches the window another way than the rest.
+    const bool first = services_.presents == 1;
+    if (first || switched || services_.presents % 5 == 0) {
+      checker_.Check(inner_.State().BackBuffer,
+                     first ? "the first frame" : switched ? "a switch" : "a frame");
     }
   }
   int switches = 0;
@@ -171,8 +174,11 @@ class CheckedSlideShow final : public shell::Content {
     }
     if (services_.presents == before) return;
     const bool ended = s.Phase != phase;
-    if (ended || services_.presents % 6 == 0) {
-      checker_.Check(s.BackBuffer, ended ? "the end of a transition" : "a step");
+    const bool first = services_.presents == 1;
+    if (first || ended || services_.presents % 6 == 0) {
+      checker_.Check(s.BackBuffer, first     ? "the first frame"
+                                   : ended ? "the end of a transition"
+                                           : "a step");
     }
   }
   bool Done() const { return kind_ > slideshow::kTransitionKinds; }
