@@ -8,9 +8,13 @@
 #     from /proc/PID/stat utime+stime deltas over the window, which starts 1 s after the first
 #     frame (warm-up);
 #   - voluntary + involuntary context switches a second of the program (all its threads);
-#   - the time from launch until the root window's image (children included) is not all black.
+#   - the time from launch until the root window's image (children included) is not all black,
+#     and until its lowest row read is not black either (the whole first frame of a program that
+#     fills the screen). FIRST_REPS rounds (default 5) measure it: the first REPS of them also
+#     measure the CPU, the rest only start the programs and wait for their first frame.
 #
-# Usage: bench/cpu-vs-peers.sh [--quick] [--out FILE] [--window SECONDS] [--reps N] [--bin DIR]
+# Usage: bench/cpu-vs-peers.sh [--quick] [--out FILE] [--window SECONDS] [--reps N]
+#                              [--first-reps N] [--bin DIR]
 #   --quick   1920x1080 only, 3 s windows
 #   --out     also write the table as Markdown to FILE
 #   --bin     directory holding torvane and slideshow (default: build/bin, built if missing)
@@ -24,6 +28,7 @@ QUICK=0
 OUT=""
 WINDOW=6
 REPS=3
+FIRST_REPS=5
 BIN="$ROOT/build/bin"
 WINDOW_SET=0
 MAX_LOAD=1.0
@@ -36,6 +41,7 @@ while [[ $# -gt 0 ]]; do
     --out) OUT=$2; shift ;;
     --window) WINDOW=$2; WINDOW_SET=1; shift ;;
     --reps) REPS=$2; shift ;;
+    --first-reps) FIRST_REPS=$2; shift ;;
     --bin) BIN=$2; shift ;;
     --max-load) MAX_LOAD=$2; shift ;;
     -h | --help) usage; exit 0 ;;
@@ -223,7 +229,8 @@ RESULTS="$TMP/results"
 : >"$RESULTS"
 
 run_one() {  # size rep config
-  local size=$1 rep=$2 name settings cmd cfg t0 t_first t_whole ttff twhole pid
+  local size=$1 rep=$2 name settings cmd cfg t0 t_first t_whole ttff twhole pid cpu=1
+  ((rep <= REPS)) || cpu=0
   IFS='|' read -r name settings cmd <<<"$3"
   start_xvfb "$size"
   cfg=$(mktemp -d "$TMP/config.XXXXXX")
@@ -249,7 +256,7 @@ run_one() {  # size rep config
   fi
 
   local prog="n/a" xcpu="n/a" ctx="n/a"
-  if kill -0 "$pid" 2>/dev/null; then
+  if ((cpu)) && kill -0 "$pid" 2>/dev/null; then
     sleep "$WARMUP"
     # The slide at rest: after its show (under a second) has surely ended.
     [[ $name == *standing* ]] && sleep 2
@@ -264,7 +271,7 @@ run_one() {  # size rep config
           printf "%.1f %.1f %.0f\n", 100 * p / hz / s, 100 * x / hz / s, c / s }')
     fi
   fi
-  if [[ $prog == n/a ]]; then
+  if ((cpu)) && [[ $prog == n/a ]]; then
     echo "  $name did not keep running; its output:" >&2
     tail -n 5 "$TMP/program.log" | sed 's/^/    /' >&2
   fi
@@ -288,7 +295,7 @@ done
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; window ${WINDOW} s," \
   "warm-up ${WARMUP} s, ${REPS} repetitions"
 for size in "${SIZES[@]}"; do
-  for ((rep = 1; rep <= REPS; rep++)); do
+  for ((rep = 1; rep <= (FIRST_REPS > REPS ? FIRST_REPS : REPS); rep++)); do
     # Rotate the order each round so no program always follows the same one.
     n=${#CONFIGS[@]}
     for ((i = 0; i < n; i++)); do
@@ -302,7 +309,7 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 # Medians and the table.
 
 median() {  # values on stdin ("n/a" ignored)
-  grep -v '^n/a$' | sort -g | awk '{ v[NR] = $1 }
+  awk '$1 != "n/a"' | sort -g | awk '{ v[NR] = $1 }
     END { if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2];
           else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
@@ -338,7 +345,8 @@ for size in "${SIZES[@]}"; do
 done
 
 echo
-echo "Medians of $REPS runs; CPU in % of one core; ÷ peer = our program's CPU over the peer's."
+echo "Medians of $REPS runs (the first frame: of $((FIRST_REPS > REPS ? FIRST_REPS : REPS))); CPU in % of one core;" \
+  "÷ peer = our program's CPU over the peer's."
 {
   (IFS='|'; echo "${HEADER[*]}")
   printf '%s\n' "${ROWS[@]}"
