@@ -128,11 +128,13 @@ bool X11Presenter::Reserve(gfx::Size size) {
   return true;
 }
 
-void X11Presenter::SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part) {
+bool X11Presenter::SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part) {
   // Whole rows of the frame lie one after the other and go out as they are;
   // a narrower rectangle's rows are gathered first.
   const std::size_t row_bytes = std::size_t(part.width) * 4u;
   const std::size_t max_bytes = std::size_t(xcb_get_maximum_request_length(connection_)) * 4u;
+  // A request longer than the server takes would close the connection.
+  if (max_bytes < kPutImageHeaderBytes + row_bytes) return false;
   const std::size_t band_bytes = std::min(kBandBytes, max_bytes - kPutImageHeaderBytes);
   const int rows_per_band = int(std::max<std::size_t>(1, band_bytes / row_bytes));
   const bool whole_rows = part.width == frame.Width();
@@ -152,6 +154,7 @@ void X11Presenter::SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect&
                   std::int16_t(y), 0, depth_, std::uint32_t(std::size_t(rows) * row_bytes),
                   reinterpret_cast<const std::uint8_t*>(data));
   }
+  return true;
 }
 
 bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rects) {
@@ -168,10 +171,7 @@ bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rect
       xcb_poly_fill_rectangle(connection_, window_, blackGc_, 1, &whole);
     }
     if (part.Empty()) continue;
-    if (untouched_) {
-      SendOverConnection(frame, part);
-      continue;
-    }
+    if (untouched_ && SendOverConnection(frame, part)) continue;
     for (int y = part.y; y < part.Bottom(); ++y) {
       std::memcpy(pixels_ + std::size_t(y) * std::size_t(width) + std::size_t(part.x),
                   frame.Row(y) + part.x, std::size_t(part.width) * 4u);

@@ -36,7 +36,9 @@ class X11Presenter {
   bool Reserve(gfx::Size size);
   void Release();
   void AwaitServer();
-  void SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part);
+  // False, with nothing sent, when a row is longer than the server's
+  // largest request.
+  bool SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part);
 
   // Requests of at most this size carry pixels over the connection: large
   // enough for few requests, small enough for the server's buffers.
