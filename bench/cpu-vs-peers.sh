@@ -17,6 +17,8 @@
 #                              [--first-reps N] [--bin DIR]
 #   --quick   1920x1080 only, 3 s windows
 #   --out     also write the table as Markdown to FILE
+#   --reps    rounds that measure the CPU (default 3)
+#   --first-reps  rounds that measure the first frame (default 5; at least --reps)
 #   --bin     directory holding torvane and slideshow (default: build/bin, built if missing)
 #   --max-load L  first wait (up to 5 minutes) for the 1-minute load average to fall below L
 #                 (default 1.0); the load is printed before and after either way
