@@ -181,10 +181,10 @@ bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rect
                       std::uint16_t(part.width), std::uint16_t(part.height), std::int16_t(part.x),
                       std::int16_t(part.y), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
   }
+  if (any) untouched_ = false;
   // Answered only after the server has read the puts above: the next Put
   // waits for it before it writes the shared image again (by then, a frame
   // later, it has long come).
-  if (any) untouched_ = false;
   sync_ = xcb_get_input_focus(connection_);
   awaiting_ = true;
   xcb_flush(connection_);
