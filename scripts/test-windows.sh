@@ -49,9 +49,13 @@ phase "x86_64: tests under wine64"
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/saver-wine.XXXXXX")"
 export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"' EXIT
-# The prefix is set up once, before tests run side by side in it.
-"$root/scripts/wine-run.sh" cmd /c exit 0
-ctest --test-dir "$build_root/build-win64" -j"$jobs" --output-on-failure
+# The prefix is set up once, before tests run side by side in it, in one Wine
+# session that stays up between them. The tests that show windows (label x11)
+# then run one at a time, each in a session of its own on its own X server.
+"$root/scripts/wine-run.sh" --keep
+ctest --test-dir "$build_root/build-win64" -j"$jobs" --output-on-failure -LE x11
+"$root/scripts/wine-run.sh" --end
+ctest --test-dir "$build_root/build-win64" --output-on-failure -L x11
 
 phase "done"
 ls -l "$build_root/build-win64/bin" "$build_root/build-win32/bin"

@@ -4,6 +4,8 @@
 #
 #   scripts/wine-run.sh build-win64/bin/system_registry_test.exe [args...]
 #   scripts/wine-run.sh --wait    # until the prefix's Wine processes have ended
+#   scripts/wine-run.sh --keep    # a session that stays up between programs ...
+#   scripts/wine-run.sh --end     # ... until this ends it, with its programs
 #
 # The Wine prefix is $WINEPREFIX when set (scripts/test-windows.sh makes a
 # fresh one per run), else a private one of this user in the temp folder. A
@@ -33,6 +35,10 @@ if [ "${1:-}" = "--wait" ]; then
   if [ -d "$WINEPREFIX" ]; then "$wineserver" -w; fi
   exit 0
 fi
+if [ "${1:-}" = "--end" ]; then
+  if [ -d "$WINEPREFIX" ]; then "$wineserver" -k 2>/dev/null || true; fi
+  exit 0
+fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
@@ -44,6 +50,18 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
       "$wineserver" -w
     fi
   ) 9>"$WINEPREFIX.lock"
+fi
+
+# Wine's server ends a few seconds after its last program. A program that
+# starts just as it ends loses its connection ("recvmsg: Connection reset by
+# peer"), so a run of many short programs keeps one server up throughout.
+# Such a session's own processes (services, desktop) stay up with it; they
+# are started here by a program of no output, so that they hold no program's
+# output open after it (a caller reading it would wait for ever).
+if [ "${1:-}" = "--keep" ]; then
+  "$wineserver" -p
+  "$loader" cmd /c exit 0 </dev/null >/dev/null 2>&1
+  exit 0
 fi
 
 exec "$loader" "$@"

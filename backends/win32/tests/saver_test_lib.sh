@@ -8,6 +8,7 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 work="$(mktemp -d)"
 pids=()
 cleanup() {
+  "$WINE_RUN" --end
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
   rm -rf "$work"
 }
@@ -19,8 +20,9 @@ pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 export WINEPREFIX="${WINEPREFIX:-$work/prefix}"
-# A Wine session of our own, on this X server.
+# A Wine session of our own, on this X server, up until the test ends.
 "$WINE_RUN" --wait
+"$WINE_RUN" --keep
 fail=0
 
 # start [ENV=VALUE...]: runs the saver full screen with the pointer at 100,

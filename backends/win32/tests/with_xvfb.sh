@@ -9,7 +9,9 @@ command -v Xvfb >/dev/null || exit 77
 work="$(mktemp -d)"
 Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap '"$1" --end; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
 "$1" --wait
-DISPLAY=":$(cat "$work/display")" "$@"
+"$1" --keep
+"$@"
