@@ -80,25 +80,28 @@ X11Presenter::~X11Presenter() {
   xcb_flush(connection_);
 }
 
-void X11Presenter::AwaitServer() {
-  if (!awaiting_) return;
-  std::free(xcb_get_input_focus_reply(connection_, sync_, nullptr));
-  awaiting_ = false;
+std::uint32_t X11Presenter::Send() { return xcb_get_input_focus(connection_).sequence; }
+
+void X11Presenter::Await(std::uint32_t fence) {
+  std::free(xcb_get_input_focus_reply(connection_, {fence}, nullptr));
 }
 
+void X11Presenter::Forget(std::uint32_t fence) { xcb_discard_reply(connection_, fence); }
+
 void X11Presenter::Release() {
-  AwaitServer();
+  // Nothing waits for the server: it reads the image before the detach below.
+  ring_.Reset(*this, 0);
   if (segment_ != 0) xcb_shm_detach(connection_, segment_);
   segment_ = 0;
-  if (pixels_ != nullptr) shmdt(pixels_);
-  pixels_ = nullptr;
+  if (image_ != nullptr) shmdt(image_);
+  image_ = nullptr;
   if (shmId_ >= 0) shmctl(shmId_, IPC_RMID, nullptr);
   shmId_ = -1;
   size_ = {};
 }
 
 bool X11Presenter::Reserve(gfx::Size size) {
-  if (pixels_ != nullptr && size == size_) return true;
+  if (image_ != nullptr && size == size_) return true;
   Release();
   const std::size_t bytes = std::size_t(size.width) * std::size_t(size.height) * 4u;
   shmId_ = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
@@ -108,7 +111,7 @@ bool X11Presenter::Reserve(gfx::Size size) {
     Release();
     return false;
   }
-  pixels_ = static_cast<std::uint32_t*>(at);
+  image_ = static_cast<std::uint8_t*>(at);
   segment_ = xcb_generate_id(connection_);
   xcb_generic_error_t* error =
       xcb_request_check(connection_, xcb_shm_attach_checked(connection_, segment_, shmId_, 1));
@@ -124,6 +127,7 @@ bool X11Presenter::Reserve(gfx::Size size) {
   shmctl(shmId_, IPC_RMID, nullptr);
   shmId_ = -1;
   size_ = size;
+  ring_.Reset(*this, bytes);
   untouched_ = true;
   return true;
 }
@@ -161,8 +165,6 @@ bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rect
   const gfx::Rect inside = frame.Bounds();
   const bool any = !inside.Empty();
   if (any && !Reserve(frame.GetSize())) return false;
-  AwaitServer();
-  const int width = frame.Width();
   for (const gfx::Rect& r : rects) {
     if (r.Empty()) continue;
     const gfx::Rect part = any ? gfx::Intersect(r, inside) : gfx::Rect{};
@@ -172,21 +174,19 @@ bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rect
     }
     if (part.Empty()) continue;
     if (untouched_ && SendOverConnection(frame, part)) continue;
-    for (int y = part.y; y < part.Bottom(); ++y) {
-      std::memcpy(pixels_ + std::size_t(y) * std::size_t(width) + std::size_t(part.x),
-                  frame.Row(y) + part.x, std::size_t(part.width) * 4u);
+    const std::size_t row_bytes = std::size_t(part.width) * 4u;
+    const std::size_t at = ring_.Take(row_bytes * std::size_t(part.height), *this);
+    for (int y = 0; y < part.height; ++y) {
+      std::memcpy(image_ + at + std::size_t(y) * row_bytes, frame.Row(part.y + y) + part.x,
+                  row_bytes);
     }
-    xcb_shm_put_image(connection_, window_, gc_, std::uint16_t(width),
-                      std::uint16_t(frame.Height()), std::uint16_t(part.x), std::uint16_t(part.y),
-                      std::uint16_t(part.width), std::uint16_t(part.height), std::int16_t(part.x),
-                      std::int16_t(part.y), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+    xcb_shm_put_image(connection_, window_, gc_, std::uint16_t(part.width),
+                      std::uint16_t(part.height), 0, 0, std::uint16_t(part.width),
+                      std::uint16_t(part.height), std::int16_t(part.x), std::int16_t(part.y),
+                      depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, std::uint32_t(at));
   }
   if (any) untouched_ = false;
-  // Answered only after the server has read the puts above: the next Put
-  // waits for it before it writes the shared image again (by then, a frame
-  // later, it has long come).
-  sync_ = xcb_get_input_focus(connection_);
-  awaiting_ = true;
+  ring_.AfterRequests(*this);
   xcb_flush(connection_);
   return true;
 }

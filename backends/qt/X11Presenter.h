@@ -1,8 +1,8 @@
 #pragma once
 
-// Copies rectangles of a frame straight to an X11 window through one shared
-// memory image (MIT-SHM), below Qt's painting: no backing store in between,
-// no copy into it, and no round trip to the X server per frame.
+// Copies rectangles of a frame straight to an X11 window through shared
+// memory (MIT-SHM), below Qt's painting: no backing store in between, no copy
+// into it, and no round trip to the X server per frame.
 
 #include <xcb/xcb.h>
 
@@ -11,11 +11,12 @@
 #include <span>
 #include <vector>
 
+#include "backends/qt/FencedRing.h"
 #include "gfx/Bitmap.h"
 
 namespace platform::qt {
 
-class X11Presenter {
+class X11Presenter : private FencedRing::Fences {
  public:
   // A presenter for the window, or nullptr where it cannot work and Qt's own
   // painting must do: no MIT-SHM (a display across the network), or a window
@@ -35,7 +36,11 @@ class X11Presenter {
   X11Presenter(xcb_connection_t* connection, xcb_window_t window, std::uint8_t depth);
   bool Reserve(gfx::Size size);
   void Release();
-  void AwaitServer();
+  // Fences are requests whose answer comes after the server has read the
+  // shared image for every put sent before them.
+  std::uint32_t Send() override;
+  void Await(std::uint32_t fence) override;
+  void Forget(std::uint32_t fence) override;
   // False, with nothing sent, when a row is longer than the server's
   // largest request.
   bool SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part);
@@ -50,22 +55,21 @@ class X11Presenter {
   std::uint8_t depth_;
   xcb_gcontext_t gc_ = 0;
   xcb_gcontext_t blackGc_ = 0;
-  // The shared image mirrors the frame: the X server reads each rectangle
-  // from it after Put returns, so it is written again only once the server
-  // has answered a request sent after the last puts.
+  // The shared image is a ring the size of a frame: each rectangle's rows
+  // go, packed, after the last one's, and the X server reads them from there
+  // some time after Put returns.
   std::uint32_t segment_ = 0;
   int shmId_ = -1;
-  std::uint32_t* pixels_ = nullptr;
+  std::uint8_t* image_ = nullptr;
+  FencedRing ring_;
   gfx::Size size_;
-  bool awaiting_ = false;
   // A new shared image's pages are mapped on neither side yet: writing it
   // faults every page here, and reading it every page again in the server,
   // which costs more than sending the pixels over the connection. So the
   // first put after the image is made (a whole frame, mostly) sends them
-  // that way, and the shared image is used from the next put on.
+  // that way, and the ring is used from the next put on, a part at a time.
   bool untouched_ = false;
   std::vector<std::uint32_t> gathered_;  // a band of a narrower rectangle's rows
-  xcb_get_input_focus_cookie_t sync_{};
 };
 
 }  // namespace platform::qt
