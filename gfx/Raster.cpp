@@ -170,14 +170,32 @@ void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& m
     fx = 0;
     fy = 0;
   }
+  const auto blend = [](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* m, int n) {
+    for (int x = 0; x < n; ++x) {
+      const std::uint32_t keep = 0u - std::uint32_t(m[x] != 0);  // all ones: keep the target
+      d[x] = (d[x] & keep) | (s[x] & ~keep);
+    }
+  };
+  // Sprites are mostly wholly clear or wholly solid over a run of pixels:
+  // such a run is skipped, or copied, without reading the target.
+  constexpr int kRun = 16;
+  constexpr std::uint64_t kAllSet = 0x0101010101010101u;
   for (int y = 0; y < t.h; ++y) {
     std::uint32_t* d = dst.Row(t.dy + y) + t.dx;
     const std::uint32_t* s = from->Row(fy + y) + fx;
     const std::uint8_t* m = mask.Row(t.sy + y) + t.sx;
-    for (int x = 0; x < t.w; ++x) {
-      const std::uint32_t keep = 0u - std::uint32_t(m[x] != 0);  // all ones: keep the target
-      d[x] = (d[x] & keep) | (s[x] & ~keep);
+    int x = 0;
+    for (; x + kRun <= t.w; x += kRun) {
+      std::uint64_t low = 0, high = 0;
+      std::memcpy(&low, m + x, 8);
+      std::memcpy(&high, m + x + 8, 8);
+      if ((low | high) == 0) {
+        std::memcpy(d + x, s + x, kRun * sizeof(std::uint32_t));
+      } else if ((low & high) != kAllSet) {
+        blend(d + x, s + x, m + x, kRun);
+      }
     }
+    blend(d + x, s + x, m + x, t.w - x);
   }
 }
 
