@@ -57,8 +57,9 @@ class FencedRing {
 
   // After the requests that name what was taken: a fence every quarter turn,
   // so that answers come seldom and have come long before Take needs them.
+  // None while nothing was taken since the last one.
   void AfterRequests(Fences& fences) {
-    if (written_ - fenced_ >= bytes_ / 4) Send(fences);
+    if (written_ != fenced_ && written_ - fenced_ >= bytes_ / 4) Send(fences);
   }
 
   // Lets go of the fences still unanswered and starts over, with a ring of
