@@ -136,6 +136,35 @@ void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect, RasterOp op) {
   }
 }
 
+void BlitRuns(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect,
+              std::span<const PixelRun> runs) {
+  Transfer t;
+  if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), srcRect, t)) return;
+  const Bitmap* from = &src;
+  int fx = t.sx;
+  int fy = t.sy;
+  Bitmap tmp;
+  if (&dst == &src) {
+    tmp = CopyOut(src, t);
+    from = &tmp;
+    fx = 0;
+    fy = 0;
+  }
+  // The clipped transfer in srcRect's own coordinates, where the runs are.
+  const std::int64_t left = std::int64_t(t.sx) - srcRect.x;
+  const std::int64_t top = std::int64_t(t.sy) - srcRect.y;
+  for (const PixelRun& run : runs) {
+    const std::int64_t y = run.row - top;
+    if (y < 0 || y >= t.h) continue;
+    const std::int64_t begin = std::max<std::int64_t>(run.begin, left);
+    const std::int64_t end = std::min<std::int64_t>(run.end, left + t.w);
+    if (begin >= end) continue;
+    const int skip = int(begin - left);
+    std::memcpy(dst.Row(t.dy + int(y)) + t.dx + skip, from->Row(fy + int(y)) + fx + skip,
+                std::size_t(end - begin) * sizeof(std::uint32_t));
+  }
+}
+
 void BlitMono(Bitmap& dst, Point at, const MaskBitmap& src, Rect srcRect, ColorRef one,
               ColorRef zero, RasterOp op) {
   Transfer t;
@@ -202,6 +231,52 @@ void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& m
 void DrawSheetImage(Bitmap& dst, Point at, const SpriteSheet& sheet, int index) {
   if (index < 0 || index >= sheet.count) return;
   DrawMasked(dst, at, sheet.colors, sheet.mask, sheet.ImageRect(index));
+}
+
+std::vector<PixelRun> DrawnRuns(const SpriteSheet& sheet, int index) {
+  if (index < 0 || index >= sheet.count) return {};
+  // Only pixels the colours hold are drawn.
+  const Rect image = sheet.ImageRect(index);
+  std::vector<PixelRun> runs = ZeroRuns(sheet.mask, image);
+  const int width = sheet.colors.Width() - image.x;
+  const int height = sheet.colors.Height() - image.y;
+  for (PixelRun& run : runs) run.end = std::min(run.end, width);
+  std::erase_if(runs,
+                [&](const PixelRun& run) { return run.row >= height || run.begin >= run.end; });
+  return runs;
+}
+
+std::vector<PixelRun> ZeroRuns(const MaskBitmap& mask, Rect area) {
+  const Rect inside = Intersect(mask.Bounds(), area);
+  std::vector<PixelRun> runs;
+  for (int y = inside.y; y < inside.Bottom(); ++y) {
+    const std::uint8_t* m = mask.Row(y);
+    for (int x = inside.x; x < inside.Right();) {
+      if (m[x] != 0) {
+        ++x;
+        continue;
+      }
+      const int begin = x;
+      while (x < inside.Right() && m[x] == 0) ++x;
+      runs.push_back({y - area.y, begin - area.x, x - area.x});
+    }
+  }
+  return runs;
+}
+
+std::vector<PixelRun> RowExtents(std::span<const PixelRun> runs) {
+  std::vector<PixelRun> rows;
+  for (const PixelRun& run : runs) {
+    auto it =
+        std::find_if(rows.begin(), rows.end(), [&](const PixelRun& r) { return r.row == run.row; });
+    if (it == rows.end()) {
+      rows.push_back(run);
+    } else {
+      it->begin = std::min(it->begin, run.begin);
+      it->end = std::max(it->end, run.end);
+    }
+  }
+  return rows;
 }
 
 void FillRectangle(Bitmap& dst, Rect r, ColorRef brush, ColorRef pen) {

@@ -10,6 +10,9 @@
 // result in either byte order.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "gfx/Bitmap.h"
 #include "gfx/SpriteSheet.h"
 
@@ -28,6 +31,21 @@ void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect, RasterOp op);
 inline void Blit(Bitmap& dst, Point at, const Bitmap& src, RasterOp op) {
   Blit(dst, at, src, src.Bounds(), op);
 }
+
+// A run of pixels in one row of a rectangle: the columns [begin, end) of
+// row `row`, all counted from the rectangle's top-left corner.
+struct PixelRun {
+  int row = 0;
+  int begin = 0;
+  int end = 0;
+  friend bool operator==(const PixelRun&, const PixelRun&) = default;
+};
+
+// A copy of only some pixels of srcRect, the runs given (in srcRect's own
+// coordinates). Placed and clipped as Blit's copy is. Runs may come in any
+// order; where two overlap the later one wins (they copy the same pixels).
+void BlitRuns(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect,
+              std::span<const PixelRun> runs);
 
 // Draws a one-bit source onto a colour target, the way a canvas draws a
 // monochrome bitmap: a 1 bit counts as `one` (the target canvas's brush
@@ -49,6 +67,20 @@ void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& m
 // Draws image `index` of a sprite sheet with its top-left corner at `at`.
 // An index the sheet does not hold draws nothing.
 void DrawSheetImage(Bitmap& dst, Point at, const SpriteSheet& sheet, int index);
+
+// The pixels DrawSheetImage draws from image `index`, as runs of the
+// image's rectangle, row by row from the top and left to right: copying
+// them (BlitRuns from sheet.colors) draws the image. None for an index the
+// sheet does not hold.
+std::vector<PixelRun> DrawnRuns(const SpriteSheet& sheet, int index);
+
+// The runs of 0 bits of the mask inside `area` (clipped to the mask), row by
+// row from the top and left to right, counted from area's top-left corner.
+std::vector<PixelRun> ZeroRuns(const MaskBitmap& mask, Rect area);
+
+// One run per row that has any, from the first of its runs' columns to the
+// last: the runs' rows as whole spans.
+std::vector<PixelRun> RowExtents(std::span<const PixelRun> runs);
 
 // The canvas rectangle: the pixels of r get `brush`, then its outermost
 // rows and columns (a one-pixel outline) get `pen`. Clipped to dst.

@@ -252,6 +252,7 @@ void ParadeContent::PlaceWalkers() {
     gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];
     save = gfx::Bitmap(kCell, kCell, s.FillColor);
     save.Reserve(largestBox);
+    savedUnder_[std::size_t(i)] = SavedUnder{};
   }
 }
 
@@ -284,21 +285,7 @@ void ParadeContent::MakeShadow() {
   }
 
   // The runs of 0 bits, row by row, within the shadow's box.
-  shadowRuns_.clear();
-  const int runRows = std::min(s.ShadowMask.Height(), kShadowHeight);
-  const int runColumns = std::min(s.ShadowMask.Width(), kShadowWidth);
-  for (int y = 0; y < runRows; ++y) {
-    const std::uint8_t* bits = s.ShadowMask.Row(y);
-    for (int x = 0; x < runColumns;) {
-      if (bits[x] != 0) {
-        ++x;
-        continue;
-      }
-      const int begin = x;
-      while (x < runColumns && bits[x] == 0) ++x;
-      shadowRuns_.push_back({.row = y, .begin = begin, .end = x});
-    }
-  }
+  shadowRuns_ = gfx::ZeroRuns(s.ShadowMask, {0, 0, kShadowWidth, kShadowHeight});
 }
 
 void ParadeContent::BindSheetSlots() {
@@ -307,6 +294,12 @@ void ParadeContent::BindSheetSlots() {
     slots_[k].sheet = k < art_.sheets.size() ? &art_.sheets[k] : nullptr;
     slots_[k].boxWidth = profile_.sheets[k].boxWidth;
     slots_[k].boxHeight = profile_.sheets[k].boxHeight;
+    if (const gfx::SpriteSheet* sheet = slots_[k].sheet) {
+      for (int image = 0; image < sheet->count; ++image) {
+        slots_[k].drawn.push_back(gfx::DrawnRuns(*sheet, image));
+        slots_[k].drawnRows.push_back(gfx::RowExtents(slots_[k].drawn.back()));
+      }
+    }
   }
 }
 
@@ -392,9 +385,24 @@ void ParadeContent::AdvanceBackgroundClock() {
   }
 }
 
+int ParadeContent::SlotIndexFor(int action) const {
+  return std::clamp(profile_.SheetFor(action), 0, kMaxSheets - 1);
+}
+
 const ParadeContent::BoundSlot& ParadeContent::SlotFor(int action) const {
-  const int slot = profile_.SheetFor(action);
-  return slots_[std::size_t(std::clamp(slot, 0, kMaxSheets - 1))];
+  return slots_[std::size_t(SlotIndexFor(action))];
+}
+
+std::span<const gfx::PixelRun> ParadeContent::DrawnRuns(int slot, int image) const {
+  const BoundSlot& bound = slots_[std::size_t(slot)];
+  if (image < 0 || std::size_t(image) >= bound.drawn.size()) return {};
+  return bound.drawn[std::size_t(image)];
+}
+
+std::span<const gfx::PixelRun> ParadeContent::DrawnRows(int slot, int image) const {
+  const BoundSlot& bound = slots_[std::size_t(slot)];
+  if (image < 0 || std::size_t(image) >= bound.drawnRows.size()) return {};
+  return bound.drawnRows[std::size_t(image)];
 }
 
 gfx::Rect ParadeContent::SpriteRect(int action, int step, int px, int py) const {
@@ -414,13 +422,26 @@ void ParadeContent::SwitchBackground() {
   s.BackgroundPhase = BackgroundPhase::Reveal;
 }
 
+// Every SaveUnder bitmap was taken before any sprite was drawn, so where
+// they overlap they agree, and outside what the sprites drew they hold what
+// the back buffer still holds. Putting back only the drawn columns of each
+// row therefore gives the same pixels as putting back whole bitmaps, with
+// far less memory touched. A frame drawn afresh (the first, or a scene
+// changed from outside) puts back the whole bitmaps.
 void ParadeContent::RestoreUnderSprites() {
   SceneState& s = scene_;
   const int active = ActiveWalkers();
   for (int i = 0; i < active; ++i) {
     const Walker& w = s.walkers[std::size_t(i)];
     const gfx::Rect r = SpriteRect(w.prevAction, w.prevStep, w.prevX, w.prevY);
-    gfx::Blit(s.BackBuffer, {r.x, r.y}, s.SaveUnder[std::size_t(i)], gfx::RasterOp::Copy);
+    const gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];
+    const SavedUnder& under = savedUnder_[std::size_t(i)];
+    if (wholeFrame_ || under.slot < 0) {
+      gfx::Blit(s.BackBuffer, {r.x, r.y}, save, gfx::RasterOp::Copy);
+    } else {
+      gfx::BlitRuns(s.BackBuffer, {r.x, r.y}, save, save.Bounds(),
+                    DrawnRows(under.slot, under.image));
+    }
   }
 }
 
@@ -446,7 +467,7 @@ void ParadeContent::PaintShadows() {
     const Walker& w = s.walkers[std::size_t(i)];
     const int left = w.x;
     const int top = w.y + kShadowTop;
-    for (const ShadowRun& run : shadowRuns_) {
+    for (const gfx::PixelRun& run : shadowRuns_) {
       const int y = top + run.row;
       if (y < 0 || y >= height) continue;
       const int begin = std::max(left + run.begin, 0);
@@ -468,9 +489,11 @@ void ParadeContent::SaveUnderSprites() {
     const gfx::Rect r = SpriteRect(w.action, w.step, w.x, w.y);
     gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];
     save.Resize(r.width, r.height);
-    // Only the part on screen is copied; the rest of the bitmap is restored
-    // off screen too, where it is clipped away.
-    gfx::Blit(save, {0, 0}, s.BackBuffer, r, gfx::RasterOp::Copy);
+    // Only what the sprite will draw, and of that only the part on screen,
+    // is copied; the rest of the bitmap is never put back.
+    SavedUnder& under = savedUnder_[std::size_t(i)];
+    under = {SlotIndexFor(w.action), profile_.ImageAt(w.action, w.step)};
+    gfx::BlitRuns(save, {0, 0}, s.BackBuffer, r, DrawnRows(under.slot, under.image));
   }
 }
 
@@ -500,7 +523,11 @@ void ParadeContent::DrawSprites() {
     const BoundSlot& slot = SlotFor(w.action);
     if (slot.sheet == nullptr) continue;
     const gfx::Rect r = SpriteRect(w.action, w.step, w.x, w.y);
-    gfx::DrawSheetImage(s.BackBuffer, {r.x, r.y}, *slot.sheet, profile_.ImageAt(w.action, w.step));
+    const int image = profile_.ImageAt(w.action, w.step);
+    // The image's runs copied: the same pixels as a masked draw, without
+    // reading the mask or the target.
+    gfx::BlitRuns(s.BackBuffer, {r.x, r.y}, slot.sheet->colors, slot.sheet->ImageRect(image),
+                  DrawnRuns(SlotIndexFor(w.action), image));
   }
 }
 

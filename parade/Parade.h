@@ -13,9 +13,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "gfx/Raster.h"
 #include "gfx/Region.h"
 #include "parade/ParadeArt.h"
 #include "parade/Profile.h"
@@ -45,6 +47,17 @@ class ParadeContent final : public shell::Content {
     const gfx::SpriteSheet* sheet = nullptr;
     int boxWidth = 0;
     int boxHeight = 0;
+    // Per image of the sheet, the pixels it draws (gfx::DrawnRuns), and
+    // those runs' rows as whole spans (what a restore puts back).
+    std::vector<std::vector<gfx::PixelRun>> drawn;
+    std::vector<std::vector<gfx::PixelRun>> drawnRows;
+  };
+  // The image whose drawing a walker's SaveUnder bitmap lies under: a
+  // restore puts back only what that image drew. Before the first save the
+  // whole bitmap is put back.
+  struct SavedUnder {
+    int slot = -1;  // -1: the whole bitmap
+    int image = 0;
   };
 
   gfx::ColorRef RandomFillColor();
@@ -74,6 +87,12 @@ class ParadeContent final : public shell::Content {
   // Sprite rectangle of an action at a step for a cell at (px, py).
   gfx::Rect SpriteRect(int action, int step, int px, int py) const;
   const BoundSlot& SlotFor(int action) const;
+  int SlotIndexFor(int action) const;
+  // The pixels image `image` of slot `slot` draws, as runs of its box, and
+  // their rows as whole spans; none when the slot has no sheet or the sheet
+  // no such image.
+  std::span<const gfx::PixelRun> DrawnRuns(int slot, int image) const;
+  std::span<const gfx::PixelRun> DrawnRows(int slot, int image) const;
   // Walker slots 0 .. ActiveWalkers() − 1 take part: Member, kept in the table.
   int ActiveWalkers() const;
 
@@ -83,14 +102,10 @@ class ParadeContent final : public shell::Content {
   SaverSettings settings_;
   SceneState scene_;
   std::array<BoundSlot, kMaxSheets> slots_{};
+  std::array<SavedUnder, kWalkerSlots> savedUnder_{};
   // The shadow's inside as runs of mask bits 0, one or more per row, taken
   // from ShadowMask at scene setup: a shadow is then a few row copies.
-  struct ShadowRun {
-    int row = 0;
-    int begin = 0;  // first column inside
-    int end = 0;    // one past the last
-  };
-  std::vector<ShadowRun> shadowRuns_;
+  std::vector<gfx::PixelRun> shadowRuns_;
   // What the frame being composed changes on screen, and whether that is the
   // whole buffer (the first frame, a switch).
   gfx::Region changed_;

@@ -186,6 +186,90 @@ TEST(Clipping, DrawMaskedMatchesThePixelModel) {
   }
 }
 
+// Runs in srcRect's coordinates: several in one row, out of order, one
+// overlapping another, and some partly or wholly outside the 6 × 5 fixture.
+// clang-format off
+const std::vector<PixelRun> kFixtureRuns = {
+    {2, 0, 6}, {0, 1, 3}, {0, 4, 5}, {1, 2, 4}, {1, 3, 6}, {4, -2, 2},
+    {3, 5, 9}, {-1, 0, 6}, {7, 0, 6}, {3, 3, 3},
+};
+// clang-format on
+
+bool Covered(const std::vector<PixelRun>& runs, std::int64_t col, std::int64_t row) {
+  for (const PixelRun& r : runs)
+    if (r.row == row && col >= r.begin && col < r.end) return true;
+  return false;
+}
+
+TEST(Clipping, BlitRunsMatchesThePixelModel) {
+  const Bitmap src = MakeFixture();
+  for (const ClipCase& c : kClipCases) {
+    SCOPED_TRACE(c.name);
+    Bitmap actual = MakeTarget(c.dst.width, c.dst.height), expected = actual;
+    BlitRuns(actual, c.at, src, c.srcRect, kFixtureRuns);
+    for (int y = 0; y < expected.Height(); ++y)
+      for (int x = 0; x < expected.Width(); ++x) {
+        int sx, sy;
+        if (test::SourceOf(x, y, c.at, c.srcRect, src.Bounds(), sx, sy) &&
+            Covered(kFixtureRuns, std::int64_t(sx) - c.srcRect.x, std::int64_t(sy) - c.srcRect.y))
+          expected.SetPixel(x, y, src.GetPixel(sx, sy));
+      }
+    EXPECT_EQ(FirstDifference(actual, expected), "");
+  }
+}
+
+TEST(BlitRuns, SourceAndTargetMayBeOneBitmap) {
+  Bitmap b = MakeFixture();
+  Bitmap expected = b;
+  const std::vector<PixelRun> runs = {{0, 0, 4}, {1, 1, 3}};
+  BlitRuns(b, {1, 1}, b, {0, 0, 4, 2}, runs);
+  const Bitmap before = MakeFixture();
+  for (const PixelRun& r : runs)
+    for (int x = r.begin; x < r.end; ++x)
+      expected.SetPixel(1 + x, 1 + r.row, before.GetPixel(x, r.row));
+  EXPECT_EQ(FirstDifference(b, expected), "");
+}
+
+TEST(DrawnRuns, CopyingThemDrawsWhatDrawSheetImageDraws) {
+  // Five 7 × 4 images with scattered clear pixels; the mask is a column and
+  // a row short of the colours, so the last images are partly unreadable.
+  SpriteSheet sheet = SpriteSheet::Blank(7, 4, 5);
+  sheet.mask = MaskBitmap(sheet.colors.Width() - 1, sheet.colors.Height() - 1);
+  std::uint32_t r = 7;
+  for (int y = 0; y < sheet.colors.Height(); ++y)
+    for (int x = 0; x < sheet.colors.Width(); ++x) {
+      r = r * 1103515245u + 12345u;
+      sheet.colors.SetPixel(x, y, Rgb(std::uint8_t(r >> 24), std::uint8_t(x), std::uint8_t(y)));
+      sheet.mask.Set(x, y, (r >> 16) % 3 == 0);
+    }
+  for (int index = -1; index <= 5; ++index) {
+    const std::vector<PixelRun> runs = DrawnRuns(sheet, index);
+    if (index < 0 || index >= 5) {
+      EXPECT_TRUE(runs.empty()) << index;
+      continue;
+    }
+    for (Point at : {Point{2, 1}, Point{-3, -2}, Point{8, 5}}) {
+      SCOPED_TRACE(testing::Message() << "image " << index << " at " << at.x << "," << at.y);
+      Bitmap actual(12, 8, kGrey), expected(12, 8, kGrey);
+      BlitRuns(actual, at, sheet.colors, sheet.ImageRect(index), runs);
+      DrawSheetImage(expected, at, sheet, index);
+      EXPECT_EQ(FirstDifference(actual, expected), "");
+    }
+  }
+}
+
+TEST(DrawnRuns, AreTheLongestRunsRowByRowAndRowExtentsJoinThem) {
+  SpriteSheet sheet = SpriteSheet::Blank(5, 3, 2);
+  // Image 1 (columns 5 .. 9): "x..x.", ".....", "xx..x" with x clear.
+  const char* rows[] = {"x..x.", ".....", "xx..x"};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) sheet.mask.Set(5 + x, y, rows[y][x] == 'x');
+  const std::vector<PixelRun> runs = DrawnRuns(sheet, 1);
+  EXPECT_EQ(runs, (std::vector<PixelRun>{{0, 1, 3}, {0, 4, 5}, {1, 0, 5}, {2, 2, 4}}));
+  EXPECT_EQ(RowExtents(runs), (std::vector<PixelRun>{{0, 1, 5}, {1, 0, 5}, {2, 2, 4}}));
+  EXPECT_TRUE(DrawnRuns(sheet, 0).empty()) << "a wholly clear image draws nothing";
+}
+
 // ---------------------------------------------------------------- BlitMono
 
 TEST(BlitMono, OneBitsTakeTheBrushAndZeroBitsTheFont) {
