@@ -1,5 +1,7 @@
 #include "gfx/Raster.h"
 
+#include "gfx/Region.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -262,6 +264,13 @@ std::vector<PixelRun> ZeroRuns(const MaskBitmap& mask, Rect area) {
     }
   }
   return runs;
+}
+
+Rect RunsExtent(std::span<const PixelRun> runs) {
+  Rect extent;
+  for (const PixelRun& run : runs)
+    extent = Bounding(extent, {run.begin, run.row, run.end - run.begin, 1});
+  return extent;
 }
 
 std::vector<PixelRun> RowExtents(std::span<const PixelRun> runs) {

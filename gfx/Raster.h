@@ -78,6 +78,9 @@ std::vector<PixelRun> DrawnRuns(const SpriteSheet& sheet, int index);
 // row from the top and left to right, counted from area's top-left corner.
 std::vector<PixelRun> ZeroRuns(const MaskBitmap& mask, Rect area);
 
+// The smallest rectangle holding every run; empty for none.
+Rect RunsExtent(std::span<const PixelRun> runs);
+
 // One run per row that has any, from the first of its runs' columns to the
 // last: the runs' rows as whole spans.
 std::vector<PixelRun> RowExtents(std::span<const PixelRun> runs);

@@ -286,6 +286,7 @@ void ParadeContent::MakeShadow() {
 
   // The runs of 0 bits, row by row, within the shadow's box.
   shadowRuns_ = gfx::ZeroRuns(s.ShadowMask, {0, 0, kShadowWidth, kShadowHeight});
+  shadowExtent_ = gfx::RunsExtent(shadowRuns_);
 }
 
 void ParadeContent::BindSheetSlots() {
@@ -298,6 +299,7 @@ void ParadeContent::BindSheetSlots() {
       for (int image = 0; image < sheet->count; ++image) {
         slots_[k].drawn.push_back(gfx::DrawnRuns(*sheet, image));
         slots_[k].drawnRows.push_back(gfx::RowExtents(slots_[k].drawn.back()));
+        slots_[k].drawnExtent.push_back(gfx::RunsExtent(slots_[k].drawn.back()));
       }
     }
   }
@@ -405,6 +407,17 @@ std::span<const gfx::PixelRun> ParadeContent::DrawnRows(int slot, int image) con
   return bound.drawnRows[std::size_t(image)];
 }
 
+gfx::Rect ParadeContent::DrawnArea(int action, int step, int px, int py) const {
+  const BoundSlot& slot = SlotFor(action);
+  const int image = profile_.ImageAt(action, step);
+  if (slot.sheet == nullptr || image < 0 || std::size_t(image) >= slot.drawnExtent.size()) {
+    return {};
+  }
+  const gfx::Rect r = SpriteRect(action, step, px, py);
+  const gfx::Rect extent = slot.drawnExtent[std::size_t(image)];
+  return {r.x + extent.x, r.y + extent.y, extent.width, extent.height};
+}
+
 gfx::Rect ParadeContent::SpriteRect(int action, int step, int px, int py) const {
   const BoundSlot& slot = SlotFor(action);
   const Shift offset = profile_.DrawOffset(profile_.SheetFor(action), step);
@@ -436,11 +449,14 @@ void ParadeContent::RestoreUnderSprites() {
     const gfx::Rect r = SpriteRect(w.prevAction, w.prevStep, w.prevX, w.prevY);
     const gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];
     const SavedUnder& under = savedUnder_[std::size_t(i)];
+    gfx::Rect& restored = restored_[std::size_t(i)];
     if (wholeFrame_ || under.slot < 0) {
       gfx::Blit(s.BackBuffer, {r.x, r.y}, save, gfx::RasterOp::Copy);
+      restored = {r.x, r.y, save.Width(), save.Height()};
     } else {
       gfx::BlitRuns(s.BackBuffer, {r.x, r.y}, save, save.Bounds(),
                     DrawnRows(under.slot, under.image));
+      restored = DrawnArea(w.prevAction, w.prevStep, w.prevX, w.prevY);
     }
   }
 }
@@ -552,9 +568,10 @@ void ParadeContent::AddMovedAreas() {
   const int active = ActiveWalkers();
   for (int i = 0; i < active; ++i) {
     const Walker& w = s.walkers[std::size_t(i)];
-    const gfx::Rect shadow{w.x, w.y + kShadowTop, kShadowWidth, kShadowHeight};
-    gfx::Rect area = gfx::Bounding(SpriteRect(w.prevAction, w.prevStep, w.prevX, w.prevY),
-                                   SpriteRect(w.action, w.step, w.x, w.y));
+    const gfx::Rect shadow{w.x + shadowExtent_.x, w.y + kShadowTop + shadowExtent_.y,
+                           shadowExtent_.width, shadowExtent_.height};
+    const gfx::Rect area =
+        gfx::Bounding(restored_[std::size_t(i)], DrawnArea(w.action, w.step, w.x, w.y));
     changed_.Add(gfx::Bounding(area, shadow));
   }
 }

@@ -51,6 +51,7 @@ class ParadeContent final : public shell::Content {
     // those runs' rows as whole spans (what a restore puts back).
     std::vector<std::vector<gfx::PixelRun>> drawn;
     std::vector<std::vector<gfx::PixelRun>> drawnRows;
+    std::vector<gfx::Rect> drawnExtent;  // of each image's runs
   };
   // The image whose drawing a walker's SaveUnder bitmap lies under: a
   // restore puts back only what that image drew. Before the first save the
@@ -80,7 +81,7 @@ class ParadeContent final : public shell::Content {
   void SaveUnderSprites();
   void DrawSprites();
   // Adds what a move frame changed: for each walker the rectangle holding
-  // the sprite it restored, its shadow and the sprite it drew.
+  // what it put back, its shadow and what it drew.
   void AddMovedAreas();
   // The pacing threshold T: a move frame every T calls that go ahead.
   std::int32_t MoveThreshold() const;
@@ -93,6 +94,9 @@ class ParadeContent final : public shell::Content {
   // no such image.
   std::span<const gfx::PixelRun> DrawnRuns(int slot, int image) const;
   std::span<const gfx::PixelRun> DrawnRows(int slot, int image) const;
+  // Where the image of an action at a step, drawn at a cell at (px, py),
+  // puts pixels: the extent of its runs; empty when it draws none.
+  gfx::Rect DrawnArea(int action, int step, int px, int py) const;
   // Walker slots 0 .. ActiveWalkers() − 1 take part: Member, kept in the table.
   int ActiveWalkers() const;
 
@@ -106,6 +110,9 @@ class ParadeContent final : public shell::Content {
   // The shadow's inside as runs of mask bits 0, one or more per row, taken
   // from ShadowMask at scene setup: a shadow is then a few row copies.
   std::vector<gfx::PixelRun> shadowRuns_;
+  gfx::Rect shadowExtent_;  // of the runs
+  // What the last RestoreUnderSprites put back, per walker.
+  std::array<gfx::Rect, kWalkerSlots> restored_{};
   // What the frame being composed changes on screen, and whether that is the
   // whole buffer (the first frame, a switch).
   gfx::Region changed_;
