@@ -103,7 +103,11 @@ void X11Presenter::Release() {
 bool X11Presenter::Reserve(gfx::Size size) {
   if (image_ != nullptr && size == size_) return true;
   Release();
-  const std::size_t bytes = std::size_t(size.width) * std::size_t(size.height) * 4u;
+  // Room for a few rows at least, so that a piece of a quarter of the ring
+  // holds a whole row.
+  const std::size_t row_bytes = std::size_t(size.width) * 4u;
+  const std::size_t frame_bytes = row_bytes * std::size_t(size.height);
+  const std::size_t bytes = std::min(frame_bytes, std::max(kRingBytes, 4 * row_bytes));
   shmId_ = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (shmId_ < 0) return false;
   void* at = shmat(shmId_, nullptr, 0);
@@ -153,9 +157,9 @@ bool X11Presenter::SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect&
       }
       data = gathered_.data();
     }
-    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_,
-                  std::uint16_t(part.width), std::uint16_t(rows), std::int16_t(part.x),
-                  std::int16_t(y), 0, depth_, std::uint32_t(std::size_t(rows) * row_bytes),
+    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, std::uint16_t(part.width),
+                  std::uint16_t(rows), std::int16_t(part.x), std::int16_t(y), 0, depth_,
+                  std::uint32_t(std::size_t(rows) * row_bytes),
                   reinterpret_cast<const std::uint8_t*>(data));
   }
   return true;
@@ -174,19 +178,25 @@ bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rect
     }
     if (part.Empty()) continue;
     if (untouched_ && SendOverConnection(frame, part)) continue;
+    // In pieces of at most a quarter of the ring: the server reads one
+    // while the next ones are written.
     const std::size_t row_bytes = std::size_t(part.width) * 4u;
-    const std::size_t at = ring_.Take(row_bytes * std::size_t(part.height), *this);
-    for (int y = 0; y < part.height; ++y) {
-      std::memcpy(image_ + at + std::size_t(y) * row_bytes, frame.Row(part.y + y) + part.x,
-                  row_bytes);
+    const int piece_rows = int(std::max<std::size_t>(1, ring_.Bytes() / 4 / row_bytes));
+    for (int top = part.y; top < part.Bottom(); top += piece_rows) {
+      const int rows = std::min(piece_rows, part.Bottom() - top);
+      const std::size_t at = ring_.Take(row_bytes * std::size_t(rows), *this);
+      for (int y = 0; y < rows; ++y) {
+        std::memcpy(image_ + at + std::size_t(y) * row_bytes, frame.Row(top + y) + part.x,
+                    row_bytes);
+      }
+      xcb_shm_put_image(connection_, window_, gc_, std::uint16_t(part.width), std::uint16_t(rows),
+                        0, 0, std::uint16_t(part.width), std::uint16_t(rows), std::int16_t(part.x),
+                        std::int16_t(top), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_,
+                        std::uint32_t(at));
+      ring_.AfterRequests(*this);
     }
-    xcb_shm_put_image(connection_, window_, gc_, std::uint16_t(part.width),
-                      std::uint16_t(part.height), 0, 0, std::uint16_t(part.width),
-                      std::uint16_t(part.height), std::int16_t(part.x), std::int16_t(part.y),
-                      depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, std::uint32_t(at));
   }
   if (any) untouched_ = false;
-  ring_.AfterRequests(*this);
   xcb_flush(connection_);
   return true;
 }

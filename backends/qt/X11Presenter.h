@@ -49,15 +49,20 @@ class X11Presenter : private FencedRing::Fences {
   // enough for few requests, small enough for the server's buffers.
   static constexpr std::size_t kBandBytes = 256 * 1024;
   static constexpr std::size_t kPutImageHeaderBytes = 24;
+  // The shared image: a ring of this size, or of a frame if that is smaller.
+  // It holds what many frames of moving walkers change; a whole frame of a
+  // large screen goes through it in pieces. At 3840 × 2160 it is an eighth
+  // of a frame-sized image.
+  static constexpr std::size_t kRingBytes = 4 * 1024 * 1024;
 
   xcb_connection_t* connection_;
   xcb_window_t window_;
   std::uint8_t depth_;
   xcb_gcontext_t gc_ = 0;
   xcb_gcontext_t blackGc_ = 0;
-  // The shared image is a ring the size of a frame: each rectangle's rows
-  // go, packed, after the last one's, and the X server reads them from there
-  // some time after Put returns.
+  // The shared image is a ring: each rectangle's rows go, packed, after the
+  // last one's, and the X server reads them from there some time after Put
+  // returns.
   std::uint32_t segment_ = 0;
   int shmId_ = -1;
   std::uint8_t* image_ = nullptr;
