@@ -1,11 +1,11 @@
 #include "gfx/Raster.h"
 
-#include "gfx/Region.h"
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include "gfx/Region.h"
 
 namespace gfx {
 
