@@ -65,13 +65,22 @@ void FillClipped(Bitmap& dst, std::int64_t x, std::int64_t y, std::int64_t w, st
   }
 }
 
-// A copy of the source area of t, for operations whose source is their target.
-Bitmap CopyOut(const Bitmap& src, const Transfer& t) {
-  Bitmap tmp(t.w, t.h);
+// Where a transfer reads its source pixels: the source itself at (x, y), or,
+// for an operation whose source is its target, a copy of the source area
+// taken into `copy` first, at (0, 0).
+struct SourcePixels {
+  const Bitmap* bitmap;
+  int x;
+  int y;
+};
+
+SourcePixels ReadSource(const Bitmap& dst, const Bitmap& src, const Transfer& t, Bitmap& copy) {
+  if (&dst != &src) return {&src, t.sx, t.sy};
+  copy = Bitmap(t.w, t.h);
   for (int y = 0; y < t.h; ++y) {
-    std::memcpy(tmp.Row(y), src.Row(t.sy + y) + t.sx, std::size_t(t.w) * sizeof(std::uint32_t));
+    std::memcpy(copy.Row(y), src.Row(t.sy + y) + t.sx, std::size_t(t.w) * sizeof(std::uint32_t));
   }
-  return tmp;
+  return {&copy, 0, 0};
 }
 
 template <RasterOp op>
@@ -116,15 +125,11 @@ void BlitMonoRows(Bitmap& dst, const MaskBitmap& src, const Transfer& t, std::ui
 void Blit(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect, RasterOp op) {
   Transfer t;
   if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), srcRect, t)) return;
-  const Bitmap* from = &src;
-  Bitmap tmp;
-  if (&dst == &src) {
-    // Source and target overlap in one buffer: read the source first.
-    tmp = CopyOut(src, t);
-    from = &tmp;
-    t.sx = 0;
-    t.sy = 0;
-  }
+  Bitmap copy;
+  const SourcePixels source = ReadSource(dst, src, t, copy);
+  const Bitmap* from = source.bitmap;
+  t.sx = source.x;
+  t.sy = source.y;
   switch (op) {
     case RasterOp::Copy:
       BlitRows<RasterOp::Copy>(dst, *from, t);
@@ -142,16 +147,8 @@ void BlitRuns(Bitmap& dst, Point at, const Bitmap& src, Rect srcRect,
               std::span<const PixelRun> runs) {
   Transfer t;
   if (!ClipTransfer(dst.GetSize(), at, src.Bounds(), srcRect, t)) return;
-  const Bitmap* from = &src;
-  int fx = t.sx;
-  int fy = t.sy;
-  Bitmap tmp;
-  if (&dst == &src) {
-    tmp = CopyOut(src, t);
-    from = &tmp;
-    fx = 0;
-    fy = 0;
-  }
+  Bitmap copy;
+  const auto [from, fx, fy] = ReadSource(dst, src, t, copy);
   // The clipped transfer in srcRect's own coordinates, where the runs are.
   const std::int64_t left = std::int64_t(t.sx) - srcRect.x;
   const std::int64_t top = std::int64_t(t.sy) - srcRect.y;
@@ -191,16 +188,8 @@ void DrawMasked(Bitmap& dst, Point at, const Bitmap& sprite, const MaskBitmap& m
   const Rect readable = Intersect(sprite.Bounds(), mask.Bounds());
   Transfer t;
   if (!ClipTransfer(dst.GetSize(), at, readable, srcRect, t)) return;
-  const Bitmap* from = &sprite;
-  int fx = t.sx;
-  int fy = t.sy;
-  Bitmap tmp;
-  if (&dst == &sprite) {
-    tmp = CopyOut(sprite, t);
-    from = &tmp;
-    fx = 0;
-    fy = 0;
-  }
+  Bitmap copy;
+  const auto [from, fx, fy] = ReadSource(dst, sprite, t, copy);
   const auto blend = [](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* m, int n) {
     for (int x = 0; x < n; ++x) {
       const std::uint32_t keep = 0u - std::uint32_t(m[x] != 0);  // all ones: keep the target

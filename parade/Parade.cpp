@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "gfx/Raster.h"
 #include "gfx/Region.h"
@@ -297,9 +298,10 @@ void ParadeContent::BindSheetSlots() {
     slots_[k].boxHeight = profile_.sheets[k].boxHeight;
     if (const gfx::SpriteSheet* sheet = slots_[k].sheet) {
       for (int image = 0; image < sheet->count; ++image) {
-        slots_[k].drawn.push_back(gfx::DrawnRuns(*sheet, image));
-        slots_[k].drawnRows.push_back(gfx::RowExtents(slots_[k].drawn.back()));
-        slots_[k].drawnExtent.push_back(gfx::RunsExtent(slots_[k].drawn.back()));
+        std::vector<gfx::PixelRun> runs = gfx::DrawnRuns(*sheet, image);
+        std::vector<gfx::PixelRun> rows = gfx::RowExtents(runs);
+        const gfx::Rect extent = gfx::RunsExtent(runs);
+        slots_[k].images.push_back({std::move(runs), std::move(rows), extent});
       }
     }
   }
@@ -395,26 +397,17 @@ const ParadeContent::BoundSlot& ParadeContent::SlotFor(int action) const {
   return slots_[std::size_t(SlotIndexFor(action))];
 }
 
-std::span<const gfx::PixelRun> ParadeContent::DrawnRuns(int slot, int image) const {
+const ParadeContent::DrawnImage& ParadeContent::Drawn(int slot, int image) const {
+  static const DrawnImage kNothing;
   const BoundSlot& bound = slots_[std::size_t(slot)];
-  if (image < 0 || std::size_t(image) >= bound.drawn.size()) return {};
-  return bound.drawn[std::size_t(image)];
-}
-
-std::span<const gfx::PixelRun> ParadeContent::DrawnRows(int slot, int image) const {
-  const BoundSlot& bound = slots_[std::size_t(slot)];
-  if (image < 0 || std::size_t(image) >= bound.drawnRows.size()) return {};
-  return bound.drawnRows[std::size_t(image)];
+  if (image < 0 || std::size_t(image) >= bound.images.size()) return kNothing;
+  return bound.images[std::size_t(image)];
 }
 
 gfx::Rect ParadeContent::DrawnArea(int action, int step, int px, int py) const {
-  const BoundSlot& slot = SlotFor(action);
-  const int image = profile_.ImageAt(action, step);
-  if (slot.sheet == nullptr || image < 0 || std::size_t(image) >= slot.drawnExtent.size()) {
-    return {};
-  }
+  const gfx::Rect extent = Drawn(SlotIndexFor(action), profile_.ImageAt(action, step)).extent;
+  if (extent.Empty()) return {};
   const gfx::Rect r = SpriteRect(action, step, px, py);
-  const gfx::Rect extent = slot.drawnExtent[std::size_t(image)];
   return {r.x + extent.x, r.y + extent.y, extent.width, extent.height};
 }
 
@@ -455,7 +448,7 @@ void ParadeContent::RestoreUnderSprites() {
       restored = {r.x, r.y, save.Width(), save.Height()};
     } else {
       gfx::BlitRuns(s.BackBuffer, {r.x, r.y}, save, save.Bounds(),
-                    DrawnRows(under.slot, under.image));
+                    Drawn(under.slot, under.image).rows);
       restored = DrawnArea(w.prevAction, w.prevStep, w.prevX, w.prevY);
     }
   }
@@ -509,7 +502,7 @@ void ParadeContent::SaveUnderSprites() {
     // is copied; the rest of the bitmap is never put back.
     SavedUnder& under = savedUnder_[std::size_t(i)];
     under = {SlotIndexFor(w.action), profile_.ImageAt(w.action, w.step)};
-    gfx::BlitRuns(save, {0, 0}, s.BackBuffer, r, DrawnRows(under.slot, under.image));
+    gfx::BlitRuns(save, {0, 0}, s.BackBuffer, r, Drawn(under.slot, under.image).rows);
   }
 }
 
@@ -543,7 +536,7 @@ void ParadeContent::DrawSprites() {
     // The image's runs copied: the same pixels as a masked draw, without
     // reading the mask or the target.
     gfx::BlitRuns(s.BackBuffer, {r.x, r.y}, slot.sheet->colors, slot.sheet->ImageRect(image),
-                  DrawnRuns(SlotIndexFor(w.action), image));
+                  Drawn(SlotIndexFor(w.action), image).runs);
   }
 }
 

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -43,15 +42,19 @@ class ParadeContent final : public shell::Content {
  private:
   // One sheet slot bound at scene setup: its sheet (null when the art lacks
   // it, so nothing is drawn from it) and its placement box.
+  // What one image of a sheet draws, in its box: its runs of pixels
+  // (gfx::DrawnRuns), their rows as whole spans (what a restore puts back)
+  // and their extent.
+  struct DrawnImage {
+    std::vector<gfx::PixelRun> runs;
+    std::vector<gfx::PixelRun> rows;
+    gfx::Rect extent;
+  };
   struct BoundSlot {
     const gfx::SpriteSheet* sheet = nullptr;
     int boxWidth = 0;
     int boxHeight = 0;
-    // Per image of the sheet, the pixels it draws (gfx::DrawnRuns), and
-    // those runs' rows as whole spans (what a restore puts back).
-    std::vector<std::vector<gfx::PixelRun>> drawn;
-    std::vector<std::vector<gfx::PixelRun>> drawnRows;
-    std::vector<gfx::Rect> drawnExtent;  // of each image's runs
+    std::vector<DrawnImage> images;  // one per image of the sheet
   };
   // The image whose drawing a walker's SaveUnder bitmap lies under: a
   // restore puts back only what that image drew. Before the first save the
@@ -89,11 +92,9 @@ class ParadeContent final : public shell::Content {
   gfx::Rect SpriteRect(int action, int step, int px, int py) const;
   const BoundSlot& SlotFor(int action) const;
   int SlotIndexFor(int action) const;
-  // The pixels image `image` of slot `slot` draws, as runs of its box, and
-  // their rows as whole spans; none when the slot has no sheet or the sheet
-  // no such image.
-  std::span<const gfx::PixelRun> DrawnRuns(int slot, int image) const;
-  std::span<const gfx::PixelRun> DrawnRows(int slot, int image) const;
+  // What image `image` of slot `slot` draws; nothing when the slot has no
+  // sheet or the sheet no such image.
+  const DrawnImage& Drawn(int slot, int image) const;
   // Where the image of an action at a step, drawn at a cell at (px, py),
   // puts pixels: the extent of its runs; empty when it draws none.
   gfx::Rect DrawnArea(int action, int step, int px, int py) const;
