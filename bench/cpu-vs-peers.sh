@@ -22,6 +22,14 @@
 #   --bin     directory holding torvane and slideshow (default: build/bin, built if missing)
 #   --max-load L  first wait (up to 5 minutes) for the 1-minute load average to fall below L
 #                 (default 1.0); the load is printed before and after either way
+#   --pair-reps N rounds of the side-by-side pair (default 5; 0 skips it)
+#   --pair-window S  its window in seconds (default 20: the default saver takes only a few ticks
+#                 of 10 ms a second)
+#
+# After the table, at 1920x1080, the default torvane and torvane with Member 20, Speed 4 run at
+# the same time, each on its own X server, PAIR_REPS times: their ratio (program plus X server,
+# the second over the first) then compares two figures taken under the same load of the
+# machine, which moves each of them by some 15 % from one moment to the next.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,6 +42,8 @@ FIRST_REPS=5
 BIN="$ROOT/build/bin"
 WINDOW_SET=0
 MAX_LOAD=1.0
+PAIR_REPS=5
+PAIR_WINDOW=20
 
 usage() { sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; }
 
@@ -46,6 +56,8 @@ while [[ $# -gt 0 ]]; do
     --first-reps) FIRST_REPS=$2; shift ;;
     --bin) BIN=$2; shift ;;
     --max-load) MAX_LOAD=$2; shift ;;
+    --pair-reps) PAIR_REPS=$2; shift ;;
+    --pair-window) PAIR_WINDOW=$2; shift ;;
     -h | --help) usage; exit 0 ;;
     *) echo "unknown argument: $1" >&2; usage >&2; exit 2 ;;
   esac
@@ -111,6 +123,7 @@ fi
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/cpu-vs-peers.XXXXXX")
 XPID=""
 PPID_RUN=""
+PAIR_PIDS=()   # programs and X servers of the side-by-side pair
 
 stop_pid() {  # pid: SIGTERM, then SIGKILL when it has not ended within the grace period
   local pid=$1 i
@@ -147,6 +160,8 @@ stop_program() {  # pid: the program and whatever it started
 cleanup() {
   stop_program "$PPID_RUN"
   stop_pid "$XPID"
+  local p
+  for p in "${PAIR_PIDS[@]}"; do stop_program "$p"; done
   rm -rf "$TMP"
 }
 trap cleanup EXIT
@@ -210,6 +225,18 @@ saver_settings() {  # KEY NAME=VALUE...: the settings file our savers read
   for pair in "$@"; do printf '"%s"=dword:%08x\n' "${pair%%=*}" "${pair##*=}"; done
 }
 
+make_config() {  # settings (none, or KEY,NAME=VALUE,...): a fresh config directory holding them
+  local cfg
+  cfg=$(mktemp -d "$TMP/config.XXXXXX")
+  mkdir -p "$cfg/varnholt" "$TMP/runtime"
+  chmod 700 "$TMP/runtime"
+  if [[ $1 != none ]]; then
+    # shellcheck disable=SC2086
+    saver_settings ${1//,/ } >"$cfg/varnholt/registry.reg"
+  fi
+  echo "$cfg"
+}
+
 # name|settings (none, or KEY,NAME=VALUE,...)|command
 # "slideshow standing" shows one slide for a minute: measured after its show,
 # it is the slide show at rest.
@@ -235,13 +262,7 @@ run_one() {  # size rep config
   ((rep <= REPS)) || cpu=0
   IFS='|' read -r name settings cmd <<<"$3"
   start_xvfb "$size"
-  cfg=$(mktemp -d "$TMP/config.XXXXXX")
-  mkdir -p "$cfg/varnholt" "$TMP/runtime"
-  chmod 700 "$TMP/runtime"
-  if [[ $settings != none ]]; then
-    # shellcheck disable=SC2086
-    saver_settings ${settings//,/ } >"$cfg/varnholt/registry.reg"
-  fi
+  cfg=$(make_config "$settings")
 
   t0=$(now_ns)
   # shellcheck disable=SC2086
@@ -288,6 +309,21 @@ run_one() {  # size rep config
   echo "$size|$name|$prog|$xcpu|$ctx|$ttff|$twhole" >>"$RESULTS"
 }
 
+median() {  # values on stdin ("n/a" ignored)
+  awk '$1 != "n/a"' | sort -g | awk '{ v[NR] = $1 }
+    END { if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2];
+          else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+field_median() {  # size name column
+  awk -F'|' -v s="$1" -v n="$2" -v c="$3" '$1 == s && $2 == n { print $c }' "$RESULTS" | median
+}
+
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN {
+    if (a == "n/a" || b == "n/a" || b + 0 == 0) print "-"; else printf "%.2f\n", a / b }'
+}
+
 load1() { cut -d' ' -f1 /proc/loadavg; }
 for ((i = 0; i < 60; i++)); do
   awk -v l="$(load1)" -v m="$MAX_LOAD" 'BEGIN { exit !(l < m) }' && break
@@ -305,25 +341,58 @@ for size in "${SIZES[@]}"; do
     done
   done
 done
+
+config_named() {  # name: its CONFIGS entry
+  local c
+  for c in "${CONFIGS[@]}"; do [[ ${c%%|*} == "$1" ]] && { echo "$c"; return; }; done
+  echo "no configuration named $1" >&2
+  exit 1
+}
+
+# The side-by-side pair: both programs at once, each with its own X server and settings.
+PAIR=("torvane" "torvane M20 S4")
+PAIR_SIZE=1920x1080
+PAIR_RESULTS="$TMP/pair-results"
+: >"$PAIR_RESULTS"
+run_pair() {  # rep
+  local k name settings cmd cfgs=() pids=() xpids=() p0=() x0=() p1=() x1=() sums=() line
+  for k in 0 1; do
+    IFS='|' read -r name settings cmd <<<"$(config_named "${PAIR[$k]}")"
+    start_xvfb "$PAIR_SIZE"
+    xpids[k]=$XPID
+    PAIR_PIDS+=("$XPID")
+    XPID=""
+    cfgs[k]=$(make_config "$settings")
+    # shellcheck disable=SC2086
+    XDG_CONFIG_HOME=${cfgs[k]} XDG_RUNTIME_DIR=$TMP/runtime $cmd >/dev/null 2>&1 &
+    pids[k]=$!
+    PAIR_PIDS+=("${pids[k]}")
+  done
+  # Both are showing their first frames long before this.
+  sleep $((WARMUP + 2))
+  for k in 0 1; do p0[k]=$(tree_ticks "${pids[k]}"); x0[k]=$(proc_ticks "${xpids[k]}"); done
+  sleep "$PAIR_WINDOW"
+  for k in 0 1; do p1[k]=$(tree_ticks "${pids[k]}"); x1[k]=$(proc_ticks "${xpids[k]}"); done
+  line="pair rep $1 "
+  for k in 0 1; do
+    kill -0 "${pids[k]}" 2>/dev/null || { echo "  ${PAIR[$k]} did not keep running" >&2; sums[k]=0; }
+    [[ -n ${sums[k]:-} ]] || sums[k]=$((p1[k] - p0[k] + x1[k] - x0[k]))
+    line+=" ${PAIR[$k]}: $((p1[k] - p0[k])) + X $((x1[k] - x0[k])) ticks "
+  done
+  for k in 0 1; do stop_program "${pids[k]}"; stop_pid "${xpids[k]}"; rm -rf "${cfgs[k]}"; done
+  PAIR_PIDS=()
+  if ((sums[0] > 0 && sums[1] > 0)); then
+    echo "$line ratio $(ratio "${sums[1]}" "${sums[0]}")"
+    ratio "${sums[1]}" "${sums[0]}" >>"$PAIR_RESULTS"
+  else
+    echo "$line ratio n/a"
+  fi
+}
+for ((rep = 1; rep <= PAIR_REPS; rep++)); do run_pair "$rep"; done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # ---------------------------------------------------------------------------------------------
 # Medians and the table.
-
-median() {  # values on stdin ("n/a" ignored)
-  awk '$1 != "n/a"' | sort -g | awk '{ v[NR] = $1 }
-    END { if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2];
-          else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-field_median() {  # size name column
-  awk -F'|' -v s="$1" -v n="$2" -v c="$3" '$1 == s && $2 == n { print $c }' "$RESULTS" | median
-}
-
-ratio() {
-  awk -v a="$1" -v b="$2" 'BEGIN {
-    if (a == "n/a" || b == "n/a" || b + 0 == 0) print "-"; else printf "%.2f\n", a / b }'
-}
 
 HEADER=("Size" "Program" "CPU %" "X CPU %" "Sum %" "Ctx sw/s" "1st frame ms" "whole 1st frame ms")
 for p in "${PEERS[@]}"; do HEADER+=("÷ $p"); done
@@ -354,11 +423,22 @@ echo "Medians of $REPS runs (the first frame: of $((FIRST_REPS > REPS ? FIRST_RE
   printf '%s\n' "${ROWS[@]}"
 } | column -t -s '|'
 
+PAIR_LINE=""
+if [[ -s $PAIR_RESULTS ]]; then
+  PAIR_LINE="Side by side at $PAIR_SIZE for $PAIR_WINDOW s, ${PAIR[1]} over ${PAIR[0]}"
+  PAIR_LINE+=" (program plus X server):"
+  PAIR_LINE+=" median $(median <"$PAIR_RESULTS") of $(wc -l <"$PAIR_RESULTS") rounds"
+  PAIR_LINE+=" ($(sort -g "$PAIR_RESULTS" | paste -sd' ' -))."
+  echo
+  echo "$PAIR_LINE"
+fi
+
 if [[ -n $OUT ]]; then
   {
     printf '|'; for h in "${HEADER[@]}"; do printf ' %s |' "$h"; done; echo
     printf '|'; for _ in "${HEADER[@]}"; do printf -- ' --- |'; done; echo
     for r in "${ROWS[@]}"; do echo "| ${r//|/ | } |"; done
+    [[ -z $PAIR_LINE ]] || printf '\n%s\n' "$PAIR_LINE"
   } >"$OUT"
   echo "Markdown table written to $OUT"
 fi
