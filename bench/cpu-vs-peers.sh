@@ -22,14 +22,16 @@
 #   --bin     directory holding torvane and slideshow (default: build/bin, built if missing)
 #   --max-load L  first wait (up to 5 minutes) for the 1-minute load average to fall below L
 #                 (default 1.0); the load is printed before and after either way
-#   --pair-reps N rounds of the side-by-side pair (default 5; 0 skips it)
-#   --pair-window S  its window in seconds (default 20: the default saver takes only a few ticks
-#                 of 10 ms a second)
+#   --pair "A,B"  a side-by-side pair of configurations by name (repeatable; default
+#                 "torvane,torvane M20 S4")
+#   --pair-reps N rounds of each side-by-side pair (default 5; 0 skips them)
+#   --pair-window S  their window in seconds (default 20: the default saver takes only a few
+#                 ticks of 10 ms a second)
 #
-# After the table, at 1920x1080, the default torvane and torvane with Member 20, Speed 4 run at
-# the same time, each on its own X server, PAIR_REPS times: their ratio (program plus X server,
-# the second over the first) then compares two figures taken under the same load of the
-# machine, which moves each of them by some 15 % from one moment to the next.
+# After the table, at 1920x1080, the two configurations of each pair run at the same time, each
+# on its own X server, PAIR_REPS times: their ratio (program plus X server, the second over the
+# first) then compares two figures taken under the same load of the machine, which moves each
+# of them by some 15 % from one moment to the next.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -44,6 +46,7 @@ WINDOW_SET=0
 MAX_LOAD=1.0
 PAIR_REPS=5
 PAIR_WINDOW=20
+PAIRS=()
 
 usage() { sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; }
 
@@ -56,6 +59,7 @@ while [[ $# -gt 0 ]]; do
     --first-reps) FIRST_REPS=$2; shift ;;
     --bin) BIN=$2; shift ;;
     --max-load) MAX_LOAD=$2; shift ;;
+    --pair) PAIRS+=("$2"); shift ;;
     --pair-reps) PAIR_REPS=$2; shift ;;
     --pair-window) PAIR_WINDOW=$2; shift ;;
     -h | --help) usage; exit 0 ;;
@@ -242,6 +246,7 @@ make_config() {  # settings (none, or KEY,NAME=VALUE,...): a fresh config direct
 # it is the slide show at rest.
 CONFIGS=(
   "torvane|none|$BIN/torvane /s"
+  "torvane M1 S4|Torvane,Member=1,Speed=4|$BIN/torvane /s"
   "torvane M20 S4|Torvane,Member=20,Speed=4|$BIN/torvane /s"
   "torvane M20 S5|Torvane,Member=20,Speed=5|$BIN/torvane /s"
   "slideshow|none|$BIN/slideshow /s"
@@ -349,15 +354,14 @@ config_named() {  # name: its CONFIGS entry
   exit 1
 }
 
-# The side-by-side pair: both programs at once, each with its own X server and settings.
-PAIR=("torvane" "torvane M20 S4")
+# A side-by-side pair: both programs at once, each with its own X server and settings.
+[[ ${#PAIRS[@]} -gt 0 ]] || PAIRS=("torvane,torvane M20 S4")
 PAIR_SIZE=1920x1080
-PAIR_RESULTS="$TMP/pair-results"
-: >"$PAIR_RESULTS"
-run_pair() {  # rep
-  local k name settings cmd cfgs=() pids=() xpids=() p0=() x0=() p1=() x1=() sums=() line
+run_pair() {  # "A,B" rep results-file
+  local pair=() k name settings cmd cfgs=() pids=() xpids=() p0=() x0=() p1=() x1=() sums=() line
+  IFS=',' read -r -a pair <<<"$1"
   for k in 0 1; do
-    IFS='|' read -r name settings cmd <<<"$(config_named "${PAIR[$k]}")"
+    IFS='|' read -r name settings cmd <<<"$(config_named "${pair[k]}")"
     start_xvfb "$PAIR_SIZE"
     xpids[k]=$XPID
     PAIR_PIDS+=("$XPID")
@@ -373,22 +377,25 @@ run_pair() {  # rep
   for k in 0 1; do p0[k]=$(tree_ticks "${pids[k]}"); x0[k]=$(proc_ticks "${xpids[k]}"); done
   sleep "$PAIR_WINDOW"
   for k in 0 1; do p1[k]=$(tree_ticks "${pids[k]}"); x1[k]=$(proc_ticks "${xpids[k]}"); done
-  line="pair rep $1 "
+  line="pair rep $2 "
   for k in 0 1; do
-    kill -0 "${pids[k]}" 2>/dev/null || { echo "  ${PAIR[$k]} did not keep running" >&2; sums[k]=0; }
+    kill -0 "${pids[k]}" 2>/dev/null || { echo "  ${pair[k]} did not keep running" >&2; sums[k]=0; }
     [[ -n ${sums[k]:-} ]] || sums[k]=$((p1[k] - p0[k] + x1[k] - x0[k]))
-    line+=" ${PAIR[$k]}: $((p1[k] - p0[k])) + X $((x1[k] - x0[k])) ticks "
+    line+=" ${pair[k]}: $((p1[k] - p0[k])) + X $((x1[k] - x0[k])) ticks "
   done
   for k in 0 1; do stop_program "${pids[k]}"; stop_pid "${xpids[k]}"; rm -rf "${cfgs[k]}"; done
   PAIR_PIDS=()
   if ((sums[0] > 0 && sums[1] > 0)); then
     echo "$line ratio $(ratio "${sums[1]}" "${sums[0]}")"
-    ratio "${sums[1]}" "${sums[0]}" >>"$PAIR_RESULTS"
+    ratio "${sums[1]}" "${sums[0]}" >>"$3"
   else
     echo "$line ratio n/a"
   fi
 }
-for ((rep = 1; rep <= PAIR_REPS; rep++)); do run_pair "$rep"; done
+for p in "${!PAIRS[@]}"; do
+  : >"$TMP/pair-$p"
+  for ((rep = 1; rep <= PAIR_REPS; rep++)); do run_pair "${PAIRS[p]}" "$rep" "$TMP/pair-$p"; done
+done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # ---------------------------------------------------------------------------------------------
@@ -423,14 +430,18 @@ echo "Medians of $REPS runs (the first frame: of $((FIRST_REPS > REPS ? FIRST_RE
   printf '%s\n' "${ROWS[@]}"
 } | column -t -s '|'
 
-PAIR_LINE=""
-if [[ -s $PAIR_RESULTS ]]; then
-  PAIR_LINE="Side by side at $PAIR_SIZE for $PAIR_WINDOW s, ${PAIR[1]} over ${PAIR[0]}"
-  PAIR_LINE+=" (program plus X server):"
-  PAIR_LINE+=" median $(median <"$PAIR_RESULTS") of $(wc -l <"$PAIR_RESULTS") rounds"
-  PAIR_LINE+=" ($(sort -g "$PAIR_RESULTS" | paste -sd' ' -))."
+PAIR_LINES=()
+for p in "${!PAIRS[@]}"; do
+  [[ -s $TMP/pair-$p ]] || continue
+  IFS=',' read -r -a names <<<"${PAIRS[p]}"
+  line="Side by side at $PAIR_SIZE for $PAIR_WINDOW s, ${names[1]} over ${names[0]}"
+  line+=" (program plus X server): median $(median <"$TMP/pair-$p") of"
+  line+=" $(wc -l <"$TMP/pair-$p") rounds ($(sort -g "$TMP/pair-$p" | paste -sd' ' -))."
+  PAIR_LINES+=("$line")
+done
+if [[ ${#PAIR_LINES[@]} -gt 0 ]]; then
   echo
-  echo "$PAIR_LINE"
+  printf '%s\n' "${PAIR_LINES[@]}"
 fi
 
 if [[ -n $OUT ]]; then
@@ -438,7 +449,7 @@ if [[ -n $OUT ]]; then
     printf '|'; for h in "${HEADER[@]}"; do printf ' %s |' "$h"; done; echo
     printf '|'; for _ in "${HEADER[@]}"; do printf -- ' --- |'; done; echo
     for r in "${ROWS[@]}"; do echo "| ${r//|/ | } |"; done
-    [[ -z $PAIR_LINE ]] || printf '\n%s\n' "$PAIR_LINE"
+    [[ ${#PAIR_LINES[@]} -eq 0 ]] || { echo; printf '%s\n\n' "${PAIR_LINES[@]}"; }
   } >"$OUT"
   echo "Markdown table written to $OUT"
 fi
