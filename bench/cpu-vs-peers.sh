@@ -262,6 +262,23 @@ FLOOR="qt window"
 RESULTS="$TMP/results"
 : >"$RESULTS"
 
+config_named() {  # name: its CONFIGS entry, or nothing
+  local c
+  for c in "${CONFIGS[@]}"; do [[ ${c%%|*} == "$1" ]] && { echo "$c"; return; }; done
+}
+
+# The pairs, checked before anything is measured.
+[[ ${#PAIRS[@]} -gt 0 ]] || PAIRS=("torvane,torvane M20 S4")
+PAIR_SIZE=1920x1080
+for p in "${PAIRS[@]}"; do
+  IFS=',' read -r -a names <<<"$p"
+  if [[ ${#names[@]} -ne 2 || -z $(config_named "${names[0]}") || -z $(config_named "${names[1]}") ]]; then
+    echo "--pair \"$p\": two of these names, separated by a comma:" >&2
+    for c in "${CONFIGS[@]}"; do echo "  ${c%%|*}" >&2; done
+    exit 2
+  fi
+done
+
 run_one() {  # size rep config
   local size=$1 rep=$2 name settings cmd cfg t0 t_first t_whole ttff twhole pid cpu=1
   ((rep <= REPS)) || cpu=0
@@ -347,16 +364,7 @@ for size in "${SIZES[@]}"; do
   done
 done
 
-config_named() {  # name: its CONFIGS entry
-  local c
-  for c in "${CONFIGS[@]}"; do [[ ${c%%|*} == "$1" ]] && { echo "$c"; return; }; done
-  echo "no configuration named $1" >&2
-  exit 1
-}
-
 # A side-by-side pair: both programs at once, each with its own X server and settings.
-[[ ${#PAIRS[@]} -gt 0 ]] || PAIRS=("torvane,torvane M20 S4")
-PAIR_SIZE=1920x1080
 run_pair() {  # "A,B" rep results-file
   local pair=() k name settings cmd cfgs=() pids=() xpids=() p0=() x0=() p1=() x1=() sums=() line
   IFS=',' read -r -a pair <<<"$1"
