@@ -1,7 +1,6 @@
 #include "parade/Parade.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "gfx/Raster.h"
@@ -467,26 +466,14 @@ void ParadeContent::PaintShadows() {
     s.ShadowTile.Fill(s.FillColor);
     gfx::BlitMono(s.ShadowTile, {0, 0}, s.ShadowMask, kBlack, kWhite, gfx::RasterOp::And);
   }
-  const gfx::Bitmap& tile = reveal ? s.PictureBuffer : s.ShadowTile;
-  // Clip to the tile as well: the picture has the screen's size, the tile the shadow's.
-  const int width = std::min(s.BackBuffer.Width(), s.PictureBuffer.Width());
-  const int height = std::min(s.BackBuffer.Height(), s.PictureBuffer.Height());
   const int active = ActiveWalkers();
   for (int i = 0; i < active; ++i) {
     const Walker& w = s.walkers[std::size_t(i)];
-    const int left = w.x;
-    const int top = w.y + kShadowTop;
-    for (const gfx::PixelRun& run : shadowRuns_) {
-      const int y = top + run.row;
-      if (y < 0 || y >= height) continue;
-      const int begin = std::max(left + run.begin, 0);
-      const int end = std::min(left + run.end, width);
-      if (begin >= end) continue;
-      // Picture pixels lie where they lie on screen; tile pixels relative to the shadow.
-      const std::uint32_t* from = reveal ? tile.Row(y) + begin : tile.Row(run.row) + (begin - left);
-      std::memcpy(s.BackBuffer.Row(y) + begin, from,
-                  std::size_t(end - begin) * sizeof(std::uint32_t));
-    }
+    const gfx::Point at{w.x, w.y + kShadowTop};
+    // Picture pixels lie where they lie on screen; tile pixels relative to the shadow.
+    const gfx::Rect from =
+        reveal ? gfx::Rect{at.x, at.y, kShadowWidth, kShadowHeight} : s.ShadowTile.Bounds();
+    gfx::BlitRuns(s.BackBuffer, at, reveal ? s.PictureBuffer : s.ShadowTile, from, shadowRuns_);
   }
 }
 

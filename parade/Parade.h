@@ -40,8 +40,6 @@ class ParadeContent final : public shell::Content {
   const CharacterProfile& Profile() const { return profile_; }
 
  private:
-  // One sheet slot bound at scene setup: its sheet (null when the art lacks
-  // it, so nothing is drawn from it) and its placement box.
   // What one image of a sheet draws, in its box: its runs of pixels
   // (gfx::DrawnRuns), their rows as whole spans (what a restore puts back)
   // and their extent.
@@ -50,6 +48,9 @@ class ParadeContent final : public shell::Content {
     std::vector<gfx::PixelRun> rows;
     gfx::Rect extent;
   };
+  // One sheet slot bound at scene setup: its sheet (null when the art lacks
+  // it, so nothing is drawn from it), its placement box and what each of
+  // its images draws.
   struct BoundSlot {
     const gfx::SpriteSheet* sheet = nullptr;
     int boxWidth = 0;
