@@ -17,54 +17,12 @@ set(SAVER_ICON_SIZES 48 64 128)
 set(SAVER_PACKAGE_NAME quillmere-screensavers)
 set(_saver_hosts_templates ${PROJECT_SOURCE_DIR}/savers/hosts)
 
-# The controls of each kind of saver: XScreenSaver's widgets, the manual's
-# synopsis and options. The defaults are the programs' own, so that a control
-# left alone adds no option and the stored setting holds.
-set(_saver_parade_xml [=[  <number id="member" type="slider" arg="--member %" _label="Walkers"
-          _low-label="One" _high-label="Twenty" low="1" high="20" default="5"/>
-  <number id="speed" type="slider" arg="--speed %" _label="Walking speed"
-          _low-label="Slow" _high-label="Fast" low="0" high="4" default="2"/>
-  <number id="delay" type="slider" arg="--delay %" _label="Seconds for each picture"
-          _low-label="60" _high-label="600" low="60" high="600" default="60"/>
-  <select id="fill">
-    <option id="stored" _label="Fill colour as in the settings dialog"/>
-    <option id="random" _label="A random fill colour for each picture" arg-set="--random-colour"/>
-    <option id="single" _label="Always the chosen fill colour" arg-set="--single-colour"/>
-  </select>
-  <number id="scale" type="spinbutton" arg="--scale %" _label="Pixel size (for high-resolution screens)"
-          low="1" high="8" default="1"/>]=])
-set(_saver_slides_xml [=[  <number id="delay" type="slider" arg="--delay %" _label="Seconds for each slide"
-          _low-label="5" _high-label="60" low="5" high="60" default="5"/>
-  <number id="scale" type="spinbutton" arg="--scale %" _label="Pixel size (for high-resolution screens)"
-          low="1" high="8" default="1"/>]=])
-set(_saver_parade_synopsis [=[.RB [ \-\-member
-.IR N ]
-.RB [ \-\-speed
-.IR N ]
-.RB [ \-\-delay
-.IR N ]
-.RB [ \-\-random\-colour " | " \-\-single\-colour ]]=])
-set(_saver_slides_synopsis [=[.RB [ \-\-delay
-.IR N ]]=])
-set(_saver_parade_options [=[.TP
-.BI \-\-member " N"
-The number of walkers, 1 to 20.
-.TP
-.BI \-\-speed " N"
-The walking speed, 0 (slow) to 4 (fast).
-.TP
-.BI \-\-delay " N"
-Seconds for each phase of a picture (uncovering, then painting over), 60 to 600
-in the settings dialog.
-.TP
-.BR \-\-random\-colour ", " \-\-random\-color
-A new random fill colour for every picture.
-.TP
-.BR \-\-single\-colour ", " \-\-single\-color
-Always the fill colour chosen in the settings dialog.]=])
-set(_saver_slides_options [=[.TP
-.BI \-\-delay " N"
-Seconds each slide stays, 5 to 60 in the settings dialog.]=])
+# The controls of each kind of saver (XScreenSaver's widgets, the manual's
+# synopsis and options) are written by saver-hostfiles at build time from the
+# run options of its kind (savers/hosts/RunOptions.h), with the ranges and
+# defaults of its settings table; configure_file leaves their placeholders in
+# the build's templates/ for it.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/hostfiles ${PROJECT_BINARY_DIR}/tools/hostfiles)
 
 function(saver_host_files name)
   cmake_parse_arguments(ARG "" "LABEL;KIND" "" ${ARGN})
@@ -91,21 +49,29 @@ function(saver_host_files name)
   string(SUBSTRING "${SAVER_SUMMARY}" 1 -1 rest)
   string(TOLOWER "${first}" first)
   set(SAVER_SUMMARY_LOWER "${first}${rest}")
-  set(SAVER_XML_CONTROLS "${_saver_${ARG_KIND}_xml}")
-  set(SAVER_MAN_SYNOPSIS "${_saver_${ARG_KIND}_synopsis}")
-  set(SAVER_MAN_OPTIONS "${_saver_${ARG_KIND}_options}")
+  foreach(placeholder SAVER_XML_CONTROLS SAVER_MAN_SYNOPSIS SAVER_MAN_OPTIONS)
+    set(${placeholder} "@${placeholder}@")
+  endforeach()
 
   set(out ${PROJECT_BINARY_DIR}/hosts/${name})
-  configure_file(${_saver_hosts_templates}/xscreensaver.xml.in ${out}/${name}.xml @ONLY)
+  configure_file(${_saver_hosts_templates}/xscreensaver.xml.in ${out}/templates/${name}.xml @ONLY)
   configure_file(${_saver_hosts_templates}/screensaver.desktop.in ${out}/${name}.desktop @ONLY)
   configure_file(${_saver_hosts_templates}/settings.desktop.in ${out}/${name}-settings.desktop @ONLY)
-  configure_file(${_saver_hosts_templates}/saver.6.in ${out}/${name}.6 @ONLY)
+  configure_file(${_saver_hosts_templates}/saver.6.in ${out}/templates/${name}.6 @ONLY)
 
+  # The settings' controls and paragraphs, from the settings table.
+  set(generated "")
+  foreach(file ${name}.xml ${name}.6)
+    add_custom_command(OUTPUT ${out}/${file}
+      COMMAND saver-hostfiles fill ${ARG_KIND} ${out}/templates/${file} ${out}/${file}
+      DEPENDS saver-hostfiles ${out}/templates/${file} VERBATIM)
+    list(APPEND generated ${out}/${file})
+  endforeach()
   # The manual page compressed as Debian ships them (no name or time stamp inside).
   add_custom_command(OUTPUT ${out}/${name}.6.gz
     COMMAND gzip -9n -c ${out}/${name}.6 > ${out}/${name}.6.gz
     DEPENDS ${out}/${name}.6 VERBATIM)
-  set(generated ${out}/${name}.6.gz)
+  list(APPEND generated ${out}/${name}.6.gz)
   # The icons, drawn by saver-icon from the saver's own pictures.
   foreach(size IN LISTS SAVER_ICON_SIZES)
     add_custom_command(OUTPUT ${out}/icon-${size}.png

@@ -15,6 +15,7 @@
 #include "parade/Parade.h"
 #include "parade/Profile.h"
 #include "savers/PendingArt.h"
+#include "savers/hosts/RunOptions.h"
 #include "shell/EntryPoint.h"
 #include "shell/ViewForm.h"
 
@@ -35,6 +36,7 @@ class CharacterDeliverable {
                   return std::make_unique<parade::ParadeContent>(profile, art_.Get(), env);
                 },
             .settingsKey = settingsKey_,
+            .runOptions = kParadeRunOptions,
         } {}
   CharacterDeliverable(const CharacterDeliverable&) = delete;
   CharacterDeliverable& operator=(const CharacterDeliverable&) = delete;

@@ -11,6 +11,7 @@
 #include "assets/Embedded.h"
 #include "savers/PendingArt.h"
 #include "savers/SlideShowOnPendingArt.h"
+#include "savers/hosts/RunOptions.h"
 #include "shell/EntryPoint.h"
 #include "shell/ViewForm.h"
 #include "slideshow/SlideShow.h"
@@ -31,6 +32,7 @@ class SlideShowDeliverable {
                   return std::make_unique<SlideShowOnPendingArt>(art_, env);
                 },
             .settingsKey = settingsKey_,
+            .runOptions = kSlideRunOptions,
         } {}
   SlideShowDeliverable(const SlideShowDeliverable&) = delete;
   SlideShowDeliverable& operator=(const SlideShowDeliverable&) = delete;

@@ -222,11 +222,90 @@ std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
   return options;
 }
 
-std::string UsageText(std::string_view program) {
+std::size_t GroupEnd(std::span<const RunOption> options, std::size_t first) {
+  std::size_t end = first + 1;
+  if (!options[first].sets) return end;
+  while (end < options.size() && options[end].sets &&
+         options[end].valueName == options[first].valueName) {
+    ++end;
+  }
+  return end;
+}
+
+std::string FillNumbers(std::string_view text, const RunOption& option) {
+  const std::pair<std::string_view, std::int32_t> numbers[] = {
+      {"{min}", option.range.min}, {"{max}", option.range.max}, {"{default}", option.defaultValue}};
+  std::string out;
+  while (!text.empty()) {
+    bool replaced = false;
+    for (const auto& [token, value] : numbers) {
+      if (text.starts_with(token)) {
+        out += std::to_string(value);
+        text.remove_prefix(token.size());
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) {
+      out += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// Where the descriptions of --help's options start, and how wide its lines
+// may grow.
+constexpr std::size_t kHelpColumn = 21;
+constexpr std::size_t kUsageIndent = 14;
+constexpr std::size_t kUsageWidth = 79;
+
+// The usage line of the host options: the window options, then one piece per
+// group of settings, wrapped.
+std::string HostUsageLine(const std::string& program, std::span<const RunOption> options) {
+  std::vector<std::string> pieces{"[--root | --window-id ID]"};
+  for (std::size_t i = 0; i < options.size(); i = GroupEnd(options, i)) {
+    std::string piece = "[" + std::string(options[i].name);
+    if (!options[i].sets) piece += " N";
+    for (std::size_t j = i + 1; j < GroupEnd(options, i); ++j) {
+      piece += " | " + std::string(options[j].name);
+    }
+    pieces.push_back(piece + "]");
+  }
+  std::string text;
+  std::string line = "       " + program;
+  for (const std::string& piece : pieces) {
+    if (line.size() + 1 + piece.size() > kUsageWidth) {
+      text += line + "\n";
+      line = std::string(kUsageIndent, ' ') + piece;
+    } else {
+      line += " " + piece;
+    }
+  }
+  return text + line + "\n";
+}
+
+// One option of --help: its name, and its description from kHelpColumn on.
+std::string HelpEntry(const RunOption& option) {
+  std::string line = "  " + std::string(option.name);
+  if (!option.sets) line += " N";
+  line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : " ";
+  for (const char c : FillNumbers(option.help, option)) {
+    line += c;
+    if (c == '\n') line += std::string(kHelpColumn, ' ');
+  }
+  return line + "\n";
+}
+
+}  // namespace
+
+std::string UsageText(std::string_view program, std::span<const RunOption> options) {
   const std::string p(program);
-  return "Usage: " + p + " [/s | /c | /p HANDLE | /a HANDLE]\n"
-         "       " + p + " [--root | --window-id ID] [--member N] [--speed N] [--delay N]\n"
-         "              [--random-colour | --single-colour] [--scale N]\n"
+  std::string settings;
+  for (const RunOption& option : options) settings += HelpEntry(option);
+  return "Usage: " + p + " [/s | /c | /p HANDLE | /a HANDLE]\n" + HostUsageLine(p, options) +
          "\n"
          "Switches (only the letter after the first character counts):\n"
          "  /s                 show the saver full screen (also any other switch)\n"
@@ -242,14 +321,8 @@ std::string UsageText(std::string_view program) {
          "  window. In a host's window the saver leaves input, the cursor and locking to\n"
          "  the host, and ends on SIGTERM or when the window goes away.\n"
          "\n"
-         "Settings for this run only (the stored settings stay as they are):\n"
-         "  --member N         number of walkers, 1 to 20 (character savers)\n"
-         "  --speed N          walking speed, 0 to 4 (character savers)\n"
-         "  --delay N          seconds per picture phase (slides: seconds per slide)\n"
-         "  --random-colour    a new random fill colour for every picture\n"
-         "  --single-colour    always the stored fill colour\n"
-         "  --scale N          draw with pixels N times as big, 1 to 8 (for high-resolution\n"
-         "                     screens; the stored value \"Scale\" when not given, else 1)\n"
+         "Settings for this run only (the stored settings stay as they are):\n" +
+         settings +
          "\n"
          "  --help             show this text;  --version  show the version\n"
          "\n"
@@ -259,19 +332,20 @@ std::string UsageText(std::string_view program) {
 
 std::optional<EarlyAnswer> AnswerWithoutWindow(std::span<const std::string> args,
                                                const char* xscreensaverWindow,
-                                               std::string_view program, std::string_view version) {
-  std::optional<HostOptions> options;
+                                               std::string_view program, std::string_view version,
+                                               std::span<const RunOption> options) {
+  std::optional<HostOptions> host;
   try {
-    options = ParseHostOptions(args, xscreensaverWindow);
+    host = ParseHostOptions(args, xscreensaverWindow);
   } catch (const UsageError& e) {
     return EarlyAnswer{.exitCode = 2,
                        .out = {},
                        .err = std::string(program) + ": " + e.what() + "\nTry '" +
                               std::string(program) + " --help' for more information.\n"};
   }
-  if (!options) return std::nullopt;
-  if (options->help) return EarlyAnswer{.exitCode = 0, .out = UsageText(program), .err = {}};
-  if (options->version) {
+  if (!host) return std::nullopt;
+  if (host->help) return EarlyAnswer{.exitCode = 0, .out = UsageText(program, options), .err = {}};
+  if (host->version) {
     return EarlyAnswer{
         .exitCode = 0, .out = std::string(program) + " " + std::string(version) + "\n", .err = {}};
   }

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/SettingsTable.h"
+
 namespace shell {
 
 enum class SaverMode { Show, Configure, Preview, ChangePassword };
@@ -95,8 +97,55 @@ class UsageError : public std::runtime_error {
 std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
                                             const char* xscreensaverWindow);
 
-// The text of --help for the program of that name.
-std::string UsageText(std::string_view program);
+// ---- Settings for one run, described once -------------------------------------
+//
+// Each kind of saver lists the settings a host may give it for one run
+// (savers/hosts/RunOptions.h), with the ranges and defaults of its settings
+// table. --help is written from that list by the program itself; the manual
+// page and XScreenSaver's settings page are written from it at build time
+// (tools/hostfiles). In every text "{min}", "{max}" and "{default}" stand for
+// the option's range and default.
+
+// How XScreenSaver's settings page offers an option.
+struct HostControl {
+  enum class Kind {
+    Slider,      // <number type="slider">: label, and words at both ends
+    SpinButton,  // <number type="spinbutton">: label only
+    Choice,      // an <option> of the <select> `choice`, with the label
+  };
+  Kind kind = Kind::Slider;
+  std::string_view label = {};
+  std::string_view lowLabel = {};   // Slider
+  std::string_view highLabel = {};  // Slider
+  std::string_view choice = {};     // Choice: the id of its <select>
+  std::string_view keepLabel = {};  // Choice, first of its <select>: the choice that adds no option
+};
+
+// One setting a host may give for one run.
+struct RunOption {
+  std::string_view name = {};             // "--member"
+  std::string_view alias = {};            // another spelling the parser takes, "" when none
+  std::string_view valueName = {};        // the stored value it replaces ("Member")
+  std::optional<std::int32_t> sets = {};  // a switch: the value it stores; else it takes N
+  SettingRange range{};                   // N: the range the settings dialog offers
+  std::int32_t defaultValue = 0;          // N: what the saver takes when nothing is stored
+  std::string_view help = {};             // --help's description; "\n" continues it
+  std::string_view manual = {};           // the manual page's paragraph, in roff
+  HostControl control = {};               // XScreenSaver's settings page
+};
+
+// The end of the group of options that starts at `first`: the switches that
+// follow one another and set the same stored value form one group (one
+// "[--random-colour | --single-colour]", one <select>); an option that takes N
+// is a group of its own.
+std::size_t GroupEnd(std::span<const RunOption> options, std::size_t first);
+
+// text with "{min}", "{max}" and "{default}" replaced by the option's numbers.
+std::string FillNumbers(std::string_view text, const RunOption& option);
+
+// The text of --help for the program of that name, whose settings for one
+// run are `options`.
+std::string UsageText(std::string_view program, std::span<const RunOption> options);
 
 // What the program answers without opening a window: the usage for --help,
 // the version for --version, a usage error. nullopt when it goes on to the
@@ -108,6 +157,7 @@ struct EarlyAnswer {
 };
 std::optional<EarlyAnswer> AnswerWithoutWindow(std::span<const std::string> args,
                                                const char* xscreensaverWindow,
-                                               std::string_view program, std::string_view version);
+                                               std::string_view program, std::string_view version,
+                                               std::span<const RunOption> options);
 
 }  // namespace shell

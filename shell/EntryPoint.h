@@ -22,6 +22,8 @@ struct Deliverable {
   // The content's settings key, where the pixel scale "Scale" may be stored
   // (empty: nowhere).
   std::string_view settingsKey = {};
+  // The settings a host may give for one run, as --help lists them.
+  std::span<const RunOption> runOptions = {};
 };
 
 // The toolkit's application object.

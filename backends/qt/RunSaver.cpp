@@ -230,8 +230,9 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   const std::string program = ProgramName(argc, argv);
   // --help, --version and a host command line that cannot be understood need no display.
-  if (std::optional<shell::EarlyAnswer> answer = shell::AnswerWithoutWindow(
-          args, std::getenv(shell::kHostWindowVariable), program, SAVER_VERSION)) {
+  if (std::optional<shell::EarlyAnswer> answer =
+          shell::AnswerWithoutWindow(args, std::getenv(shell::kHostWindowVariable), program,
+                                     SAVER_VERSION, deliverable.runOptions)) {
     std::fputs(answer->out.c_str(), stdout);
     std::fputs(answer->err.c_str(), stderr);
     return answer->exitCode;

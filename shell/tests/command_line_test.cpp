@@ -198,6 +198,35 @@ TEST(ParseHostOptions, MistakesAreUsageErrors) {
   }
 }
 
+// Settings for one run as a kind of saver might list them: a number, two
+// switches of one value, a name too long for the description's column.
+// clang-format off
+constexpr shell::RunOption kFixtureOptions[] = {
+    {.name = "--member", .valueName = "Member", .range = {.min = 1, .max = 20}, .defaultValue = 5, .help = "walkers, {min} to {max}, else {default}"},
+    {.name = "--random-colour", .valueName = "SolidMode", .sets = 1, .help = "random"},
+    {.name = "--single-colour", .valueName = "SolidMode", .sets = 0, .help = "one colour,\nalways"},
+    {.name = "--lonely", .valueName = "Other", .sets = 0, .help = "a switch of its own"},
+    {.name = "--a-rather-long-option", .valueName = "Long", .range = {.min = -3, .max = 3}, .help = "long"},
+};
+// clang-format on
+
+TEST(UsageText, ListsTheGivenSettingsWithTheirNumbers) {
+  const std::string text = shell::UsageText("torvane", kFixtureOptions);
+  const char* pieces[] = {
+      "       torvane [--root | --window-id ID] [--member N]\n"
+      "              [--random-colour | --single-colour] [--lonely]\n"
+      "              [--a-rather-long-option N]\n",
+      "  --member N         walkers, 1 to 20, else 5\n",
+      "  --single-colour    one colour,\n                     always\n",
+      "  --lonely           a switch of its own\n",
+      "  --a-rather-long-option N long\n",
+  };
+  for (const char* piece : pieces) {
+    EXPECT_NE(text.find(piece), std::string::npos) << piece << "\nin\n" << text;
+  }
+  EXPECT_EQ(shell::UsageText("torvane", {}).find("--member"), std::string::npos);
+}
+
 TEST(AnswerWithoutWindow, HelpVersionAndMistakes) {
   struct Case {
     std::vector<std::string> args;
@@ -207,8 +236,12 @@ TEST(AnswerWithoutWindow, HelpVersionAndMistakes) {
   } cases[] = {
       {{"--help"}, 0, "Usage: torvane [/s | /c | /p HANDLE | /a HANDLE]", ""},
       {{"--root", "--help"}, 0, "--window-id ID", ""},
+      {{"--help"}, 0, "  --member N         walkers, 1 to 20", ""},
       {{"--version"}, 0, "torvane 1.2.3\n", ""},
-      {{"--root", "--frobnicate"}, 2, "", "torvane: unknown option '--frobnicate'\nTry 'torvane --help'"},
+      {{"--root", "--frobnicate"},
+       2,
+       "",
+       "torvane: unknown option '--frobnicate'\nTry 'torvane --help'"},
       {{"--root"}, std::nullopt, "", ""},
       {{"/s"}, std::nullopt, "", ""},
       {{"-h"}, std::nullopt, "", ""},  // a switch form: show
@@ -216,7 +249,8 @@ TEST(AnswerWithoutWindow, HelpVersionAndMistakes) {
   };
   for (const Case& c : cases) {
     const std::string shown = c.args.empty() ? "(none)" : c.args[0];
-    const auto answer = shell::AnswerWithoutWindow(c.args, nullptr, "torvane", "1.2.3");
+    const auto answer =
+        shell::AnswerWithoutWindow(c.args, nullptr, "torvane", "1.2.3", kFixtureOptions);
     ASSERT_EQ(answer.has_value(), c.code.has_value()) << shown;
     if (!answer) continue;
     EXPECT_EQ(answer->exitCode, *c.code) << shown;
