@@ -11,52 +11,63 @@ tool="$1"; hosts="$2"; shift 2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The options each file offers, one per line, sorted.
-help_options() { sed -n '/^Settings for this run only/,/^$/p' | grep -o '^  --[a-z-]*' | tr -d ' ' | sort; }
-xml_options() { xmllint --xpath '//number/@arg | //select/option/@arg-set' "$1" |
-                grep -o -- '--[a-z-]*' | sort; }
-man_section() { sed -n '/^\.SH SETTINGS FOR ONE RUN/,/^\.SH ENVIRONMENT/p' "$1"; }
-man_options() { man_section "$1" | grep -A1 '^\.TP' | grep -o '^\.B[IR]* [^ ]*' |
-                sed 's/^[^ ]* //; s/\\-/-/g' | sort; }
-# The description of one option in --help, its continuation lines joined.
-help_entry() { awk -v opt="$1" '$1 == opt { on = 1; print; next }
-                                on && /^                     / { print; next } { on = 0 }'; }
-# The manual's paragraph of one option, from its tag to the next .TP.
-man_entry() { man_section "$2" | TAG="$1" awk '$2 == ENVIRON["TAG"] { on = 1; next }
-                                               /^\.(TP|SH)/ { on = 0 } on'; }
-# "MIN to MAX", also with a word in brackets after either end: "0 (slow) to 4 (fast)".
-says_range() { tr '\n' ' ' | grep -qE "(^|[^0-9])$1( \([a-z]+\))? to $2([^0-9]|$)"; }
+# Each reader prints one line per option it finds: the option, then what the
+# file says of it (its description joined into one line, or its numbers).
+#
+# --help: the entries of "Settings for this run only", continuation lines joined.
+help_entries() {
+  awk '/^Settings for this run only/ { on = 1; next } on && /^$/ { exit }
+       on && /^  --/ { if (line) print line; line = substr($0, 3); next }
+       on { line = line " " $0 } END { if (line) print line }'
+}
+# The manual page: the paragraphs of SETTINGS FOR ONE RUN, from the tag after
+# .TP to the next .TP, with roff's minus signs read as hyphens.
+man_entries() {
+  awk '/^\.SH SETTINGS FOR ONE RUN/ { on = 1; next } on && /^\.SH/ { exit }
+       !on { next } /^\.TP/ { if (line) print line; tag = 1; line = ""; next }
+       line == "" && !tag { next }
+       tag { gsub(/\\-/, "-"); line = $2; tag = 0; next } { line = line " " $0 }
+       END { if (line) print line }' "$1"
+}
+# The manual's synopsis lines of the options.
+man_synopsis() { grep '^\.RB \[' "$1" | sed 's/\\-/-/g'; }
+# XScreenSaver's page: "OPTION LOW HIGH DEFAULT" for a number, "OPTION" for a choice.
+xml_entries() {
+  xmllint --xpath '//number/@arg | //number/@low | //number/@high | //number/@default |
+                   //select/option/@arg-set' "$1" |
+    awk -F'"' '/arg-set=/ { print $2; next } / arg=/ { if (n) print n; n = $2; sub(/ %$/, "", n); next }
+               { n = n " " $2 } END { if (n) print n }'
+}
+# "MIN to MAX" in a text, also with a word in brackets after MIN: "0 (slow) to 4".
+says_range() { [[ " $1 " =~ [^0-9]$2(\ \([a-z]+\))?\ to\ $3[^0-9] ]]; }
 
 for pair in "$@"; do
   kind="${pair%%:*}"; program="${pair#*:}"; name="$(basename "$program")"
   xml="$hosts/$name/$name.xml"; man="$hosts/$name/$name.6"
+  before=$failures
   facts="$("$tool" facts "$kind")" || { fail "$name: saver-hostfiles facts $kind"; continue; }
   help="$(env -u DISPLAY -u XSCREENSAVER_WINDOW "$program" --help)" || fail "$name --help"
-  want="$(awk '{ print $2 }' <<<"$facts" | sort)"
-  for file in help xml man; do
-    case "$file" in
-      help) got="$(help_options <<<"$help")" ;;
-      xml) got="$(xml_options "$xml")" ;;
-      man) got="$(man_options "$man")" ;;
-    esac
-    [ "$got" = "$want" ] || fail "$name: the options of its $file are" $got "- the table's are" $want
+  declare -A in_help=() in_man=() in_xml=()
+  while read -r option text; do in_help[$option]="$text"; done < <(help_entries <<<"$help")
+  while read -r option text; do in_man[$option]="$text"; done < <(man_entries "$man")
+  while read -r option text; do in_xml[$option]="$text"; done < <(xml_entries "$xml")
+  synopsis="$(man_synopsis "$man")"
+  want="$(awk '{ print $2 }' <<<"$facts" | sort | xargs)"
+  for file in help man xml; do
+    declare -n found="in_$file"
+    got="$(printf '%s\n' "${!found[@]}" | sort | xargs)"
+    [ "$got" = "$want" ] || fail "$name: its $file offers $got; the table: $want"
   done
   while read -r type option value min max default; do
-    roff="${option//-/\\-}"
-    if [ "$type" = number ]; then
-      got="$(xmllint --xpath "concat(//number[@arg='$option %']/@low, ' ',
-                                     //number[@arg='$option %']/@high, ' ',
-                                     //number[@arg='$option %']/@default)" "$xml")"
-      [ "$got" = "$min $max $default" ] ||
-        fail "$name.xml: $option has low, high, default $got; $value in the table: $min $max $default"
-      help_entry "$option" <<<"$help" | says_range "$min" "$max" ||
-        fail "$name --help: $option does not say $min to $max"
-      man_entry "$roff" "$man" | says_range "$min" "$max" ||
-        fail "$name.6: $option does not say $min to $max"
-    fi
-    grep '^\.RB \[' "$man" | grep -qwF -- "$roff" || fail "$name.6: $option is not in the synopsis"
+    [[ "$synopsis" == *" $option"* ]] || fail "$name.6: $option is not in the synopsis"
+    [ "$type" = number ] || continue
+    [ "${in_xml[$option]-}" = "$min $max $default" ] ||
+      fail "$name.xml: $option has low, high, default '${in_xml[$option]-}'; $value in the table: $min $max $default"
+    says_range "${in_help[$option]-}" "$min" "$max" || fail "$name --help: $option does not say $min to $max"
+    says_range "${in_man[$option]-}" "$min" "$max" || fail "$name.6: $option does not say $min to $max"
   done <<<"$facts"
-  echo "ok: $name ($kind):" $want
+  [ "$failures" -eq "$before" ] && echo "ok: $name ($kind): $want"
+  unset in_help in_man in_xml found
 done
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "PASS"
