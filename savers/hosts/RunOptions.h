@@ -25,12 +25,23 @@
 
 namespace savers {
 
+// The entry of `table` that fills `field` (shell::Entry, for a table that is
+// a parameter here).
+template <class Record>
+constexpr const shell::Setting<Record>& TableEntry(const shell::SettingsTable<Record>& table,
+                                                   std::int32_t Record::*field) {
+  for (const shell::Setting<Record>& s : table.values) {
+    if (s.field == field) return s;
+  }
+  throw "no setting fills this field";
+}
+
 // An option that takes a number for the value `field` of `table`: `texts`
 // with the value's name, the dialog's range and the default of a missing value.
 template <class Record>
 consteval shell::RunOption NumberOption(const shell::SettingsTable<Record>& table,
                                         std::int32_t Record::*field, shell::RunOption texts) {
-  const shell::Setting<Record>& setting = shell::Entry(table, field);
+  const shell::Setting<Record>& setting = TableEntry(table, field);
   texts.valueName = setting.name;
   texts.range = setting.dialog;
   texts.defaultValue = setting.valueDefault;
@@ -43,7 +54,7 @@ template <class Record>
 consteval shell::RunOption SwitchOption(const shell::SettingsTable<Record>& table,
                                         std::int32_t Record::*field, std::int32_t value,
                                         shell::RunOption texts) {
-  const shell::Setting<Record>& setting = shell::Entry(table, field);
+  const shell::Setting<Record>& setting = TableEntry(table, field);
   if (!setting.dialog.Contains(value)) throw "a switch stores a value the dialog never writes";
   texts.valueName = setting.name;
   texts.sets = value;
