@@ -41,11 +41,15 @@ xml_entries() {
 # "MIN to MAX" in a text, also with a word in brackets after MIN: "0 (slow) to 4".
 says_range() { [[ " $1 " =~ [^0-9]$2(\ \([a-z]+\))?\ to\ $3[^0-9] ]]; }
 
+declare -A facts_of=()  # each kind's facts, asked once
 for pair in "$@"; do
   kind="${pair%%:*}"; program="${pair#*:}"; name="$(basename "$program")"
   xml="$hosts/$name/$name.xml"; man="$hosts/$name/$name.6"
   before=$failures
-  facts="$("$tool" facts "$kind")" || { fail "$name: saver-hostfiles facts $kind"; continue; }
+  if [ -z "${facts_of[$kind]-}" ]; then
+    facts_of[$kind]="$("$tool" facts "$kind")" || { fail "saver-hostfiles facts $kind"; continue; }
+  fi
+  facts="${facts_of[$kind]}"
   help="$(env -u DISPLAY -u XSCREENSAVER_WINDOW "$program" --help)" || fail "$name --help"
   declare -A in_help=() in_man=() in_xml=()
   while read -r option text; do in_help[$option]="$text"; done < <(help_entries <<<"$help")
