@@ -9,7 +9,7 @@
 //         @SAVER_MAN_OPTIONS@    the manual's paragraphs of the options
 //   saver-hostfiles facts parade|slides
 //       what the settings table says of each option, one line each, for the
-//       test that reads the files back (tests.sh):
+//       test that reads the files back (hostfiles_test.sh):
 //         number OPTION VALUE MIN MAX DEFAULT
 //         switch OPTION VALUE SETS
 #include <cstdio>
