@@ -10,6 +10,7 @@
 // covers part of both monitors for a moment on the way, and what it uncovers
 // must show the scenes again. Prints what it checked; exits 0 when every
 // check held, 1 otherwise.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -183,6 +184,8 @@ class CheckedParade final : public shell::Content {
   const char* pending_ = nullptr;
 };
 
+constexpr int kEnoughChecks = 20;
+
 // The run's schedule, on a thread timer of 100 ms.
 struct Schedule {
   win32::SaverWindow* saver = nullptr;
@@ -205,9 +208,11 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
   if (s.elapsed == 2000) ::ShowWindow(s.cover, SW_HIDE);
   // By now the uncovered parts have been repainted.
   if (s.elapsed == 2300) s.checker->covered = false;
-  bool switched = s.elapsed > 2300;
-  for (const CheckedParade* p : *s.scenes) switched = switched && p->switches >= 2;
-  if (!s.done && (switched || s.elapsed >= 60000)) {
+  // Until every monitor has switched pictures twice and enough has been
+  // checked, however slowly the frames come.
+  bool enough = s.elapsed > 2300 && s.checker->checks >= kEnoughChecks;
+  for (const CheckedParade* p : *s.scenes) enough = enough && p->switches >= 2;
+  if (!s.done && (enough || s.elapsed >= 60000)) {
     s.done = true;
     s.saver->RequestClose();
   }
@@ -249,7 +254,10 @@ int main() {
   };
 
   // Another window, over both monitors where they meet, for a moment.
-  const int seam = checker.monitors.size() > 1 ? int(checker.monitors[1].left) : 400;
+  // (Two side by side: where the right one starts.)
+  const int seam = checker.monitors.size() > 1
+                       ? int(std::max(checker.monitors[0].left, checker.monitors[1].left))
+                       : 400;
   HWND cover =
       ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, seam - 150, 100,
                         300, 200, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -274,7 +282,7 @@ int main() {
     switched = switched && p->switches >= 2;
   }
   std::printf("\n");
-  bool ok = checker.failures == 0 && checker.checks >= 20 && switched;
+  bool ok = checker.failures == 0 && checker.checks >= kEnoughChecks && switched;
   if (!switched) std::printf("FAIL: the run ended before every monitor switched pictures twice\n");
   if (scenes.size() != checker.monitors.size()) {
     std::printf("FAIL: %zu scenes for %zu monitors\n", scenes.size(), checker.monitors.size());

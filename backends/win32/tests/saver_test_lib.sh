@@ -73,16 +73,21 @@ cursor_hidden() {
     echo "FAIL: cursor $1: $(cat "$work/cursor")"; fail=1; fi
 }
 
-# two_monitors: splits the screen (XVFB_SCREEN=2048x768x24) into two monitors
-# of 1024 x 768 side by side, the left one the primary, and starts a new Wine
-# session that sees them: Wine reads them from Xinerama only when told not
-# to use XRandR (undone when the test ends). Exits 77 without xrandr.
+# two_monitors [left|right]: splits the screen (XVFB_SCREEN=2048x768x24) into
+# two monitors of 1024 x 768 side by side, the left one the primary (or the
+# right one: Windows then puts the left one at -1024, 0), and starts a new
+# Wine session that sees them: Wine reads them from Xinerama only when told
+# not to use XRandR (undone when the test ends). Exits 77 without xrandr.
 two_monitors() {
   command -v xrandr >/dev/null || exit 77
-  local output
+  local output primary=(left 1024/270x768/203+0+0) other=(right 1024/270x768/203+1024+0)
+  if [ "${1:-left}" = right ]; then
+    primary=(right 1024/270x768/203+1024+0) other=(left 1024/270x768/203+0+0)
+  fi
+  # The monitor that holds the screen's output is the primary one.
   output="$(xrandr --listmonitors | awk 'NR == 2 {print $NF}')"
-  if ! xrandr --setmonitor left 1024/270x768/203+0+0 "$output" >/dev/null ||
-    ! xrandr --setmonitor right 1024/270x768/203+1024+0 none >/dev/null; then
+  if ! xrandr --setmonitor "${primary[@]}" "$output" >/dev/null ||
+    ! xrandr --setmonitor "${other[@]}" none >/dev/null; then
     echo "FAIL: cannot split the screen (output $output)"
     exit 1
   fi
