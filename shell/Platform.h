@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gfx/Bitmap.h"
 #include "gfx/Region.h"
@@ -41,7 +42,20 @@ class SystemServices {
  public:
   virtual ~SystemServices() = default;
 
-  virtual gfx::Size ScreenSize() = 0;      // the primary screen
+  // The size of the area a full-screen saver window covers: every monitor's
+  // rectangle lies in it.
+  virtual gfx::Size ScreenSize() = 0;
+  // That area's top-left corner in screen coordinates: 0, 0 on X11; on
+  // Windows the virtual screen's corner, negative where a monitor lies left
+  // of or above the primary one.
+  virtual gfx::Point ScreenOrigin() { return {}; }
+  // The monitors' rectangles in screen coordinates, the primary one first;
+  // by default one monitor over the whole area.
+  virtual std::vector<gfx::Rect> Monitors() {
+    const gfx::Point origin = ScreenOrigin();
+    const gfx::Size size = ScreenSize();
+    return {{origin.x, origin.y, size.width, size.height}};
+  }
   virtual gfx::Point CursorPos() = 0;      // screen coordinates
   virtual void ShowCursor(bool show) = 0;  // the display-wide cursor counter
   // The operating-system version query: the platform id, or nullopt when the
@@ -67,7 +81,8 @@ class ViewWindow {
   virtual ~ViewWindow() = default;
 
   virtual std::uint32_t Handle() = 0;
-  // Position and size, relative to the parent in preview, to the screen otherwise.
+  // Position and size, relative to the parent in preview, in screen
+  // coordinates otherwise.
   virtual void Place(int x, int y, int width, int height) = 0;
   // The window's own cursor shape: hidden (none) or the default arrow.
   virtual void SetCursorHidden(bool hidden) = 0;

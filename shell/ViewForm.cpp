@@ -77,7 +77,8 @@ void ViewForm::HostResized(gfx::Size size) {
 
 void ViewForm::OverrideSettings(const SettingOverrides& overrides) {
   overrideStore_.reset();
-  if (!overrides.Empty()) overrideStore_ = std::make_unique<OverrideStore>(system_.Store(), overrides);
+  if (!overrides.Empty())
+    overrideStore_ = std::make_unique<OverrideStore>(system_.Store(), overrides);
 }
 
 void ViewForm::FormCreate() {
@@ -87,8 +88,10 @@ void ViewForm::FormCreate() {
     // The host keeps the cursor and decides about locking: nothing to hide or ask.
     window_.Place(0, 0, hostedSize_.width, hostedSize_.height);
   } else {
+    // The whole screen: every monitor, from the corner of the area they span.
+    const gfx::Point origin = system_.ScreenOrigin();
     const gfx::Size screen = system_.ScreenSize();
-    window_.Place(0, 0, screen.width, screen.height);
+    window_.Place(origin.x, origin.y, screen.width, screen.height);
     system_.ShowCursor(false);
     const std::optional<std::uint32_t> id = system_.PlatformId();
     if (!id) {

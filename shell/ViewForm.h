@@ -91,6 +91,7 @@ class ViewForm final : private ContentServices {
   void FormShow();
   void FormKeyDown();
   void FormMouseDown();
+  // x, y: the cursor in screen coordinates (those of the cursor origin).
   void FormMouseMove(int x, int y);
   // Whether a requested close goes ahead.
   bool FormCloseQuery();

@@ -97,6 +97,8 @@ gfx::Size QtSystem::ScreenSize() {
   return whole;
 }
 
+std::vector<gfx::Rect> QtSystem::Monitors() { return MonitorRects(); }
+
 std::vector<gfx::Rect> MonitorRects() {
   std::vector<gfx::Rect> rects;
   QScreen* primary = QGuiApplication::primaryScreen();

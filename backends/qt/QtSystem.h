@@ -25,6 +25,7 @@ class QtSystem final : public shell::SystemServices {
   // The whole screen: the rectangle from 0, 0 that holds every monitor (with
   // one monitor, that monitor).
   gfx::Size ScreenSize() override;
+  std::vector<gfx::Rect> Monitors() override;  // MonitorRects()
   gfx::Point CursorPos() override;
   void ShowCursor(bool show) override;
   std::optional<std::uint32_t> PlatformId() override;

@@ -19,14 +19,11 @@
 #include "backends/qt/QtSystem.h"
 #include "backends/qt/X11Presenter.h"
 #include "shell/EntryPoint.h"
-#include "shell/MultiScreen.h"
-#include "shell/ScaledContent.h"
+#include "shell/ScreenContent.h"
 
 namespace platform::qt {
 
 namespace {
-// How often a preview checks that its parent window still exists.
-constexpr int kParentWatchMs = 200;
 // How often the full-screen window tries its input grabs until it holds
 // both: quickly while it is being mapped, then for as long as it runs.
 constexpr int kGrabRetryMs = 10;
@@ -35,6 +32,17 @@ constexpr int kSlowGrabRetryMs = 100;
 // How often, while it holds them, it takes them again, in case another
 // client has taken them since.
 constexpr int kGrabRenewMs = 500;
+
+// A host's window (or the root window), asked on the X server.
+class HostWindowProbe final : public shell::WatchedWindow {
+ public:
+  explicit HostWindowProbe(std::uint32_t window) : window_(window) {}
+  std::optional<gfx::Size> Size() override { return X11WindowSize(window_); }
+
+ private:
+  std::uint32_t window_;
+};
+
 }  // namespace
 
 SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
@@ -60,17 +68,9 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
     // A tool window keeps the saver off the task bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   }
-  // Full screen, and over the root window, every monitor shows a scene of its
-  // own; a preview, and a host's window (one per monitor already), one.
-  // Big pixels (--scale, or the stored "Scale") wherever the saver fills a screen.
-  shell::ContentFactory content = deliverable.makeContent;
-  if (!host.preview) {
-    content = shell::ScaledContent(
-        std::move(content), shell::PixelScale(options, system.Store(), deliverable.settingsKey));
-  }
-  if (!host.preview && options.target != shell::HostOptions::Target::Window) {
-    content = shell::MultiScreenContent(std::move(content), MonitorRects());
-  }
+  // Full screen, and over the root window, a scene per monitor; big pixels
+  // wherever the saver fills a screen.
+  shell::ContentFactory content = shell::SaverContent(deliverable, host, options, system);
   form_ = std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
                                             std::move(content));
   form_->OverrideSettings(options.overrides);
@@ -79,7 +79,7 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   QObject::connect(&timer1_, &QTimer::timeout, this, [this] { form_->Timer1Timer(); });
   idleWait_.setSingleShot(true);
   idleWait_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&parentWatch_, &QTimer::timeout, this, [this] { WatchParent(); });
+  QObject::connect(&parentWatch_, &QTimer::timeout, this, [this] { watch_->Check(); });
   grabWatch_.setSingleShot(true);
   QObject::connect(&grabWatch_, &QTimer::timeout, this, [this] { GrabInput(); });
 }
@@ -96,7 +96,7 @@ bool SaverWindow::Start() {
     setAttribute(Qt::WA_NativeWindow);
     winId();
     windowHandle()->setParent(parent);
-    parentWatch_.start(kParentWatchMs);
+    WatchParent(std::make_unique<shell::WindowRectProbe>(system_, host_.parent));
   }
   AttachPresenter();
   form_->FormCreate();
@@ -136,7 +136,7 @@ bool SaverWindow::StartHosted() {
     }
   }
   form_->SetHosted(*size);
-  parentWatch_.start(kParentWatchMs);
+  WatchParent(std::make_unique<HostWindowProbe>(hostWindow_));
   AttachPresenter();
   form_->FormCreate();
   if (closed_) return true;
@@ -342,26 +342,12 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
 
 void SaverWindow::showEvent(QShowEvent*) { form_->FormShow(); }
 
-void SaverWindow::WatchParent() {
+void SaverWindow::WatchParent(std::unique_ptr<shell::WatchedWindow> watched) {
   // A preview, and a saver in a host's window, has no input-driven exit: it
-  // ends when the window it lives in goes away.
-  if (hostTarget_ != shell::HostOptions::Target::Screen) {
-    const std::optional<gfx::Size> size = X11WindowSize(hostWindow_);
-    if (!size) {
-      RequestClose();
-    } else {
-      // A host resizes its window when a monitor changes: the scene follows.
-      form_->HostResized(*size);
-    }
-    return;
-  }
-  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-  if (!system_.GetWindowRect(host_.parent, left, top, right, bottom)) {
-    RequestClose();
-    return;
-  }
-  // It follows the host window's size, stretching the same scene into it.
-  form_->FollowParent(right - left, bottom - top);
+  // ends when the window it lives in goes away, and follows its size.
+  watched_ = std::move(watched);
+  watch_ = std::make_unique<shell::ParentWatch>(*watched_, *form_, *this);
+  parentWatch_.start(shell::kParentWatchMs);
 }
 
 }  // namespace platform::qt

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "shell/EntryPoint.h"
+#include "shell/ParentWatch.h"
 #include "shell/ViewForm.h"
 
 namespace platform::qt {
@@ -61,7 +62,8 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void WatchParent();
+  // Watches the window the saver lives in from now on.
+  void WatchParent(std::unique_ptr<shell::WatchedWindow> watched);
   void GrabInput();
   bool StartHosted();
   // Draws the window with an X11Presenter from now on, where one can work.
@@ -76,6 +78,8 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   QTimer timer1_;
   QTimer idleWait_;
   QTimer parentWatch_;
+  std::unique_ptr<shell::WatchedWindow> watched_;
+  std::unique_ptr<shell::ParentWatch> watch_;
   QTimer grabWatch_;
   // The last frame presented, which every paint shows (the content keeps it
   // alive); null before the first.

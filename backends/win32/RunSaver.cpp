@@ -26,12 +26,12 @@ class Win32Application final : public shell::Application {
   void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
                       const shell::HostOptions& options) override {
     // The screen-saver hosts that name a window to draw into are X11 ones;
-    // the settings given for one run are not taken on Windows either.
+    // of the settings given for one run only the pixel scale is taken.
     if (options.Hosted()) {
       ShowException("a screen-saver host's window can only be drawn into on X11");
       return;
     }
-    SaverWindow window(system_, host, deliverable);
+    SaverWindow window(system_, host, deliverable, options);
     if (!window.Start()) return;  // a preview whose parent is no window ends at once
     RunMessageLoop();
   }

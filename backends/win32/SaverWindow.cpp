@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include "backends/win32/Handles.h"
+#include "shell/ScreenContent.h"
 
 namespace win32 {
 
@@ -14,17 +15,17 @@ namespace {
 constexpr const wchar_t* kWindowClass = L"SaverViewForm";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT_PTR kParentWatch = 2;
-// How often a preview checks its parent: it ends when the parent is gone and
-// follows its size.
-constexpr UINT kParentWatchMs = 200;
 
 }  // namespace
 
 SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
-                         const shell::Deliverable& deliverable)
+                         const shell::Deliverable& deliverable, const shell::HostOptions& options)
     : system_(system), host_(host) {
-  form_ = std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
-                                            deliverable.makeContent);
+  // Full screen, a scene per monitor of the virtual screen, with big pixels
+  // when a scale is set; a preview, the bare content.
+  form_ =
+      std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
+                                        shell::SaverContent(deliverable, host, options, system));
 }
 
 SaverWindow::~SaverWindow() {
@@ -60,7 +61,12 @@ bool SaverWindow::Start() {
                               nullptr, ::GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) return false;
   cursorHidden_ = !host_.preview;
-  if (host_.preview) ::SetTimer(window_, kParentWatch, kParentWatchMs, nullptr);
+  if (host_.preview) {
+    // A preview ends when its parent is gone, and follows its size.
+    parentProbe_ = std::make_unique<shell::WindowRectProbe>(system_, host_.parent);
+    parentWatch_ = std::make_unique<shell::ParentWatch>(*parentProbe_, *form_, *this);
+    ::SetTimer(window_, kParentWatch, UINT(shell::kParentWatchMs), nullptr);
+  }
   form_->FormCreate();
   if (closed_ || window_ == nullptr) return true;
   ::ShowWindow(window_, host_.preview ? SW_SHOWNA : SW_SHOW);
@@ -68,8 +74,7 @@ bool SaverWindow::Start() {
   return true;
 }
 
-LRESULT CALLBACK SaverWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
-                                         LPARAM lparam) {
+LRESULT CALLBACK SaverWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     auto* self = static_cast<SaverWindow*>(create->lpCreateParams);
@@ -113,7 +118,9 @@ LRESULT SaverWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
       form_->FormMouseDown();
       return 0;
     case WM_MOUSEMOVE: {
-      // Screen coordinates: the full-screen window lies at 0, 0.
+      // In screen coordinates, those of the cursor origin: the full-screen
+      // window starts at the virtual screen's corner, left of or above the
+      // primary monitor's 0, 0 when a monitor lies there.
       POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
       ::ClientToScreen(window, &p);
       form_->FormMouseMove(int(p.x), int(p.y));
@@ -122,13 +129,8 @@ LRESULT SaverWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
     case WM_TIMER:
       if (wparam == kTimer1) {
         form_->Timer1Timer();
-      } else if (wparam == kParentWatch) {
-        std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-        if (!system_.GetWindowRect(host_.parent, left, top, right, bottom)) {
-          RequestClose();
-        } else {
-          form_->FollowParent(right - left, bottom - top);
-        }
+      } else if (wparam == kParentWatch && parentWatch_) {
+        parentWatch_->Check();
       }
       return 0;
     case WM_CLOSE:
@@ -175,8 +177,8 @@ void SaverWindow::Paint() {
   // Before the first frame, and beyond the frame: black.
   HRGN rest = ::CreateRectRgn(want.left, want.top, want.right, want.bottom);
   if (inside.width > 0 && inside.height > 0) {
-    HRGN drawn = ::CreateRectRgn(inside.x, inside.y, inside.x + inside.width,
-                                 inside.y + inside.height);
+    HRGN drawn =
+        ::CreateRectRgn(inside.x, inside.y, inside.x + inside.width, inside.y + inside.height);
     ::CombineRgn(rest, rest, drawn, RGN_DIFF);
     ::DeleteObject(drawn);
   }

@@ -1,5 +1,6 @@
 // The saver window on Win32: a black, borderless, top-most popup over the
-// primary screen, or a WS_CHILD of the preview parent. It forwards its
+// virtual screen (every monitor, each with a scene of its own), or a
+// WS_CHILD of the preview parent. It forwards its
 // messages to the shell's ViewForm and presents the content's frames straight
 // from the back buffer (a top-down 32-bit DIB), only the rectangles that
 // changed.
@@ -12,14 +13,16 @@
 
 #include "backends/win32/WinApi.h"
 #include "shell/EntryPoint.h"
+#include "shell/ParentWatch.h"
 #include "shell/ViewForm.h"
 
 namespace win32 {
 
 class SaverWindow final : public shell::ViewWindow {
  public:
+  // options: --scale, the pixel scale of this run.
   SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
-              const shell::Deliverable& deliverable);
+              const shell::Deliverable& deliverable, const shell::HostOptions& options = {});
   ~SaverWindow() override;
   SaverWindow(const SaverWindow&) = delete;
   SaverWindow& operator=(const SaverWindow&) = delete;
@@ -54,6 +57,8 @@ class SaverWindow final : public shell::ViewWindow {
   shell::SystemServices& system_;
   const shell::PreviewHost& host_;
   std::unique_ptr<shell::ViewForm> form_;
+  std::unique_ptr<shell::WatchedWindow> parentProbe_;
+  std::unique_ptr<shell::ParentWatch> parentWatch_;
   HWND window_ = nullptr;
   // The last frame presented, which every repaint shows (the content keeps
   // it alive); null before the first.

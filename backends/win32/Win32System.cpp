@@ -28,7 +28,8 @@ class Win32PasswordLibrary final : public shell::PasswordLibrary {
         reinterpret_cast<void*>(::GetProcAddress(module_, "PwdChangePasswordA")));
     if (fn == nullptr) return {};
     return [fn](const char* provider, std::uint32_t parent, std::uint32_t a, std::uint32_t b) {
-      return std::int32_t(fn(provider, ToHwnd(parent), a, reinterpret_cast<LPVOID>(std::uintptr_t(b))));
+      return std::int32_t(
+          fn(provider, ToHwnd(parent), a, reinterpret_cast<LPVOID>(std::uintptr_t(b))));
     };
   }
 
@@ -43,10 +44,40 @@ class Win32PasswordLibrary final : public shell::PasswordLibrary {
   HMODULE module_;
 };
 
+// EnumDisplayMonitors' callback: adds the monitor's rectangle to the list,
+// the primary one first (its scene draws from the window's own generator).
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!::GetMonitorInfoW(monitor, &info)) return TRUE;
+  const RECT& r = info.rcMonitor;
+  auto& all = *reinterpret_cast<std::vector<gfx::Rect>*>(list);
+  const gfx::Rect rect{int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)};
+  if (info.dwFlags & MONITORINFOF_PRIMARY) {
+    all.insert(all.begin(), rect);
+  } else {
+    all.push_back(rect);
+  }
+  return TRUE;
+}
+
 }  // namespace
 
+// The virtual screen: the rectangle that holds every monitor, in the
+// coordinates in which the primary monitor starts at 0, 0.
 gfx::Size Win32System::ScreenSize() {
-  return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  return {::GetSystemMetrics(SM_CXVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+gfx::Point Win32System::ScreenOrigin() {
+  return {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN)};
+}
+
+std::vector<gfx::Rect> Win32System::Monitors() {
+  std::vector<gfx::Rect> monitors;
+  ::EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  if (monitors.empty()) return shell::SystemServices::Monitors();
+  return monitors;
 }
 
 gfx::Point Win32System::CursorPos() {

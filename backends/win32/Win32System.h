@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "backends/win32/SystemRegistry.h"
 #include "shell/Platform.h"
@@ -15,7 +16,11 @@ class Win32System final : public shell::SystemServices {
  public:
   Win32System() = default;
 
+  // The virtual screen, which holds every monitor.
   gfx::Size ScreenSize() override;
+  gfx::Point ScreenOrigin() override;
+  // From EnumDisplayMonitors, the primary one first.
+  std::vector<gfx::Rect> Monitors() override;
   gfx::Point CursorPos() override;
   void ShowCursor(bool show) override;
   std::optional<std::uint32_t> PlatformId() override;

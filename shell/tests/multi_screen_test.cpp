@@ -1,9 +1,12 @@
 #include "shell/MultiScreen.h"
 #include "shell/ScaledContent.h"
+#include "shell/ScreenContent.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/MemoryRegistry.h"
@@ -79,8 +82,8 @@ struct Rig {
       contents.push_back(c.get());
       return c;
     };
-    auto content = MultiScreenContent(inner, std::move(monitors))(
-        ContentEnv{services, random, running, preview});
+    auto content = MultiScreenContent(
+        inner, std::move(monitors))(ContentEnv{services, random, running, preview});
     content->LoadSettings();
     content->BuildScene();
     return content;
@@ -104,7 +107,8 @@ TEST(MultiScreen, EachMonitorHasItsOwnSceneSizeAndGenerator) {
 
 TEST(MultiScreen, OnePresentPerStepWithEveryMonitorInItsPlace) {
   Rig rig;
-  auto content = rig.Make({{0, 0, 6, 4}, {6, 1, 3, 5}}, {{true, false, false}, {true, true, false}});
+  auto content =
+      rig.Make({{0, 0, 6, 4}, {6, 1, 3, 5}}, {{true, false, false}, {true, true, false}});
   content->RenderFrame();
   ASSERT_EQ(rig.services.presented.size(), 1u) << "both presented: one present of the whole";
   const gfx::Bitmap& frame = rig.services.presented[0];
@@ -229,3 +233,227 @@ TEST(PixelScale, OptionThenStoredValueThenOne) {
 }
 
 }  // namespace
+
+// --- the composition of a saver window ---------------------------------------------
+
+namespace composition {
+
+using namespace shell;
+
+TEST(ScreenLayout, MonitorsInTheWindowsCoordinates) {
+  struct Case {
+    const char* what;
+    ScreenLayout layout;
+    std::vector<gfx::Rect> inWindow;
+  } cases[] = {
+      {"one monitor", {{0, 0, 1920, 1080}, {{0, 0, 1920, 1080}}}, {{0, 0, 1920, 1080}}},
+      {"a second monitor left of the primary, lower",
+       {{-1280, 0, 3200, 1080}, {{0, 0, 1920, 1080}, {-1280, 56, 1280, 1024}}},
+       {{1280, 0, 1920, 1080}, {0, 56, 1280, 1024}}},
+      {"one above the primary",
+       {{0, -768, 1920, 1848}, {{0, 0, 1920, 1080}, {448, -768, 1024, 768}}},
+       {{0, 768, 1920, 1080}, {448, 0, 1024, 768}}},
+      {"left of and above it",
+       {{-1024, -768, 2944, 1848}, {{0, 0, 1920, 1080}, {-1024, -768, 1024, 768}}},
+       {{1024, 768, 1920, 1080}, {0, 0, 1024, 768}}},
+      {"a gap between two",
+       {{0, 0, 2200, 1024}, {{0, 0, 1000, 700}, {1200, 0, 1000, 1024}}},
+       {{0, 0, 1000, 700}, {1200, 0, 1000, 1024}}},
+      {"cut to the window, one outside it left out",
+       {{0, 0, 1000, 800}, {{0, 0, 1000, 800}, {900, 700, 400, 400}, {1000, 0, 50, 50}}},
+       {{0, 0, 1000, 800}, {900, 700, 100, 100}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.layout.MonitorsInWindow(), c.inWindow) << c.what;
+}
+
+// A content that fills its back buffer with a colour of its generator and
+// marks its top-left pixel, presenting the whole of it on every frame.
+struct MarkedContent final : Content {
+  static constexpr gfx::ColorRef kMark = gfx::ColorRef::FromRgb(1, 2, 3);
+  ContentEnv env;
+  gfx::Bitmap back;
+  gfx::ColorRef fill;
+  explicit MarkedContent(ContentEnv e) : env(e) {}
+  void LoadSettings() override {}
+  void BuildScene() override {
+    const gfx::Size size = env.services.ScreenSize();
+    back.Resize(size.width, size.height);
+    fill = gfx::ColorRef::FromStored(env.random.Next() + 0x100);  // never the mark, never black
+    back.Fill(fill);
+    back.SetPixel(0, 0, kMark);
+    env.running.value = 1;
+  }
+  void RenderFrame() override {
+    gfx::Region whole(back.Bounds());
+    whole.AddWhole();
+    env.services.Present(back, whole);
+  }
+};
+
+// The window's side at the whole window's size.
+struct WindowServices final : ContentServices {
+  gfx::Size size;
+  platform::MemoryRegistry store;
+  std::vector<gfx::Bitmap> presented;
+  explicit WindowServices(gfx::Size s) : size(s) {}
+  std::uint32_t TickCount() override { return 0; }
+  gfx::Size ScreenSize() override { return size; }
+  platform::Registry& Store() override { return store; }
+  void Present(const gfx::Bitmap& frame, const gfx::Region&) override {
+    presented.push_back(frame);
+  }
+  void MessageBox(const char*, const char*) override {}
+};
+
+TEST(ScreenContent, ASceneOnEveryMonitorWithBigPixelsBlackBetween) {
+  struct Case {
+    const char* what;
+    ScreenLayout layout;
+    int scale;
+    std::vector<gfx::Size> scenes;  // the size each monitor's scene is built at
+  } cases[] = {
+      {"one monitor", {{0, 0, 40, 30}, {{0, 0, 40, 30}}}, 1, {{40, 30}}},
+      {"one monitor, big pixels", {{0, 0, 40, 30}, {{0, 0, 40, 30}}}, 3, {{14, 10}}},
+      {"a second monitor left of the primary",
+       {{-16, 0, 56, 30}, {{0, 0, 40, 30}, {-16, 4, 16, 12}}},
+       1,
+       {{40, 30}, {16, 12}}},
+      {"one above, big pixels",
+       {{0, -12, 40, 42}, {{0, 0, 40, 30}, {10, -12, 17, 12}}},
+       2,
+       {{20, 15}, {9, 6}}},
+      {"a gap between two",
+       {{0, 0, 60, 30}, {{0, 0, 20, 20}, {30, 5, 30, 25}}},
+       1,
+       {{20, 20}, {30, 25}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowServices services({c.layout.window.width, c.layout.window.height});
+    Random random;
+    random.Seed(77);
+    RunningFlag running;
+    PreviewHost preview;
+    std::vector<MarkedContent*> scenes;
+    ContentFactory inner = [&](ContentEnv env) {
+      auto content = std::make_unique<MarkedContent>(env);
+      scenes.push_back(content.get());
+      return content;
+    };
+    auto content =
+        ScreenContent(inner, c.layout, c.scale)(ContentEnv{services, random, running, preview});
+    content->LoadSettings();
+    content->BuildScene();
+    ASSERT_EQ(scenes.size(), c.scenes.size());
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+      EXPECT_EQ(scenes[i]->back.GetSize(), c.scenes[i]) << "monitor " << i;
+    }
+    if (scenes.size() > 1) {
+      EXPECT_NE(scenes[0]->fill, scenes[1]->fill) << "generators of their own";
+    }
+    content->RenderFrame();
+    ASSERT_EQ(services.presented.size(), 1u);
+    const gfx::Bitmap& frame = services.presented[0];
+    ASSERT_EQ(frame.GetSize(), services.size);
+    // Every pixel: its monitor's scene, its top-left pixel a scale × scale
+    // block, black where no monitor lies.
+    const std::vector<gfx::Rect> monitors = c.layout.MonitorsInWindow();
+    int wrong = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+      for (int x = 0; x < frame.Width(); ++x) {
+        gfx::ColorRef expected;
+        for (std::size_t i = 0; i < monitors.size(); ++i) {
+          const gfx::Rect& m = monitors[i];
+          if (x < m.x || x >= m.Right() || y < m.y || y >= m.Bottom()) continue;
+          const bool mark = x - m.x < c.scale && y - m.y < c.scale;
+          expected = mark ? MarkedContent::kMark : scenes[i]->fill;
+        }
+        if (frame.GetPixel(x, y) != expected && ++wrong <= 3) {
+          ADD_FAILURE() << "pixel " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// The system's side for SaverContent: two monitors, the second left of the
+// primary one.
+struct TwoMonitorSystem final : SystemServices {
+  platform::MemoryRegistry store;
+  gfx::Size ScreenSize() override { return {56, 30}; }
+  gfx::Point ScreenOrigin() override { return {-16, 0}; }
+  std::vector<gfx::Rect> Monitors() override { return {{0, 0, 40, 30}, {-16, 4, 16, 12}}; }
+  gfx::Point CursorPos() override { return {}; }
+  void ShowCursor(bool) override {}
+  std::optional<std::uint32_t> PlatformId() override { return 2; }
+  std::uint32_t TickCount() override { return 0; }
+  std::uint32_t CalendarSeconds() override { return 0; }
+  platform::Registry& Store() override { return store; }
+  std::string SystemDirectory(std::size_t) override { return {}; }
+  std::unique_ptr<PasswordLibrary> LoadLibrary(const std::string&) override { return nullptr; }
+  bool GetWindowRect(std::uint32_t, std::int32_t&, std::int32_t&, std::int32_t&,
+                     std::int32_t&) override {
+    return false;
+  }
+  void MessageBox(std::string_view, std::string_view) override {}
+};
+
+TEST(SaverContent, ByModeWithTheStoredScale) {
+  using Target = HostOptions::Target;
+  struct Case {
+    const char* what;
+    bool preview;
+    Target target;
+    std::optional<int> option;
+    std::vector<gfx::Size> scenes;
+  } cases[] = {
+      {"full screen: a scene per monitor, the stored scale",
+       false,
+       Target::Screen,
+       std::nullopt,
+       {{20, 15}, {8, 6}}},
+      {"--scale before the stored one", false, Target::Screen, 1, {{40, 30}, {16, 12}}},
+      {"over the root window as full screen",
+       false,
+       Target::Root,
+       std::nullopt,
+       {{20, 15}, {8, 6}}},
+      {"a host's window: one scene, scaled", false, Target::Window, std::nullopt, {{28, 15}}},
+      {"a preview: the bare content", true, Target::Screen, std::nullopt, {{56, 30}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TwoMonitorSystem system;
+    const std::string key = "Software\\Varnholt\\Quillmere ScreenSaver\\Torvane";
+    system.store.OpenKey(key, true)->WriteInteger("Scale", 2);
+    std::vector<MarkedContent*> scenes;
+    const Deliverable deliverable{
+        .appTitle = "test",
+        .firstIntervalMs = kParadeFirstIntervalMs,
+        .makeContent =
+            [&](ContentEnv env) {
+              auto content = std::make_unique<MarkedContent>(env);
+              scenes.push_back(content.get());
+              return content;
+            },
+        .settingsKey = key,
+    };
+    PreviewHost host;
+    host.preview = c.preview;
+    HostOptions options;
+    options.target = c.target;
+    options.scale = c.option;
+    WindowServices services(system.ScreenSize());  // the window: the whole screen
+    Random random;
+    RunningFlag running;
+    auto content = SaverContent(deliverable, host, options,
+                                system)(ContentEnv{services, random, running, host});
+    content->BuildScene();
+    std::vector<gfx::Size> built;
+    for (MarkedContent* s : scenes) built.push_back(s->back.GetSize());
+    EXPECT_EQ(built, c.scenes);
+  }
+}
+
+}  // namespace composition

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/EntryPoint.h"
+#include "shell/ParentWatch.h"
 
 namespace {
 
@@ -80,7 +81,10 @@ struct FakeSystem final : SystemServices {
   std::vector<std::string> changeCalls;
   bool rectOk = true;
 
+  gfx::Point origin{0, 0};
+
   gfx::Size ScreenSize() override { return {320, 200}; }
+  gfx::Point ScreenOrigin() override { return origin; }
   gfx::Point CursorPos() override { return cursor; }
   void ShowCursor(bool show) override { showCursorFalse += show ? 0 : 1; }
   std::optional<std::uint32_t> PlatformId() override { return platformId; }
@@ -232,6 +236,19 @@ TEST(ViewForm, FirstIntervalCountsFromTheProgramsStartWhenGiven) {
     h.form->FormCreate();
     EXPECT_EQ(h.win.timerStarts, std::vector<int>{c.expected}) << c.start << " " << c.now;
   }
+}
+
+TEST(ViewForm, FullScreenCoversTheScreenFromItsCorner) {
+  // A monitor left of and above the primary one: the screen starts there.
+  Harness h;
+  h.sys.origin = {-1024, -200};
+  h.Create();
+  EXPECT_EQ(h.win.placed, (gfx::Rect{-1024, -200, 320, 200}));
+  // Moves count in screen coordinates from the origin, wherever the window lies.
+  h.form->FormMouseMove(70, 230);
+  EXPECT_EQ(h.win.closeRequests, 0);
+  h.form->FormMouseMove(69, 200);
+  EXPECT_EQ(h.win.closeRequests, 1);
 }
 
 TEST(ViewForm, FailedVersionQueryClosesAtOnceWithoutScene) {
@@ -590,6 +607,92 @@ TEST(ViewForm, ScreenSaveCommandIsSwallowed) {
   EXPECT_FALSE(h.form->Dispatch(0x0112, 0xF141));
   EXPECT_FALSE(h.form->Dispatch(0x0112, 0xF060));  // close: to the platform
   EXPECT_FALSE(h.form->Dispatch(0x0010, 0xF140));
+}
+
+// --- the watch over the window a saver lives in ---------------------------------
+
+// The watched window's answers, one per look; the last one repeats.
+struct FakeWatched final : WatchedWindow {
+  std::vector<std::optional<gfx::Size>> answers;
+  std::size_t looks = 0;
+  std::optional<gfx::Size> Size() override {
+    const std::optional<gfx::Size> a = answers[std::min(looks, answers.size() - 1)];
+    ++looks;
+    return a;
+  }
+};
+
+TEST(ParentWatch, APreviewEndsWithItsParentAndFollowsItsSize) {
+  const std::optional<gfx::Size> gone;
+  struct Case {
+    const char* what;
+    std::vector<std::optional<gfx::Size>> answers;
+    gfx::Rect placed;  // where the preview lies after the looks
+    int closeRequests;
+  } cases[] = {
+      {"the same size: nothing to do",
+       {gfx::Size{152, 112}, gfx::Size{152, 112}},
+       {0, 0, 152, 112},
+       0},
+      {"resized: followed", {gfx::Size{152, 112}, gfx::Size{200, 150}}, {0, 0, 200, 150}, 0},
+      {"resized twice", {gfx::Size{90, 60}, gfx::Size{300, 225}}, {0, 0, 300, 225}, 0},
+      {"gone: the close asked for once", {gone, gone, gone}, {0, 0, 152, 112}, 1},
+      {"gone, then a window of that handle again: still closing",
+       {gone, gfx::Size{200, 150}},
+       {0, 0, 152, 112},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    h.MakePreview();  // 152 x 112
+    h.Create();
+    h.form->Timer1Timer();  // a frame, shown at once in a new size
+    FakeWatched watched;
+    watched.answers = c.answers;
+    ParentWatch watch(watched, *h.form, h.win);
+    for (std::size_t i = 0; i < c.answers.size(); ++i) watch.Check();
+    EXPECT_EQ(h.win.placed, c.placed);
+    EXPECT_EQ(h.win.closeRequests, c.closeRequests);
+    EXPECT_EQ(h.win.presented.back(), (gfx::Size{c.placed.width, c.placed.height}));
+    EXPECT_EQ(h.content->builds, 1) << "the same scene, stretched";
+  }
+}
+
+TEST(ParentWatch, AHostsWindowGetsANewSceneAtItsNewSize) {
+  Harness h;
+  int made = 0;
+  h.form =
+      std::make_unique<ViewForm>(h.sys, h.win, h.host, kParadeFirstIntervalMs, [&](ContentEnv env) {
+        auto c = std::make_unique<FakeContent>(env);
+        h.content = c.get();
+        ++made;
+        return c;
+      });
+  h.form->SetHosted({640, 480});
+  h.form->FormCreate();
+  FakeWatched watched;
+  watched.answers = {gfx::Size{640, 480}, gfx::Size{1280, 1024}, std::nullopt};
+  ParentWatch watch(watched, *h.form, h.win);
+  watch.Check();
+  EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 640, 480}));
+  EXPECT_EQ(made, 1);
+  watch.Check();
+  EXPECT_EQ(h.win.placed, (gfx::Rect{0, 0, 1280, 1024}));
+  EXPECT_EQ(made, 2) << "built anew";
+  EXPECT_EQ(h.content->env.services.ScreenSize(), (gfx::Size{1280, 1024}));
+  EXPECT_EQ(h.win.closeRequests, 0);
+  watch.Check();
+  watch.Check();
+  EXPECT_EQ(h.win.closeRequests, 1);
+}
+
+TEST(ParentWatch, AParentAskedForItsWindowRectangle) {
+  FakeSystem sys;  // the parent: 10, 20 to 162, 132
+  WindowRectProbe probe(sys, 77);
+  EXPECT_EQ(probe.Size(), (gfx::Size{152, 112}));
+  sys.rectOk = false;
+  EXPECT_EQ(probe.Size(), std::nullopt);
 }
 
 // --- entry point ---------------------------------------------------------------

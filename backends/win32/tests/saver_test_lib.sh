@@ -1,8 +1,9 @@
 # Shared by the shell tests that run a saver under Wine on a virtual X
-# server. Source it with WINE_RUN, SAVER and PROBE set; it starts Xvfb (or
-# exits 77, skipped, without Xvfb or xdotool), sets DISPLAY and WINEPREFIX
-# (a fresh one in its work folder unless given), and cleans up on exit.
-# After a failed check `fail` is 1.
+# server. Source it with WINE_RUN, SAVER and PROBE set (and XVFB_SCREEN for
+# another screen than 800x600x24); it starts Xvfb (or exits 77, skipped,
+# without Xvfb or xdotool), sets DISPLAY and WINEPREFIX (a fresh one in its
+# work folder unless given), and cleans up on exit. After a failed check
+# `fail` is 1.
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
 work="$(mktemp -d)"
@@ -15,7 +16,7 @@ cleanup() {
 trap cleanup EXIT
 
 # -displayfd: Xvfb picks a free display and says which.
-Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-800x600x24}" -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
@@ -25,10 +26,12 @@ export WINEPREFIX="${WINEPREFIX:-$work/prefix}"
 "$WINE_RUN" --keep
 fail=0
 
-# start [ENV=VALUE...]: runs the saver full screen with the pointer at 100,
-# 100 and waits until it has drawn. Its pid is in $saver_pid.
+# start [ENV=VALUE...]: runs the saver full screen with the pointer at
+# $pointer (100 100 unless set) and waits until it has drawn on the primary
+# monitor. Its pid is in $saver_pid.
+pointer="100 100"
 start() {
-  xdotool mousemove 100 100
+  xdotool mousemove $pointer
   env "$@" "$WINE_RUN" "$SAVER" /s &
   saver_pid=$!
   for _ in $(seq 60); do
@@ -68,4 +71,30 @@ keeps_running() {
 cursor_hidden() {
   if "$WINE_RUN" "$PROBE" cursor >"$work/cursor" 2>&1; then echo "ok: cursor hidden $1"; else
     echo "FAIL: cursor $1: $(cat "$work/cursor")"; fail=1; fi
+}
+
+# two_monitors [left|right]: splits the screen (XVFB_SCREEN=2048x768x24) into
+# two monitors of 1024 x 768 side by side, the left one the primary (or the
+# right one: Windows then puts the left one at -1024, 0), and starts a new
+# Wine session that sees them: Wine reads them from Xinerama only when told
+# not to use XRandR (undone when the test ends). Exits 77 without xrandr.
+two_monitors() {
+  command -v xrandr >/dev/null || exit 77
+  local output primary=(left 1024/270x768/203+0+0) other=(right 1024/270x768/203+1024+0)
+  if [ "${1:-left}" = right ]; then
+    primary=(right 1024/270x768/203+1024+0) other=(left 1024/270x768/203+0+0)
+  fi
+  # The monitor that holds the screen's output is the primary one.
+  output="$(xrandr --listmonitors | awk 'NR == 2 {print $NF}')"
+  if ! xrandr --setmonitor "${primary[@]}" "$output" >/dev/null ||
+    ! xrandr --setmonitor "${other[@]}" none >/dev/null; then
+    echo "FAIL: cannot split the screen (output $output)"
+    exit 1
+  fi
+  local key='HKCU\Software\Wine\X11 Driver'
+  "$WINE_RUN" reg add "$key" /v UseXRandR /t REG_SZ /d N /f >/dev/null 2>&1
+  trap '"$WINE_RUN" reg delete '"'$key'"' /v UseXRandR /f >/dev/null 2>&1; cleanup' EXIT
+  "$WINE_RUN" --end
+  "$WINE_RUN" --wait
+  "$WINE_RUN" --keep
 }
