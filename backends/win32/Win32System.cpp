@@ -28,7 +28,8 @@ class Win32PasswordLibrary final : public shell::PasswordLibrary {
         reinterpret_cast<void*>(::GetProcAddress(module_, "PwdChangePasswordA")));
     if (fn == nullptr) return {};
     return [fn](const char* provider, std::uint32_t parent, std::uint32_t a, std::uint32_t b) {
-      return std::int32_t(fn(provider, ToHwnd(parent), a, reinterpret_cast<LPVOID>(std::uintptr_t(b))));
+      return std::int32_t(
+          fn(provider, ToHwnd(parent), a, reinterpret_cast<LPVOID>(std::uintptr_t(b))));
     };
   }
 
@@ -114,8 +115,15 @@ bool Win32System::GetWindowRect(std::uint32_t handle, std::int32_t& left, std::i
   return true;
 }
 
+shell::Language UserLanguage() {
+  return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_JAPANESE ? shell::Language::Japanese
+                                                                      : shell::Language::English;
+}
+
 void Win32System::MessageBox(std::string_view text, std::string_view caption) {
-  ::MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_SETFOREGROUND);
+  // The content hands its messages over in Japanese; shown in the user's language.
+  ::MessageBoxW(nullptr, Widen(shell::InLanguage(text, UserLanguage())).c_str(),
+                Widen(caption).c_str(), MB_OK | MB_SETFOREGROUND);
 }
 
 }  // namespace win32
