@@ -7,7 +7,7 @@
 //
 //   inline constexpr std::array<shell::ControlDesign, 2> kControls{{
 //       {.name = "Button1", .kind = shell::ControlKind::PushButton,
-//        .rect = {276, 15, 82, 25}, .text = shell::TextId::Ok, .tab = 0,
+//        .rect = {10, 10, 80, 24}, .text = shell::TextId::Ok, .tab = 0,
 //        .action = shell::Action::Ok},
 //       ...
 //   }};

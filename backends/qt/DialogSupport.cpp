@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>

@@ -18,7 +18,6 @@
 #include "shell/Texts.h"
 
 class QGroupBox;
-class QLabel;
 class QLocale;
 class QWidget;
 
