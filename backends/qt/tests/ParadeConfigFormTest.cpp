@@ -291,15 +291,18 @@ TEST_F(ParadeConfigFormTest, ColourPickedWhileRandomIsStoredWithRandomMode) {
   EXPECT_EQ(SwatchCentre(*form), qRgb(0xFF, 0, 0));
 
   QColor startedAt;
+  QString title;
   const QColor pick(0x12, 0x34, 0x56);
   ModalAnswer<QColorDialog> answer([&](QColorDialog& d) {
     startedAt = d.currentColor();
+    title = d.windowTitle();
     d.setCurrentColor(pick);
     d.accept();
   });
   QTest::mouseClick(&Child<QPushButton>(*form, "Button3"), Qt::LeftButton);
   ASSERT_EQ(answer.Answered(), 1);
   EXPECT_EQ(startedAt, QColor(Qt::black)) << "never preset with the stored colour";
+  EXPECT_EQ(title, Q("色の設定"));
   EXPECT_EQ(form->ChosenColor(), 0x563412);
   EXPECT_EQ(SwatchCentre(*form), pick.rgb()) << "the swatch shows the pick, random or not";
   EXPECT_TRUE(Radio(*form, "RadioButton1").isChecked());
