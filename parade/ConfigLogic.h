@@ -70,5 +70,6 @@ inline constexpr std::array<shell::ControlDesign, 21> kConfigControls{{
 inline constexpr shell::FormDesign kConfigForm{
     .name = "ConfigForm", .width = 369, .height = 355, .controls = kConfigControls};
 static_assert(shell::FirstViolation(kConfigForm).empty());
+static_assert(shell::BindsValuesOf(kConfigForm, kSettingsTable));
 
 }  // namespace parade

@@ -98,7 +98,7 @@ struct ControlDesign {
   ControlKind kind{};
   std::string_view parent{};    // the group box it stands in; empty: the form
   DesignRect rect{};            // relative to the parent
-  TextId text = TextId::Count;  // Count: no text (SaverName below for the saver's own name)
+  TextId text = TextId::Count;  // Count: no text (or the saver's name, see saverName)
   bool saverName = false;       // the text is the saver's name, given when the form is made
   int tab = -1;                 // tab order, from 0; -1: not a tab stop
   Growth growth = Growth::None;
@@ -237,6 +237,25 @@ constexpr std::string_view FirstViolation(const FormDesign& form) {
     }
   }
   return "";
+}
+
+// True when every bound control names a value of `table`, and each track bar
+// bound to a value has the range the table gives the dialog for it.
+template <class Record>
+constexpr bool BindsValuesOf(const FormDesign& form, const SettingsTable<Record>& table) {
+  for (const ControlDesign& c : form.controls) {
+    if (c.binding == Binding::None) continue;
+    const Setting<Record>* value = nullptr;
+    for (const Setting<Record>& s : table.values) {
+      if (s.name == c.setting) value = &s;
+    }
+    if (!value) return false;
+    if (c.binding == Binding::Position &&
+        (c.range.min != value->dialog.min || c.range.max != value->dialog.max)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The controls of a dialog as its backend holds them, by design name: what

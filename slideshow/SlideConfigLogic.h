@@ -51,5 +51,6 @@ inline constexpr std::array<shell::ControlDesign, 10> kConfigControls{{
 inline constexpr shell::FormDesign kConfigForm{
     .name = "ConfigForm", .width = 369, .height = 252, .controls = kConfigControls};
 static_assert(shell::FirstViolation(kConfigForm).empty());
+static_assert(shell::BindsValuesOf(kConfigForm, kSettingsTable));
 
 }  // namespace slideshow

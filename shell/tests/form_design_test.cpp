@@ -145,6 +145,31 @@ TEST(FormDesign, BrokenDescriptionsAreNamed) {
   EXPECT_EQ(violation({clickable}), "an action on a control that cannot be clicked");
 }
 
+struct Record {
+  std::int32_t Speed;
+  std::int32_t Mode;
+  std::int32_t Colour;
+};
+// clang-format off
+constexpr std::array<Setting<Record>, 3> kValues{{
+    {.name = "Speed", .field = &Record::Speed, .valueDefault = 0, .keyDefault = 0, .limits = kAnyValue, .dialog = {.min = 0, .max = 4}},
+    {.name = "Mode", .field = &Record::Mode, .valueDefault = 0, .keyDefault = 0, .limits = kAnyValue, .dialog = {.min = 0, .max = 1}},
+    {.name = "Colour", .field = &Record::Colour, .valueDefault = 0, .keyDefault = 0, .limits = kAnyValue, .dialog = kAnyValue},
+}};
+constexpr std::array<Setting<Record>, 3> kWiderSpeed{{
+    {.name = "Speed", .field = &Record::Speed, .valueDefault = 0, .keyDefault = 0, .limits = kAnyValue, .dialog = {.min = 0, .max = 5}},
+    kValues[1], kValues[2],
+}};
+// clang-format on
+static_assert(BindsValuesOf(kForm,
+                            SettingsTable<Record>{.values = kValues, .reopen = Reopen::Existing}));
+static_assert(!BindsValuesOf(kForm, SettingsTable<Record>{.values = kWiderSpeed,
+                                                          .reopen = Reopen::Existing}),
+              "a bar whose range is not the dialog's");
+static_assert(!BindsValuesOf(kForm, SettingsTable<Record>{.values = std::span(kValues).first(2),
+                                                          .reopen = Reopen::Existing}),
+              "a swatch bound to a value the table lacks");
+
 TEST(Texts, BothLanguagesFromOneRow) {
   EXPECT_EQ(Text(TextId::FormCaption, Language::Japanese), "設定");
   EXPECT_EQ(Text(TextId::FormCaption, Language::English), "Settings");
