@@ -1,54 +1,46 @@
 #include "parade/ConfigLogic.h"
 
 #include <algorithm>
-#include <array>
-
-#include "parade/Settings.h"
 
 namespace parade {
 
 namespace {
 
-// Each is twelve columns wide: full-width characters count two, and ASCII
-// spaces pad on the left.
-constexpr std::array<std::string_view, std::size_t(kSpeedBar.max - kSpeedBar.min + 1)> kSpeedNames{
-    "    かめさん", "少しゆっくり", "      ふつう", "  少し急ぎ足", "  うさぎさん",
+// The speed names in the order of the speed bar's positions.
+constexpr std::array<shell::TextId, std::size_t(kSpeedBar.max - kSpeedBar.min + 1)> kSpeedNames{
+    shell::TextId::SpeedSlowest, shell::TextId::SpeedSlow,    shell::TextId::SpeedNormal,
+    shell::TextId::SpeedBrisk,   shell::TextId::SpeedFastest,
 };
-
-constexpr std::string_view kWalkerSuffix = "人";
-constexpr std::string_view kSecondsSuffix = "秒";
 
 char Digit(int d) { return static_cast<char>('0' + d); }
 
 }  // namespace
 
-std::string WalkerCountText(int p) {
+std::string WalkerCountText(int p, shell::Language language) {
   p = std::clamp(p, kMemberBar.min, kMemberBar.max);
-  std::string text;
-  text += p < 10 ? ' ' : Digit(p / 10);
-  text += Digit(p % 10);
-  text += kWalkerSuffix;
-  return text;
+  std::string number;
+  number += p < 10 ? ' ' : Digit(p / 10);
+  number += Digit(p % 10);
+  return shell::Format(shell::TextId::WalkersUnit, language, number);
 }
 
-std::string_view SpeedName(int p) {
+std::string_view SpeedName(int p, shell::Language language) {
   p = std::clamp(p, kSpeedBar.min, kSpeedBar.max);
-  return kSpeedNames[static_cast<std::size_t>(p - kSpeedBar.min)];
+  return shell::Text(kSpeedNames[static_cast<std::size_t>(p - kSpeedBar.min)], language);
 }
 
-std::string SecondsText(int p) {
+std::string SecondsText(int p, shell::Language language) {
   p = std::clamp(p, kDelayBar.min, kDelayBar.max);
   const int rest = p % 100;
-  std::string text;
-  text += p < 100 ? ' ' : Digit(p / 100);
+  std::string number;
+  number += p < 100 ? ' ' : Digit(p / 100);
   if (rest < 10) {
-    text += p < 100 ? ' ' : '0';
+    number += p < 100 ? ' ' : '0';
   } else {
-    text += Digit(rest / 10);
+    number += Digit(rest / 10);
   }
-  text += Digit(p % 10);
-  text += kSecondsSuffix;
-  return text;
+  number += Digit(p % 10);
+  return shell::Format(shell::TextId::SecondsUnit, language, number);
 }
 
 }  // namespace parade

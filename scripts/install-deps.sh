@@ -9,7 +9,6 @@ packages=("$@")
   build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev libxcb1-dev libxcb-shm0-dev libx11-dev
-  qt6-tools-dev qt6-l10n-tools  # qt_add_translations: the dialogs' English texts
   qt6-translations-l10n         # Qt's own texts (the colour dialog) in Japanese
   libstb-dev libpng-dev zlib1g-dev
   libcairo2-dev libimagequant-dev

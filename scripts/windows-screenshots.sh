@@ -33,6 +33,9 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# The dialogs speak the user's interface language, which Wine takes from
+# LANG: it needs the ja_JP.UTF-8 locale of the C library.
+locale -a | grep -qix 'ja_JP.utf8' || localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 wine="$root/scripts/wine-run.sh"
 "$wine" cmd /c exit 0
 # The fonts of a Japanese system, from the IPA fonts Debian ships: the
@@ -73,7 +76,8 @@ full_screen() {
 
 # dialog SAVER NAME: the settings dialog, cut out of the screen.
 dialog() {
-  "$wine" "$bin/$1.scr" /c &
+  # As on a Japanese system, the language the dialogs were designed in.
+  LANG=ja_JP.UTF-8 "$wine" "$bin/$1.scr" /c &
   local pid=$!
   local id=""
   for _ in $(seq 60); do

@@ -7,12 +7,6 @@ namespace {
 // The parent of every content's settings key.
 constexpr std::string_view kSettingsKeyParent = "Software\\Varnholt\\Quillmere ScreenSaver\\";
 
-// The detail the store gives for its last failure, on a line of its own.
-std::string Detail(const platform::Registry& store) {
-  const std::string detail = store.LastError();
-  return detail.empty() ? std::string() : "\n" + detail;
-}
-
 }  // namespace
 
 std::string SettingsKeyPath(std::string_view registryName) {
@@ -27,7 +21,8 @@ std::optional<SettingsWrite> CreateForWrite(platform::Registry& store, std::stri
   if (store.CreateKey(keyPath)) return std::nullopt;
   return SettingsWrite{.outcome = WriteOutcome::KeyNotCreated,
                        .failedValue = {},
-                       .error = "Failed to create key " + std::string(keyPath) + Detail(store)};
+                       .keyPath = std::string(keyPath),
+                       .detail = store.LastError()};
 }
 
 std::unique_ptr<platform::RegistryKey> OpenForWrite(platform::Registry& store,
@@ -38,9 +33,27 @@ std::unique_ptr<platform::RegistryKey> OpenForWrite(platform::Registry& store,
 SettingsWrite WriteFailure(const platform::Registry& store, std::string_view name) {
   return {.outcome = WriteOutcome::WriteFailed,
           .failedValue = name,
-          .error = "Failed to set data for '" + std::string(name) + "'" + Detail(store)};
+          .keyPath = {},
+          .detail = store.LastError()};
 }
 
 }  // namespace detail
+
+std::string ErrorReport(const SettingsWrite& result, Language language) {
+  std::string text;
+  switch (result.outcome) {
+    case WriteOutcome::KeyNotCreated:
+      text = Format(TextId::KeyNotCreatedReport, language, result.keyPath);
+      break;
+    case WriteOutcome::WriteFailed:
+      text = Format(TextId::WriteFailedReport, language, result.failedValue);
+      break;
+    case WriteOutcome::Written:
+    case WriteOutcome::KeyNotOpened:
+      return {};
+  }
+  if (!result.detail.empty()) text += "\n" + result.detail;
+  return text;
+}
 
 }  // namespace shell

@@ -15,6 +15,7 @@
 
 #include "platform/Registry.h"
 #include "shell/SettingsTable.h"
+#include "shell/Texts.h"
 
 namespace shell {
 
@@ -47,9 +48,15 @@ enum class WriteOutcome {
 
 struct SettingsWrite {
   WriteOutcome outcome = WriteOutcome::Written;
-  std::string_view failedValue;  // the value name whose write failed
-  std::string error;             // the text of the error report, when there is one
+  std::string_view failedValue{};  // the value name whose write failed
+  std::string keyPath{};           // the key that could not be created
+  std::string detail{};            // the store's own words on the failure, may be empty
 };
+
+// The text of the error report of a failed write in `language`: what failed,
+// then the store's detail on a line of its own. Empty for the outcomes that
+// report nothing.
+std::string ErrorReport(const SettingsWrite& result, Language language);
 
 // The steps of a write that do not depend on the record.
 namespace detail {
@@ -68,7 +75,7 @@ SettingsWrite WriteSettings(platform::Registry& store, std::string_view keyPath,
                             const SettingsTable<Record>& table, const Record& values) {
   if (std::optional<SettingsWrite> failed = detail::CreateForWrite(store, keyPath)) return *failed;
   std::unique_ptr<platform::RegistryKey> key = detail::OpenForWrite(store, keyPath, table.reopen);
-  if (!key) return {.outcome = WriteOutcome::KeyNotOpened, .failedValue = {}, .error = {}};
+  if (!key) return {.outcome = WriteOutcome::KeyNotOpened};
   for (const Setting<Record>& s : table.values) {
     if (!key->WriteInteger(s.name, values.*s.field)) return detail::WriteFailure(store, s.name);
   }

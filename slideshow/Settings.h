@@ -17,6 +17,7 @@
 
 #include "shell/SettingsStore.h"
 #include "shell/SettingsTable.h"
+#include "shell/Texts.h"
 
 namespace slideshow {
 
@@ -24,8 +25,10 @@ namespace slideshow {
 inline constexpr char kAppTitle[] = "Orlindeスライドショー";
 
 // Shown (one OK button, captioned kAppTitle) when the saver can neither open
-// nor create its settings key.
-inline constexpr char kKeyFailedMessage[] = "キーが開けません。";
+// nor create its settings key; in Japanese, as the content hands it to the
+// platform, which shows it in the user's language (shell::InLanguage).
+inline constexpr std::string_view kKeyFailedMessage =
+    shell::Text(shell::TextId::KeyNotOpened, shell::Language::Japanese);
 
 // The name of the slide show's key below the savers' common parent.
 inline constexpr std::string_view kRegistryName = "SlideShow";

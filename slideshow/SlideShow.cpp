@@ -40,7 +40,7 @@ void SlideShowContent::LoadSlideSettings() {
   const std::optional<SlideSettings> stored =
       shell::LoadSettings(env_.services.Store(), SettingsKeyPath(), kSettingsTable);
   if (!stored) {
-    env_.services.MessageBox(kKeyFailedMessage, kAppTitle);
+    env_.services.MessageBox(kKeyFailedMessage.data(), kAppTitle);
     settings_ = shell::KeyDefaults(kSettingsTable);
     return;
   }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -49,8 +48,7 @@ class QtInEnglish final : public QTranslator {
 };
 
 struct Translators {
-  QTranslator ours;  // the dialogs' English texts
-  QTranslator qt;    // Qt's own texts in Japanese
+  QTranslator qt;  // Qt's own texts in Japanese
   QtInEnglish qtInEnglish;
   std::optional<DialogLanguage> language;
 };
@@ -61,11 +59,6 @@ Translators& Installed() {
   return *translators;
 }
 
-// The savers' own messages, for the translation tools.
-[[maybe_unused]] constexpr const char* kMessages[] = {
-    QT_TRANSLATE_NOOP("Messages", "キーが開けません。"),
-};
-
 }  // namespace
 
 DialogLanguage LanguageFor(const QLocale& locale) {
@@ -75,16 +68,12 @@ DialogLanguage LanguageFor(const QLocale& locale) {
 
 void UseDialogLanguage(DialogLanguage language) {
   Translators& t = Installed();
-  for (QTranslator* translator :
-       {static_cast<QTranslator*>(&t.ours), &t.qt, static_cast<QTranslator*>(&t.qtInEnglish)}) {
+  for (QTranslator* translator : {&t.qt, static_cast<QTranslator*>(&t.qtInEnglish)}) {
     QCoreApplication::removeTranslator(translator);
   }
   t.language = language;
   if (language == DialogLanguage::English) {
-    // Installed last, asked first: our texts, then Qt's in English.
     QCoreApplication::installTranslator(&t.qtInEnglish);
-    if (t.ours.load(QStringLiteral(":/i18n/saver_en.qm")))
-      QCoreApplication::installTranslator(&t.ours);
   } else if (t.qt.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&t.qt);
@@ -97,10 +86,10 @@ DialogLanguage EnsureDialogLanguage() {
 }
 
 QString TranslatedMessage(std::string_view text) {
-  EnsureDialogLanguage();
-  const std::string source(text);
-  return QCoreApplication::translate("Messages", source.c_str());
+  return FromUtf8(shell::InLanguage(text, EnsureDialogLanguage()));
 }
+
+QString DialogText(shell::TextId id) { return FromUtf8(shell::Text(id, EnsureDialogLanguage())); }
 
 void InstallDialogFontSubstitution() {
   if (!QFont::substitutes(kDialogFace).contains(kDialogFaceOnLinux)) {
@@ -266,23 +255,6 @@ QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, QRect geometry)
   box->setStyle(GroupBoxStyle());
   box->setGeometry(geometry);
   return box;
-}
-
-void PlaceLabel(QLabel& label, int left, int top, int width, int height) {
-  const QSize needed = label.sizeHint();
-  label.setGeometry(left, top, std::max(width, needed.width()), std::max(height, needed.height()));
-}
-
-void CentreLabel(QLabel& label, int left, int top, int width, int height) {
-  label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  const QSize needed = label.sizeHint();
-  const int w = std::max(width, needed.width());
-  label.setGeometry(left - (w - width) / 2, top, w, std::max(height, needed.height()));
-}
-
-void CentreLabelInPanel(QLabel& label, int top, int height, int panelWidth) {
-  const int w = label.sizeHint().width();
-  CentreLabel(label, (panelWidth - w) / 2, top, w, height);
 }
 
 void ShowErrorReport(QWidget* parent, std::string_view appTitle, std::string_view text) {

@@ -15,17 +15,13 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/Texts.h"
+
 class QGroupBox;
-class QLabel;
 class QLocale;
 class QWidget;
 
 namespace platform::qt {
-
-// The lines of the about panel around the saver's own name.
-inline constexpr std::string_view kProductLine = "Quillmere ScreenSaver  Version 1.0";
-inline constexpr std::string_view kRightsNotice = "Copyright (C) Varnholt.  All rights reserved.";
-inline constexpr std::string_view kCreditLine = "Program and pictures: Varnholt";
 
 inline QString FromUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -39,25 +35,27 @@ Control* Named(const char* designName, Control* control) {
   return control;
 }
 
-// The dialogs' language. Their texts are written in Japanese and shown as
-// written on Japanese systems; elsewhere they are shown in English, through
-// Qt's translation system (translations/saver_en.ts). Qt's own texts, such as
-// those of the colour dialog, follow the same language.
-enum class DialogLanguage { Japanese, English };
+// The dialogs' language. Their texts (shell/Texts.h) are shown in Japanese,
+// as designed, on Japanese systems and in English elsewhere. Qt's own texts,
+// such as the buttons of the colour dialog, follow the same language.
+using DialogLanguage = shell::Language;
 
 DialogLanguage LanguageFor(const QLocale& locale);
 
-// Installs the translators of `language` in the application, replacing those
-// of an earlier call.
+// Makes `language` the dialogs' language and installs Qt's own translation
+// for it in the application, replacing that of an earlier call.
 void UseDialogLanguage(DialogLanguage language);
 
 // The language in use; chosen from the system's locale at the first call
 // unless UseDialogLanguage chose it before.
 DialogLanguage EnsureDialogLanguage();
 
-// A message of the savers' own (such as the slide show's "キーが開けません。")
-// in the dialogs' language.
+// A message of the savers' own, handed over in Japanese (such as the slide
+// show's "キーが開けません。"), in the dialogs' language.
 QString TranslatedMessage(std::string_view text);
+
+// A text of the table in the dialogs' language.
+QString DialogText(shell::TextId id);
 
 // Maps the dialogs' face, "ＭＳ Ｐゴシック", to IPAPGothic: no Linux font
 // package ships that name, and fontconfig would fall back to a face without
@@ -94,17 +92,6 @@ void CentreOnPrimaryScreen(QWidget& window, QSize outer, const QMargins& frame);
 // the caption, which starts 8 px from the left, so the controls placed at
 // their design positions sit inside the frame.
 QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, QRect geometry);
-
-// Places a label at its design position and size, grown to the right and
-// down when its text needs more room (labels size themselves to their text).
-void PlaceLabel(QLabel& label, int left, int top, int width, int height);
-
-// Places a label with its text centred in the design box; a text that needs
-// more room grows the box evenly on both sides.
-void CentreLabel(QLabel& label, int left, int top, int width, int height);
-
-// Places a label as wide as its text, centred in a panel of the given width.
-void CentreLabelInPanel(QLabel& label, int top, int height, int panelWidth);
 
 // The platform's error report: a message box with the failure's text and a
 // stop icon, captioned with the application title; returns when it is dismissed.

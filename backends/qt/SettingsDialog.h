@@ -1,48 +1,44 @@
-// What the two settings dialogs share on Qt: the face ("設定", the dialog
-// font, a fixed size), the OK button Button1 and the Cancel button Button2,
-// loading the settings when the dialog is created (a dialog whose key can be
-// neither opened nor created closes before it is seen), writing them on OK
-// with its failure handling, and an Escape key that does not close.
+// A settings dialog on Qt, made from its description (shell/FormDesign.h):
+// the face ("設定", the dialog font, a fixed size), one native control per
+// described control at its design rectangle, named by its design name
+// ("Button1", "TrackBar1", ...) as object name, by which tests find it; the
+// settings loaded when the dialog is created (a dialog whose key can be
+// neither opened nor created closes before it is seen), the value labels
+// rebuilt from their bars, radio buttons checked by the form, the colour
+// choice, OK's write with its outcome, Enter on the focused push button and
+// an Escape key that does not close.
 //
 //   class TConfigForm final : public SettingsDialog {
-//     TConfigForm(...) : SettingsDialog(system, appTitle, keyPath, kFace) {
-//       CreateControls();  // after the two buttons, in tab order
-//       FormCreate();      // CentreOnPrimaryScreen(*this, OuterSize(), Frame()), then
-//       Load(kSettingsTable)
-//     }
-//     void Button1Click() override { Write(kSettingsTable, values); }
+//     TConfigForm(system, appTitle)
+//         : SettingsDialog(system, appTitle, slideshow::kConfigForm,
+//                          {slideshow::kSettingsTable, slideshow::SettingsKeyPath()}) {}
 //   };
-//
-// Controls are private to each form and carry their design names as object
-// names ("Button1", "TrackBar1", ...), by which tests find them.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QMargins>
-#include <QRect>
 #include <QSize>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "shell/FormDesign.h"
 #include "shell/Platform.h"
-#include "shell/SettingsStore.h"
+#include "shell/Texts.h"
 
-class QPushButton;
+class QColorDialog;
+class QWidget;
 
 namespace platform::qt {
 
-class SettingsDialog : public QDialog {
+class SettingsDialog : public QDialog, private shell::FormControls {
  public:
-  // A form's size and where its two buttons stand.
-  struct Face {
-    QSize size;
-    QRect okButton;
-    QRect cancelButton;
-  };
-
   ~SettingsDialog() override;
 
   // True when the settings key could be neither opened nor created while the
@@ -50,52 +46,53 @@ class SettingsDialog : public QDialog {
   // shown.
   bool ClosedAtCreation() const { return closedAtCreation_; }
 
+  // The colour OK stores: as read, or as last picked (0x00BBGGRR).
+  std::int32_t ChosenColor() const { return chosenColor_; }
+
  protected:
-  // Sets up the face and creates the two buttons, the first two controls of
-  // the form (and of its tab order).
-  SettingsDialog(shell::SystemServices& system, std::string_view appTitle, std::string keyPath,
-                 const Face& face);
-
-  QPushButton& OkButton() const { return *Button1; }
-  // The design size, which is the window's outer size, frame included, and
-  // the frame: as the window manager reported it, or as assumed.
-  QSize OuterSize() const { return outerSize_; }
-  QMargins Frame() const { return frame_; }
-  QPushButton& CancelButton() const { return *Button2; }
-
-  // The settings to fill the controls with, or nullopt when the key can be
-  // neither opened nor created: the dialog then has nothing to show, counts
-  // as closed at creation and keeps its controls' design values.
-  template <class Record>
-  std::optional<Record> Load(const shell::SettingsTable<Record>& table) {
-    std::optional<Record> stored = shell::LoadSettings(system_.Store(), keyPath_, table);
-    if (!stored) closedAtCreation_ = true;
-    return stored;
-  }
-
-  // OK: writes the values and closes, or reports a failure and stays open
-  // so that the user can try again or cancel (see shell::WriteOutcome).
-  template <class Record>
-  void Write(const shell::SettingsTable<Record>& table, const Record& values) {
-    Finish(shell::WriteSettings(system_.Store(), keyPath_, table, values));
-  }
+  // Creates the controls of `form` and runs FormCreate: centre, load, fill
+  // the controls. `saverName` is the text of the control that shows it.
+  SettingsDialog(shell::SystemServices& system, std::string_view appTitle,
+                 const shell::FormDesign& form, shell::FormSettings settings,
+                 std::string_view saverName = {});
 
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  virtual void Button1Click() = 0;  // OK: the form gathers its values and calls Write
-  void Button2Click();              // Cancel: closes, writes nothing
+  void CreateControls();
+  void FormCreate();
   void FormShow();
-  void Finish(const shell::SettingsWrite& result);
+  void Click(shell::Action action);
+  void BarChanged(const shell::ControlDesign& bar);
+  void RadioClicked(const shell::ControlDesign& radio);
+  void ChooseColor();
+  void Ok();
+  // Sets a label's or radio button's text and fits its box to it.
+  void SetFittedText(const shell::ControlDesign& c, const QString& text);
+  QWidget* Control(std::string_view name) const;
+
+  // shell::FormControls
+  int Position(std::string_view trackBar) const override;
+  void SetPosition(std::string_view trackBar, int position) override;
+  bool Checked(std::string_view radioButton) const override;
+  void SetChecked(std::string_view radioButton, bool checked) override;
+  std::int32_t ChosenColour() const override { return chosenColor_; }
+  void SetChosenColour(std::int32_t colour) override;
 
   shell::SystemServices& system_;
   const std::string appTitle_;
-  const std::string keyPath_;
-  const QSize outerSize_;
-  const QMargins frame_;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
+  const shell::FormDesign& form_;
+  const shell::FormSettings settings_;
+  const std::string saverName_;
+  const shell::Language language_;
+  const QSize outerSize_;  // the design size: the outer size, frame included
+  const QMargins frame_;   // as the window manager reported it, or as assumed
+  std::map<std::string_view, QWidget*> controls_;
+  QColorDialog* ColorDialog1 = nullptr;
+  std::vector<std::int32_t> asRead_;
+  std::int32_t chosenColor_ = 0;
+  QColor lastPick_{Qt::black};  // where the colour dialog starts
   bool closedAtCreation_ = false;
 };
 

@@ -5,9 +5,8 @@
 //   std::unique_ptr<QDialog> dialog = platform::qt::slide_config::MakeConfigForm(system, appTitle);
 //   if (dialog) dialog->exec();   // null: the settings could not be opened
 //
-// The widget side only: the setting is that of slideshow/Settings.h, the
-// label text that of slideshow/SlideConfigLogic.h, and what both dialogs
-// share is in backends/qt/SettingsDialog.h.
+// The form is slideshow::kConfigForm (slideshow/SlideConfigLogic.h), made
+// into widgets by backends/qt/SettingsDialog.h.
 #pragma once
 
 #include <QDialog>
@@ -18,41 +17,12 @@
 #include "backends/qt/SettingsDialog.h"
 #include "shell/Platform.h"
 
-class QGroupBox;
-class QLabel;
-class QSlider;
-
 namespace platform::qt::slide_config {
 
 class TConfigForm final : public SettingsDialog {
  public:
   // Creates the dialog and runs FormCreate; see SettingsDialog::ClosedAtCreation.
   TConfigForm(shell::SystemServices& system, std::string_view appTitle);
-  ~TConfigForm() override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  // Event handlers.
-  void FormCreate();
-  void FormPaint();
-  void TrackBar1Change();
-  void Button1Click() override;  // OK
-
-  void CreateControls();
-  // Label1 from the slider's position.
-  void UpdateDelayLabel();
-
-  // The controls besides OK and Cancel, by their design names.
-  QGroupBox* GroupBox1 = nullptr;
-  QSlider* TrackBar1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QGroupBox* GroupBox5 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
 };
 
 // The slide show's dialog, or null when it closed itself while being

@@ -1,8 +1,11 @@
 #include "backends/win32/DialogWindow.h"
 
 #include "backends/win32/WideText.h"
+#include "backends/win32/Win32System.h"
+#include "gfx/Bitmap.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 namespace win32 {
 
@@ -10,6 +13,12 @@ namespace {
 
 constexpr const wchar_t* kDialogFace = L"ＭＳ Ｐゴシック";
 constexpr int kDialogFontHeight = -12;
+// Control ids: this plus the control's place in the form's table.
+constexpr int kFirstId = 100;
+// A click on a track bar's groove moves it by this much.
+constexpr int kTrackBarPageSize = 2;
+// The gap between a radio button's circle and its text.
+constexpr int kRadioTextGap = 6;
 
 int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -28,8 +37,8 @@ HFONT MakeDialogFont() {
   ::ReleaseDC(nullptr, screen);
   if (found) {
     return ::CreateFontW(kDialogFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                         SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kDialogFace);
+                         SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                         DEFAULT_PITCH | FF_DONTCARE, kDialogFace);
   }
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
@@ -39,10 +48,37 @@ HFONT MakeDialogFont() {
   return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 }
 
+// The size of one line of text in the font.
+SIZE TextExtent(HFONT font, const std::wstring& text) {
+  HDC dc = ::GetDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc, font);
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(nullptr, dc);
+  return size;
+}
+
+// Gives the colour dialog its title.
+UINT_PTR CALLBACK ColourDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lparam) {
+  if (message == WM_INITDIALOG) {
+    const auto* choose = reinterpret_cast<const CHOOSECOLORW*>(lparam);
+    ::SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(choose->lCustData));
+  }
+  return 0;
+}
+
 }  // namespace
 
-DialogWindow::DialogWindow(std::string_view appTitle, SIZE size)
-    : appTitle_(appTitle), size_(size) {}
+DialogWindow::DialogWindow(platform::Registry& store, std::string_view appTitle,
+                           const shell::FormDesign& form, shell::FormSettings settings,
+                           std::string_view saverName, shell::Language language)
+    : store_(store),
+      appTitle_(appTitle),
+      form_(form),
+      settings_(std::move(settings)),
+      saverName_(saverName),
+      language_(language) {}
 
 DialogWindow::~DialogWindow() {
   if (window_ != nullptr) {
@@ -70,94 +106,229 @@ bool DialogWindow::Create() {
   if (!ready) return false;
   font_ = MakeDialogFont();
   // Centred on the primary screen, each half truncated toward zero.
-  const int left = (::GetSystemMetrics(SM_CXSCREEN) - size_.cx) / 2;
-  const int top = (::GetSystemMetrics(SM_CYSCREEN) - size_.cy) / 2;
+  const int left = (::GetSystemMetrics(SM_CXSCREEN) - form_.width) / 2;
+  const int top = (::GetSystemMetrics(SM_CYSCREEN) - form_.height) / 2;
   window_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTEXTHELP, kConfigFormClass,
-                              Widen("設定").c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, left,
-                              top, size_.cx, size_.cy, nullptr, nullptr,
-                              ::GetModuleHandleW(nullptr), this);
-  return window_ != nullptr;
+                              Widen(shell::Text(form_.caption, language_)).c_str(),
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU, left, top, form_.width,
+                              form_.height, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) return false;
+
+  using shell::ControlKind;
+  for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+    const shell::ControlDesign& c = form_.controls[i];
+    const wchar_t* windowClass = L"BUTTON";
+    DWORD style = c.tab >= 0 ? WS_TABSTOP : 0;
+    switch (c.kind) {
+      case ControlKind::PushButton:
+        style |= BS_PUSHBUTTON;
+        break;
+      case ControlKind::GroupBox:
+        style |= BS_GROUPBOX;
+        break;
+      case ControlKind::TrackBar:
+        windowClass = TRACKBAR_CLASSW;
+        style |= TBS_HORZ | (c.ticks ? TBS_AUTOTICKS | TBS_BOTTOM : TBS_NOTICKS);
+        break;
+      case ControlKind::Label:
+        windowClass = L"STATIC";
+        style |= SS_NOPREFIX | (c.growth == shell::Growth::Right ? SS_LEFT : SS_CENTER);
+        break;
+      case ControlKind::RadioButton:
+        style |= BS_RADIOBUTTON;  // checked by the form: a click reports, the form decides
+        break;
+      case ControlKind::Swatch:
+        windowClass = L"STATIC";
+        style |= SS_OWNERDRAW | SS_NOTIFY;  // drawn by DrawSwatch, reports clicks
+        break;
+    }
+    const shell::DesignRect r = shell::OnForm(form_, c);
+    HWND control = ::CreateWindowExW(
+        0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.width, r.height,
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + int(i))),
+        ::GetModuleHandleW(nullptr), nullptr);
+    if (control == nullptr) return false;
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SetFittedText(c, shell::TextOf(c, language_, saverName_));
+    if (c.kind == ControlKind::TrackBar) {
+      ::SendMessageW(control, TBM_SETRANGEMIN, FALSE, c.range.min);
+      ::SendMessageW(control, TBM_SETRANGEMAX, FALSE, c.range.max);
+      ::SendMessageW(control, TBM_SETTICFREQ, 1, 0);
+      ::SendMessageW(control, TBM_SETLINESIZE, 0, 1);
+      ::SendMessageW(control, TBM_SETPAGESIZE, 0, kTrackBarPageSize);
+      ::SendMessageW(control, TBM_SETPOS, TRUE, c.position);
+    }
+    if (c.kind == ControlKind::RadioButton) SetChecked(c.name, c.checked);
+  }
+  return true;
 }
 
-void DialogWindow::ShowAndRun() {
+HWND DialogWindow::Control(std::string_view name) const {
+  for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+    if (form_.controls[i].name == name) return ::GetDlgItem(window_, kFirstId + int(i));
+  }
+  return nullptr;
+}
+
+const shell::ControlDesign* DialogWindow::DesignOf(int id) const {
+  const int i = id - kFirstId;
+  return i >= 0 && std::size_t(i) < form_.controls.size() ? &form_.controls[std::size_t(i)]
+                                                          : nullptr;
+}
+
+void DialogWindow::SetFittedText(const shell::ControlDesign& c, std::string_view text) {
+  HWND control = Control(c.name);
+  const std::wstring wide = Widen(text);
+  ::SetWindowTextW(control, wide.c_str());
+  if (c.kind != shell::ControlKind::Label && c.kind != shell::ControlKind::RadioButton) return;
+  SIZE needed = TextExtent(font_, wide);
+  if (c.kind == shell::ControlKind::RadioButton) {
+    needed.cx += ::GetSystemMetrics(SM_CXMENUCHECK) + kRadioTextGap;
+  }
+  const shell::DesignRect fitted =
+      shell::FitText(shell::OnForm(form_, c), c.growth, int(needed.cx), int(needed.cy));
+  ::SetWindowPos(control, nullptr, fitted.left, fitted.top, fitted.width, fitted.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  ::InvalidateRect(control, nullptr, TRUE);
+}
+
+bool DialogWindow::FormCreate() {
+  std::optional<std::vector<std::int32_t>> stored = settings_.Load(store_);
+  if (!stored) return false;
+  asRead_ = std::move(*stored);
+  shell::ShowValues(form_, settings_, asRead_, *this);
+  for (const shell::ControlDesign& c : form_.controls) {
+    if (c.kind == shell::ControlKind::TrackBar) BarChanged(c);
+  }
+  return true;
+}
+
+void DialogWindow::Show() {
   ::ShowWindow(window_, SW_SHOW);
   ::SetForegroundWindow(window_);
   if (HWND first = ::GetNextDlgTabItem(window_, nullptr, FALSE)) ::SetFocus(first);
+}
+
+void DialogWindow::ShowAndRun() {
+  Show();
   MSG msg{};
-  while (!closed_ && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (window_ != nullptr && ::IsDialogMessageW(window_, &msg)) continue;
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
+  while (!closed_ && ::GetMessageW(&msg, nullptr, 0, 0) > 0) Handle(msg);
+}
+
+void DialogWindow::Handle(MSG& msg) {
+  if (window_ != nullptr && msg.message == WM_KEYDOWN &&
+      (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
+    const shell::DialogKey key =
+        msg.wParam == VK_RETURN ? shell::DialogKey::Enter : shell::DialogKey::Escape;
+    HWND focus = ::GetFocus();
+    const shell::ControlDesign* c =
+        focus && ::GetParent(focus) == window_ ? DesignOf(::GetDlgCtrlID(focus)) : nullptr;
+    if (shell::ClicksFocusedButton(key) && c && c->kind == shell::ControlKind::PushButton) {
+      ::SendMessageW(focus, BM_CLICK, 0, 0);
+    }
+    return;  // neither key reaches the dialog manager
+  }
+  if (window_ != nullptr && ::IsDialogMessageW(window_, &msg)) return;
+  ::TranslateMessage(&msg);
+  ::DispatchMessageW(&msg);
+}
+
+void DialogWindow::BarChanged(const shell::ControlDesign& bar) {
+  const shell::ControlDesign* label = shell::Find(form_, bar.valueLabel);
+  if (label && bar.valueText) SetFittedText(*label, bar.valueText(Position(bar.name), language_));
+}
+
+void DialogWindow::RadioClicked(const shell::ControlDesign& radio) {
+  // Checks it and unchecks the other radio buttons of its group box.
+  for (const shell::ControlDesign& c : form_.controls) {
+    if (c.kind == shell::ControlKind::RadioButton && c.parent == radio.parent) {
+      SetChecked(c.name, c.name == radio.name);
+    }
   }
 }
 
-HWND DialogWindow::Add(const wchar_t* windowClass, std::string_view text, DWORD style, int id,
-                       Box box) {
-  HWND control = ::CreateWindowExW(0, windowClass, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style,
-                                   box.left, box.top, box.width, box.height, window_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   ::GetModuleHandleW(nullptr), nullptr);
-  if (control != nullptr) ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  return control;
+void DialogWindow::Click(shell::Action action) {
+  switch (action) {
+    case shell::Action::Ok:
+      Ok();
+      break;
+    case shell::Action::Cancel:
+      Close();  // writes nothing
+      break;
+    case shell::Action::ChooseColour:
+      PickColour();
+      break;
+    case shell::Action::None:
+      break;
+  }
 }
 
-void DialogWindow::AddButton(int id, std::string_view text, Box box) {
-  Add(L"BUTTON", text, WS_TABSTOP | BS_PUSHBUTTON, id, box);
+void DialogWindow::PickColour() {
+  // The colour dialog starts where it was left, black at first, never at
+  // the stored colour; choosing does not change the radio buttons.
+  const std::wstring title = Widen(shell::Text(shell::TextId::ColourDialogTitle, language_));
+  CHOOSECOLORW choose{};
+  choose.lStructSize = sizeof choose;
+  choose.hwndOwner = window_;
+  choose.rgbResult = lastPick_;
+  choose.lpCustColors = customColors_;
+  choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
+  choose.lCustData = reinterpret_cast<LPARAM>(title.c_str());
+  choose.lpfnHook = &ColourDialogHook;
+  if (!::ChooseColorW(&choose)) return;
+  lastPick_ = choose.rgbResult;
+  const gfx::ColorRef picked =
+      gfx::ColorRef::FromRgb(GetRValue(lastPick_), GetGValue(lastPick_), GetBValue(lastPick_));
+  SetChosenColour(std::int32_t(picked.ToStored()));
 }
 
-void DialogWindow::AddGroupBox(std::string_view text, Box box) {
-  Add(L"BUTTON", text, BS_GROUPBOX, -1, box);
+void DialogWindow::Ok() {
+  const std::vector<std::int32_t> values = shell::ValuesToStore(form_, settings_, asRead_, *this);
+  const shell::SettingsWrite result = settings_.Write(store_, values);
+  const shell::AfterOk after = shell::AfterWrite(result.outcome);
+  if (after.errorReport) {
+    ::MessageBoxW(window_, Widen(shell::ErrorReport(result, language_)).c_str(),
+                  Widen(appTitle_).c_str(), MB_OK | MB_ICONSTOP);
+  }
+  if (after.close) Close();
 }
 
-void DialogWindow::AddTrackBar(int id, const shell::SettingRange& range, int position, bool ticks,
-                               Box box) {
-  HWND bar = Add(TRACKBAR_CLASSW, "", WS_TABSTOP | TBS_HORZ | (ticks ? TBS_AUTOTICKS | TBS_BOTTOM : TBS_NOTICKS),
-                 id, box);
-  ::SendMessageW(bar, TBM_SETRANGEMIN, FALSE, range.min);
-  ::SendMessageW(bar, TBM_SETRANGEMAX, FALSE, range.max);
-  ::SendMessageW(bar, TBM_SETTICFREQ, 1, 0);
-  ::SendMessageW(bar, TBM_SETLINESIZE, 0, 1);
-  ::SendMessageW(bar, TBM_SETPAGESIZE, 0, 2);
-  ::SendMessageW(bar, TBM_SETPOS, TRUE, position);
+void DialogWindow::DrawSwatch(const DRAWITEMSTRUCT& item) {
+  // The chosen colour inside a one-pixel black frame, whichever radio button
+  // is checked.
+  const gfx::ColorRef color = gfx::ColorRef::FromStored(std::uint32_t(chosenColor_));
+  HBRUSH brush = ::CreateSolidBrush(RGB(color.red(), color.green(), color.blue()));
+  HGDIOBJ oldBrush = ::SelectObject(item.hDC, brush);
+  HGDIOBJ oldPen = ::SelectObject(item.hDC, ::GetStockObject(BLACK_PEN));
+  ::Rectangle(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
+  ::SelectObject(item.hDC, oldPen);
+  ::SelectObject(item.hDC, oldBrush);
+  ::DeleteObject(brush);
 }
 
-void DialogWindow::AddLabel(int id, std::string_view text, Box box) {
-  // Labels grow from their design size to the right as far as their text needs.
-  Add(L"STATIC", text, SS_LEFT | SS_NOPREFIX, id, {box.left, box.top, box.width + 40, box.height + 2});
+int DialogWindow::Position(std::string_view trackBar) const {
+  return int(::SendMessageW(Control(trackBar), TBM_GETPOS, 0, 0));
 }
 
-void DialogWindow::AddCentredLabel(std::string_view text, int left, int top, int width,
-                                   int height) {
-  Add(L"STATIC", text, SS_CENTER | SS_NOPREFIX, -1, {left + 2, top, width - 4, height + 2});
+void DialogWindow::SetPosition(std::string_view trackBar, int position) {
+  ::SendMessageW(Control(trackBar), TBM_SETPOS, TRUE, position);  // clamps into the range
 }
 
-void DialogWindow::AddRadioButton(int id, std::string_view text, Box box) {
-  // Checked by the form itself: a click reports, the form decides.
-  Add(L"BUTTON", text, WS_TABSTOP | BS_RADIOBUTTON, id, box);
+bool DialogWindow::Checked(std::string_view radioButton) const {
+  return ::SendMessageW(Control(radioButton), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void DialogWindow::AddSwatch(int id, Box box) {
-  Add(L"STATIC", "", SS_OWNERDRAW | SS_NOTIFY, id, box);
+void DialogWindow::SetChecked(std::string_view radioButton, bool checked) {
+  ::SendMessageW(Control(radioButton), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-int DialogWindow::Position(int id) const {
-  return int(::SendMessageW(Control(id), TBM_GETPOS, 0, 0));
-}
-
-void DialogWindow::SetPosition(int id, int position) {
-  ::SendMessageW(Control(id), TBM_SETPOS, TRUE, position);
-}
-
-bool DialogWindow::Checked(int id) const {
-  return ::SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void DialogWindow::Check(int id, bool checked) {
-  ::SendMessageW(Control(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void DialogWindow::SetText(int id, std::string_view text) {
-  ::SetWindowTextW(Control(id), Widen(text).c_str());
+void DialogWindow::SetChosenColour(std::int32_t colour) {
+  chosenColor_ = colour;
+  for (const shell::ControlDesign& c : form_.controls) {
+    if (c.kind != shell::ControlKind::Swatch) continue;
+    ::InvalidateRect(Control(c.name), nullptr, TRUE);
+    ::UpdateWindow(Control(c.name));
+  }
 }
 
 void DialogWindow::Close() {
@@ -170,23 +341,7 @@ void DialogWindow::Close() {
   }
 }
 
-void DialogWindow::Finish(const shell::SettingsWrite& result) {
-  switch (result.outcome) {
-    case shell::WriteOutcome::Written:
-    case shell::WriteOutcome::KeyNotOpened:
-      Close();
-      break;
-    case shell::WriteOutcome::KeyNotCreated:
-    case shell::WriteOutcome::WriteFailed:
-      // The dialog stays open, so the user can try again or cancel.
-      ::MessageBoxW(window_, Widen(result.error).c_str(), Widen(appTitle_).c_str(),
-                    MB_OK | MB_ICONSTOP);
-      break;
-  }
-}
-
-LRESULT CALLBACK DialogWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
-                                          LPARAM lparam) {
+LRESULT CALLBACK DialogWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
@@ -198,16 +353,30 @@ LRESULT CALLBACK DialogWindow::WindowProc(HWND window, UINT message, WPARAM wpar
 
 LRESULT DialogWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      // Escape and Enter (IDCANCEL, IDOK from the dialog keys) name no
-      // control here: neither button is the form's default or cancel button.
-      if (lparam != 0) OnCommand(LOWORD(wparam), HIWORD(wparam));
+    case WM_COMMAND: {
+      // Only the controls' own notifications: the dialog manager's IDOK and
+      // IDCANCEL name no control here.
+      const shell::ControlDesign* c = lparam != 0 ? DesignOf(LOWORD(wparam)) : nullptr;
+      const int code = HIWORD(wparam);
+      if (c && c->kind == shell::ControlKind::RadioButton && code == BN_CLICKED) {
+        RadioClicked(*c);
+      } else if (c && c->kind == shell::ControlKind::PushButton && code == BN_CLICKED) {
+        Click(c->action);
+      } else if (c && c->kind == shell::ControlKind::Swatch && code == STN_CLICKED) {
+        Click(c->action);
+      }
       return 0;
+    }
     case WM_HSCROLL:
-      if (lparam != 0) OnTrackBar(::GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
+      if (lparam != 0) {
+        if (const shell::ControlDesign* c =
+                DesignOf(::GetDlgCtrlID(reinterpret_cast<HWND>(lparam)))) {
+          BarChanged(*c);
+        }
+      }
       return 0;
     case WM_DRAWITEM:
-      OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      DrawSwatch(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_CLOSE:
       Close();  // the close box writes nothing
@@ -216,6 +385,15 @@ LRESULT DialogWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM
       break;
   }
   return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+void RunSettingsForm(platform::Registry& store, std::string_view appTitle,
+                     const shell::FormDesign& form, shell::FormSettings settings,
+                     std::string_view saverName) {
+  DialogWindow dialog(store, appTitle, form, std::move(settings), saverName, UserLanguage());
+  if (!dialog.Create()) return;
+  if (!dialog.FormCreate()) return;  // closed at creation, unseen
+  dialog.ShowAndRun();
 }
 
 }  // namespace win32

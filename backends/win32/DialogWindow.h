@@ -1,87 +1,103 @@
-// What the settings dialogs share on Win32: a fixed-size window captioned
-// "設定" with a system menu and a help button, centred on the primary screen,
-// in the font "ＭＳ Ｐゴシック" where the system has it and the system's
-// dialog font otherwise; child controls at design positions (relative to the
-// form's client area); the tab key between them; OK's outcome (close, or an
-// error report with the stop icon while the dialog stays open).
+// A settings dialog on Win32 controls, made from its description
+// (shell/FormDesign.h): a fixed-size window captioned "設定" with a system
+// menu and a help button, centred on the primary screen, in the font
+// "ＭＳ Ｐゴシック" where the system has it and the system's dialog font
+// otherwise; one child control per described control at its design rectangle
+// (relative to the form's client area), made in the table's order, which is
+// also the order of the tab key; labels and radio buttons fitted to their
+// texts by the description's growth rule; the value labels rebuilt from their
+// bars, radio buttons checked by the form, the colour choice, OK's write and
+// its outcome, Enter on the focused push button, Escape ignored.
 //
-//   class Form final : public DialogWindow { ... OnCommand, OnTrackBar ... };
-//   Form form(appTitle, {369, 355});
+//   win32::DialogWindow form(store, appTitle, parade::kConfigForm,
+//                            {parade::kSettingsTable, keyPath}, profile.displayName,
+//                            win32::UserLanguage());   // backends/win32/Win32System.h
 //   if (form.Create() && form.FormCreate()) form.ShowAndRun();
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backends/win32/WinApi.h"
-#include "shell/SettingsStore.h"
-#include "shell/SettingsTable.h"
+#include "platform/Registry.h"
+#include "shell/FormDesign.h"
+#include "shell/Texts.h"
 
 namespace win32 {
-
-// The about panel's fixed lines, as in the other backends' dialogs.
-inline constexpr std::string_view kProductLine = "Quillmere ScreenSaver  Version 1.0";
-inline constexpr std::string_view kRightsNotice = "Copyright (C) Varnholt.  All rights reserved.";
-inline constexpr std::string_view kCreditLine = "Program and pictures: Varnholt";
 
 // The window class of the settings dialogs, by which tests find them.
 inline constexpr const wchar_t* kConfigFormClass = L"SaverConfigForm";
 
-class DialogWindow {
+class DialogWindow final : private shell::FormControls {
  public:
+  DialogWindow(platform::Registry& store, std::string_view appTitle, const shell::FormDesign& form,
+               shell::FormSettings settings, std::string_view saverName, shell::Language language);
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
-  virtual ~DialogWindow();
+  ~DialogWindow() override;
 
-  // Creates the (hidden) window; false when it cannot be.
+  // Creates the (hidden) window and its controls; false when it cannot be.
   bool Create();
+  // Loads the settings into the controls; false when the key can be neither
+  // opened nor created (the dialog then closes unseen, its controls keeping
+  // their design values).
+  bool FormCreate();
+  // Shows the window with the focus on the first tab stop.
+  void Show();
   // Shows the window and handles its messages until it has closed.
   void ShowAndRun();
-
- protected:
-  // size: the design size, frame included.
-  DialogWindow(std::string_view appTitle, SIZE size);
-
-  struct Box {
-    int left, top, width, height;
-  };
-  void AddButton(int id, std::string_view text, Box box);
-  void AddGroupBox(std::string_view text, Box box);
-  void AddTrackBar(int id, const shell::SettingRange& range, int position, bool ticks, Box box);
-  void AddLabel(int id, std::string_view text, Box box);
-  // A label of one line, centred in the width from `left`.
-  void AddCentredLabel(std::string_view text, int left, int top, int width, int height);
-  void AddRadioButton(int id, std::string_view text, Box box);
-  // An owner-drawn box that reports clicks (STN_CLICKED); drawn by OnDrawItem.
-  void AddSwatch(int id, Box box);
+  // What the message loop does with one message: the dialog keys, then the
+  // rest; a test's own loop calls it too.
+  void Handle(MSG& msg);
+  bool Closed() const { return closed_; }
 
   HWND Window() const { return window_; }
-  HWND Control(int id) const { return ::GetDlgItem(window_, id); }
-  // A track bar's position; setting it clamps it into the bar's range.
-  int Position(int id) const;
-  void SetPosition(int id, int position);
-  bool Checked(int id) const;
-  void Check(int id, bool checked);
-  void SetText(int id, std::string_view text);
-  void Close();
-  // OK's outcome: closes after a write (or a key that cannot be opened), or
-  // shows the error report and stays open.
-  void Finish(const shell::SettingsWrite& result);
-
-  virtual void OnCommand(int id, int code) = 0;
-  virtual void OnTrackBar(int id) = 0;
-  virtual void OnDrawItem(const DRAWITEMSTRUCT& item) = 0;
+  // The control with the design name, or null.
+  HWND Control(std::string_view name) const;
+  HFONT Font() const { return font_; }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  HWND Add(const wchar_t* windowClass, std::string_view text, DWORD style, int id, Box box);
+  const shell::ControlDesign* DesignOf(int id) const;
+  void SetFittedText(const shell::ControlDesign& c, std::string_view text);
+  void BarChanged(const shell::ControlDesign& bar);
+  void RadioClicked(const shell::ControlDesign& radio);
+  void Click(shell::Action action);
+  void PickColour();
+  void Ok();
+  void DrawSwatch(const DRAWITEMSTRUCT& item);
+  void Close();
 
-  std::string appTitle_;
-  SIZE size_;
+  // shell::FormControls
+  int Position(std::string_view trackBar) const override;
+  void SetPosition(std::string_view trackBar, int position) override;
+  bool Checked(std::string_view radioButton) const override;
+  void SetChecked(std::string_view radioButton, bool checked) override;
+  std::int32_t ChosenColour() const override { return chosenColor_; }
+  void SetChosenColour(std::int32_t colour) override;
+
+  platform::Registry& store_;
+  const std::string appTitle_;
+  const shell::FormDesign& form_;
+  const shell::FormSettings settings_;
+  const std::string saverName_;
+  const shell::Language language_;
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
   bool closed_ = false;
+  std::vector<std::int32_t> asRead_;
+  std::int32_t chosenColor_ = 0;
+  COLORREF lastPick_ = RGB(0, 0, 0);  // where the colour dialog starts
+  COLORREF customColors_[16] = {};
 };
+
+// Creates the dialog, loads the settings and runs it until it closes; a
+// dialog whose settings key can be neither opened nor created closes unseen.
+void RunSettingsForm(platform::Registry& store, std::string_view appTitle,
+                     const shell::FormDesign& form, shell::FormSettings settings,
+                     std::string_view saverName = {});
 
 }  // namespace win32

@@ -1,9 +1,9 @@
 // The character savers' settings dialog on Win32 controls: three trackbars
 // (walkers, speed, seconds until the background changes), the fill-colour
 // choice (random, or one colour picked with the system's colour dialog and
-// shown in an owner-drawn swatch), OK and Cancel, and the about panel, at the
-// form's design positions. Loading and writing go through the parade's
-// settings table, as in the Qt dialog.
+// shown in an owner-drawn swatch), OK and Cancel, and the about panel: the
+// form parade::kConfigForm (parade/ConfigLogic.h) made by
+// backends/win32/DialogWindow.h, in the user's language.
 //
 //   win32::RunParadeConfigForm(system, profile.appTitle, profile);  // until it closes
 #pragma once

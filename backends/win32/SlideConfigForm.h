@@ -1,7 +1,7 @@
 // The slide show's settings dialog on Win32 controls: the display time of a
-// slide on a trackbar (5 to 60 seconds), OK and Cancel, and the about panel,
-// at the form's design positions. Loading and writing go through the slide
-// show's settings table, as in the Qt dialog.
+// slide on a trackbar (5 to 60 seconds), OK and Cancel, and the about panel:
+// the form slideshow::kConfigForm (slideshow/SlideConfigLogic.h) made by
+// backends/win32/DialogWindow.h, in the user's language.
 //
 //   win32::RunSlideConfigForm(system, slideshow::kAppTitle);  // until it closes
 #pragma once

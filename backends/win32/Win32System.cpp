@@ -145,8 +145,15 @@ bool Win32System::GetWindowRect(std::uint32_t handle, std::int32_t& left, std::i
   return true;
 }
 
+shell::Language UserLanguage() {
+  return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_JAPANESE ? shell::Language::Japanese
+                                                                      : shell::Language::English;
+}
+
 void Win32System::MessageBox(std::string_view text, std::string_view caption) {
-  ::MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_SETFOREGROUND);
+  // The content hands its messages over in Japanese; shown in the user's language.
+  ::MessageBoxW(nullptr, Widen(shell::InLanguage(text, UserLanguage())).c_str(),
+                Widen(caption).c_str(), MB_OK | MB_SETFOREGROUND);
 }
 
 }  // namespace win32

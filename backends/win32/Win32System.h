@@ -9,8 +9,13 @@
 
 #include "backends/win32/SystemRegistry.h"
 #include "shell/Platform.h"
+#include "shell/Texts.h"
 
 namespace win32 {
+
+// The language of the user's interface: Japanese when its primary language
+// is Japanese, English otherwise. The savers' dialogs and messages speak it.
+shell::Language UserLanguage();
 
 class Win32System final : public shell::SystemServices {
  public:

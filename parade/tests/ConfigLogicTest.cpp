@@ -37,6 +37,11 @@ constexpr std::string_view kHeader =
     "Windows Registry Editor Version 5.00\n\n"
     "[HKEY_CURRENT_USER\\Software\\Varnholt\\Quillmere ScreenSaver\\Torvane]\n";
 
+// The error report of a failed write, as an English system shows it.
+std::string Report(const shell::SettingsWrite& result) {
+  return shell::ErrorReport(result, shell::Language::English);
+}
+
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -203,7 +208,7 @@ TEST_F(ConfigLogicTest, AFailedWriteStopsTheRest) {
         store, kKey, {.Color = 0xFF, .Delay = 60, .Member = 3, .Speed = 1, .SolidMode = 1});
     EXPECT_EQ(result.outcome, WriteOutcome::WriteFailed);
     EXPECT_EQ(result.failedValue, names[failing]);
-    EXPECT_NE(result.error.find(names[failing]), std::string::npos) << result.error;
+    EXPECT_NE(Report(result).find(names[failing]), std::string::npos) << Report(result);
     EXPECT_EQ(store.writes, failing + 1) << "no write after the failed one";
     std::string expected(kHeader);
     for (int i = 0; i < failing; ++i) expected += lines[i];
@@ -221,8 +226,8 @@ TEST_F(ConfigLogicTest, AStoreThatCannotBeWrittenStoresNothing) {
       *store_, kKey, {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
   EXPECT_EQ(result.outcome, WriteOutcome::WriteFailed);
   EXPECT_EQ(result.failedValue, "Color");
-  EXPECT_NE(result.error.find(".lock"), std::string::npos)
-      << "the store's own detail: " << result.error;
+  EXPECT_NE(Report(result).find(".lock"), std::string::npos)
+      << "the store's own detail: " << Report(result);
   EXPECT_EQ(ReadBytes(file_), kHeader);
 }
 
@@ -231,9 +236,9 @@ TEST_F(ConfigLogicTest, KeyThatCannotBeCreatedStoresNothing) {
   const shell::SettingsWrite result = WriteDialogSettings(
       *store_, kKey, {.Color = 0, .Delay = 60, .Member = 5, .Speed = 2, .SolidMode = 1});
   EXPECT_EQ(result.outcome, WriteOutcome::KeyNotCreated);
-  EXPECT_NE(result.error.find(std::string(kKey)), std::string::npos) << result.error;
-  EXPECT_NE(result.error.find('\n'), std::string::npos)
-      << "with the store's detail: " << result.error;
+  EXPECT_NE(Report(result).find(std::string(kKey)), std::string::npos) << Report(result);
+  EXPECT_NE(Report(result).find('\n'), std::string::npos)
+      << "with the store's detail: " << Report(result);
   EXPECT_EQ(ReadBytes(root_ / "varnholt"), "not a folder");
 }
 

@@ -185,7 +185,10 @@ TEST(SettingsStore, WriteStopsAtTheFirstFailureAndSaysWhichValue) {
       shell::WriteSettings(store, kKey, kTable, {.alpha = 4, .beta = -9, .gamma = 10});
   EXPECT_EQ(result.outcome, shell::WriteOutcome::WriteFailed);
   EXPECT_EQ(result.failedValue, "Beta");
-  EXPECT_EQ(result.error, "Failed to set data for 'Beta'\ndisk full");
+  EXPECT_EQ(shell::ErrorReport(result, shell::Language::English),
+            "Failed to set data for 'Beta'\ndisk full");
+  EXPECT_EQ(shell::ErrorReport(result, shell::Language::Japanese),
+            "値 'Beta' を書き込めません。\ndisk full");
   EXPECT_EQ(store.written, (std::vector<std::string>{"Alpha", "Beta"}));
 }
 
@@ -194,7 +197,10 @@ TEST(SettingsStore, KeyThatCannotBeCreatedWritesNothing) {
   store.Real().failOpen = true;
   const shell::SettingsWrite result = shell::WriteSettings(store, kKey, kTable, {});
   EXPECT_EQ(result.outcome, shell::WriteOutcome::KeyNotCreated);
-  EXPECT_EQ(result.error, "Failed to create key Software\\Test\nthe store cannot be opened");
+  EXPECT_EQ(shell::ErrorReport(result, shell::Language::English),
+            "Failed to create key Software\\Test\nthe store cannot be opened");
+  EXPECT_EQ(shell::ErrorReport(result, shell::Language::Japanese),
+            "キー Software\\Test を作成できません。\nthe store cannot be opened");
   EXPECT_TRUE(store.written.empty());
 }
 
@@ -214,7 +220,7 @@ TEST(SettingsStore, KeyGoneAfterCreationIsReopenedOnlyWhenTheTableSaysSo) {
     const SettingsTable<Record> table{.values = kValues, .reopen = c.reopen};
     const shell::SettingsWrite result = shell::WriteSettings(store, kKey, table, {});
     EXPECT_EQ(result.outcome, c.outcome);
-    EXPECT_TRUE(result.error.empty());
+    EXPECT_TRUE(shell::ErrorReport(result, shell::Language::English).empty());
     EXPECT_EQ(store.written.size(), c.writes);
   }
 }

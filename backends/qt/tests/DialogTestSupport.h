@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -109,6 +110,32 @@ class DialogTest : public ::testing::Test {
   fs::path root_, dir_, file_;
   FailingRegistry* store_ = nullptr;
   std::unique_ptr<QtSystem> system_;
+};
+
+// A dialog test over one form. `Adapter` names the form (`Adapter::Form`),
+// makes it (`Adapter::Make(system)`) and gives its settings key (`Adapter::kKey`).
+template <class Adapter>
+class FormTest : public DialogTest {
+ protected:
+  using Form = typename Adapter::Form;
+
+  // The form, shown and painted once.
+  std::unique_ptr<Form> Open() {
+    std::unique_ptr<Form> form = Adapter::Make(*system_);
+    EXPECT_FALSE(form->ClosedAtCreation());
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    return form;
+  }
+
+  // Stores values under the form's key before it is opened.
+  void StoreValues(const std::function<void(platform::RegistryKey&)>& write) {
+    platform::FileRegistry store = Store();
+    auto key = store.OpenKey(Adapter::kKey, true);
+    ASSERT_TRUE(key);
+    write(*key);
+  }
 };
 
 // Answers the next modal window of type T: once it is shown (as the active

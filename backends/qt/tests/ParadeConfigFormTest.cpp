@@ -160,23 +160,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Parade, SettingsDialogScenarios, parade_config::P
 namespace platform::qt::parade_config {
 namespace {
 
-class ParadeConfigFormTest : public DialogTest {
- protected:
-  std::unique_ptr<TConfigForm> Open() {
-    auto form = ParadeForm::Make(*system_);
-    EXPECT_FALSE(form->ClosedAtCreation());
-    form->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    return form;
-  }
-
-  void Store(const std::function<void(platform::RegistryKey&)>& write) {
-    platform::FileRegistry store = DialogTest::Store();
-    auto key = store.OpenKey(ParadeForm::kKey, true);
-    ASSERT_TRUE(key);
-    write(*key);
-  }
-};
+using ParadeConfigFormTest = platform::qt::testing::FormTest<ParadeForm>;
 
 TEST_F(ParadeConfigFormTest, DesignAsLaidOut) {
   auto form = Open();
@@ -301,21 +285,24 @@ TEST_F(ParadeConfigFormTest, LabelsFollowTheBarsToTheirEnds) {
 }
 
 TEST_F(ParadeConfigFormTest, ColourPickedWhileRandomIsStoredWithRandomMode) {
-  Store([](platform::RegistryKey& key) { key.WriteInteger("Color", 0x0000FF); });
+  StoreValues([](platform::RegistryKey& key) { key.WriteInteger("Color", 0x0000FF); });
   auto form = Open();
   ASSERT_TRUE(Radio(*form, "RadioButton1").isChecked());
   EXPECT_EQ(SwatchCentre(*form), qRgb(0xFF, 0, 0));
 
   QColor startedAt;
+  QString title;
   const QColor pick(0x12, 0x34, 0x56);
   ModalAnswer<QColorDialog> answer([&](QColorDialog& d) {
     startedAt = d.currentColor();
+    title = d.windowTitle();
     d.setCurrentColor(pick);
     d.accept();
   });
   QTest::mouseClick(&Child<QPushButton>(*form, "Button3"), Qt::LeftButton);
   ASSERT_EQ(answer.Answered(), 1);
   EXPECT_EQ(startedAt, QColor(Qt::black)) << "never preset with the stored colour";
+  EXPECT_EQ(title, Q("色の設定"));
   EXPECT_EQ(form->ChosenColor(), 0x563412);
   EXPECT_EQ(SwatchCentre(*form), pick.rgb()) << "the swatch shows the pick, random or not";
   EXPECT_TRUE(Radio(*form, "RadioButton1").isChecked());

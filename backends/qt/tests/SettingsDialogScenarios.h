@@ -51,26 +51,9 @@ struct StoredCase {
 };
 
 template <class Adapter>
-class SettingsDialogScenarios : public DialogTest {
+class SettingsDialogScenarios : public FormTest<Adapter> {
  protected:
   using Form = typename Adapter::Form;
-
-  // The form, shown and painted once.
-  std::unique_ptr<Form> Open() {
-    std::unique_ptr<Form> form = Adapter::Make(*system_);
-    EXPECT_FALSE(form->ClosedAtCreation());
-    form->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::processEvents();
-    return form;
-  }
-
-  void StoreValues(const std::function<void(platform::RegistryKey&)>& write) {
-    platform::FileRegistry store = Store();
-    auto key = store.OpenKey(Adapter::kKey, true);
-    ASSERT_TRUE(key);
-    write(*key);
-  }
 
   // Moves TrackBar1 to its far end with the keyboard.
   static void MoveTrackBar1(Form& form) {
@@ -156,6 +139,40 @@ TYPED_TEST_P(SettingsDialogScenarios, EscapeDoesNotClose) {
   form->close();
 }
 
+// Enter clicks the push button that has the focus, and nothing else: on OK it
+// stores and closes, on Cancel it closes without storing, on a track bar it
+// does nothing.
+TYPED_TEST_P(SettingsDialogScenarios, EnterClicksTheFocusedButton) {
+  const struct {
+    const char* focus;
+    Qt::Key key;
+    bool closes;
+    bool stores;
+  } cases[] = {
+      {"Button1", Qt::Key_Return, true, true},
+      {"Button1", Qt::Key_Enter, true, true},
+      {"Button2", Qt::Key_Return, true, false},
+      {"TrackBar1", Qt::Key_Return, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.focus) + (c.key == Qt::Key_Enter ? " Enter" : " Return"));
+    fs::remove_all(this->dir_);
+    auto form = this->Open();
+    Child<QSlider>(*form, "TrackBar1").setValue(TypeParam::kConfiguredTrackBar1);
+    QWidget& focus = Child<QWidget>(*form, c.focus);
+    focus.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &focus);
+    const Qt::KeyboardModifiers modifiers =
+        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(&focus, c.key, modifiers);
+    EXPECT_EQ(form->isVisible(), !c.closes);
+    EXPECT_EQ(this->StoreBytes(),
+              c.stores ? TypeParam::StoredWithTrackBar1(TypeParam::kConfiguredTrackBar1)
+                       : TypeParam::kHeader);
+    form->close();
+  }
+}
+
 TYPED_TEST_P(SettingsDialogScenarios, StoreThatCannotBeOpenedClosesAtOnceWithoutAMessage) {
   this->BreakStore();
   auto form = TypeParam::Make(*this->system_);
@@ -236,6 +253,7 @@ REGISTER_TYPED_TEST_SUITE_P(SettingsDialogScenarios, Face,
                             FirstStartShowsTheDefaultsAndOkStoresThem,
                             StoredValuesAreShownClampedAndOkWritesThemBack,
                             CancelAndTheCloseBoxWriteNothing, EscapeDoesNotClose,
+                            EnterClicksTheFocusedButton,
                             StoreThatCannotBeOpenedClosesAtOnceWithoutAMessage,
                             OkFailuresThatKeepTheDialogOpen,
                             KeyThatCannotBeOpenedAfterCreationClosesWithoutWriting,

@@ -111,17 +111,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(SlideShow, SettingsDialogScenarios, slide_config:
 namespace platform::qt::slide_config {
 namespace {
 
-class SlideConfigFormTest : public DialogTest {
- protected:
-  std::unique_ptr<TConfigForm> Open() {
-    auto form = SlideForm::Make(*system_);
-    EXPECT_FALSE(form->ClosedAtCreation());
-    form->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::processEvents();
-    return form;
-  }
-};
+using SlideConfigFormTest = platform::qt::testing::FormTest<SlideForm>;
 
 TEST_F(SlideConfigFormTest, DesignAsLaidOut) {
   auto form = Open();

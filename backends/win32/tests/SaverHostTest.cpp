@@ -13,17 +13,20 @@
 //     resource, a manifest and its icon in the sizes the system shows.
 //
 //   - the slide show's /c (with a second argument): a stored Delay of 100
-//     shows as 60 and OK writes 60.
+//     shows as 60, and Enter on the focused OK writes 60.
+//
+// The dialogs speak the user's language; the texts looked for are those of
+// the language the system reports.
 //
 //   saver_host_test.exe path\to\torvane.scr [path\to\slideshow.scr]
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 
+#include "Check.h"
 #include "backends/win32/WideText.h"
 #include "backends/win32/WinApi.h"
-#include "Check.h"
 
 #include <commctrl.h>
 
@@ -106,8 +109,8 @@ void PreviewFillsTheHostAndEndsWithIt(const std::wstring& saver) {
   HWND top = ::CreateWindowExW(0, L"SaverTestHost", L"host", WS_POPUP | WS_VISIBLE, 40, 40, 300,
                                240, nullptr, nullptr, wc.hInstance, nullptr);
   // The preview area: a borderless child, as in the system's settings page.
-  HWND area = ::CreateWindowExW(0, L"SaverTestHost", L"", WS_CHILD | WS_VISIBLE, 20, 30, 152,
-                                112, top, nullptr, wc.hInstance, nullptr);
+  HWND area = ::CreateWindowExW(0, L"SaverTestHost", L"", WS_CHILD | WS_VISIBLE, 20, 30, 152, 112,
+                                top, nullptr, wc.hInstance, nullptr);
   if (!CHECK(top != nullptr && area != nullptr)) return;
 
   Process process;
@@ -157,8 +160,7 @@ const wchar_t kSlideShowKey[] = L"Software\\Varnholt\\Quillmere ScreenSaver\\Sli
 void SetValue(const wchar_t* name, DWORD type, const void* data, DWORD size,
               const wchar_t* path = kTorvaneKey) {
   HKEY key = nullptr;
-  ::RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                    nullptr);
+  ::RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
   ::RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
   ::RegCloseKey(key);
 }
@@ -192,15 +194,25 @@ HWND OpenDialog(const std::wstring& saver, Process& process) {
   return form;
 }
 
+// The dialogs' language: Japanese on a Japanese system, English elsewhere.
+bool JapaneseSystem() { return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_JAPANESE; }
+const wchar_t* T(const wchar_t* japanese, const wchar_t* english) {
+  return JapaneseSystem() ? japanese : english;
+}
+
+// How a control may differ from its design rectangle: not at all, or grown
+// for its text from its left edge or from its right edge.
+enum class Fit { Exact, GrowsRight, GrowsLeft };
+
 // A control of a settings dialog where it is designed to be: its class, its
 // text (nullptr: the nth control of the class, counting from 0) and its
-// rectangle in the dialog's client area (a label's grown by 40 × 2 pixels
-// beyond its design size, room for a longer text).
+// rectangle in the dialog's client area.
 struct Placed {
   const wchar_t* windowClass;
   const wchar_t* text;
   int nth;
   RECT box;  // left, top, width, height
+  Fit fit = Fit::Exact;
 };
 
 // The dialog's outer size, centred on the primary screen, and its controls at
@@ -217,19 +229,26 @@ void CheckLayout(HWND form, SIZE size, std::initializer_list<Placed> controls) {
     if (c.text != nullptr) {
       control = ::FindWindowExW(form, nullptr, c.windowClass, c.text);
     } else {
-      for (int i = 0; i <= c.nth; ++i) control = ::FindWindowExW(form, control, c.windowClass, nullptr);
+      for (int i = 0; i <= c.nth; ++i)
+        control = ::FindWindowExW(form, control, c.windowClass, nullptr);
     }
-    const std::string name = win32::Narrow(c.text ? c.text : c.windowClass) + " " +
-                             std::to_string(c.nth);
+    const std::string name =
+        win32::Narrow(c.text ? c.text : c.windowClass) + " " + std::to_string(c.nth);
     if (!CHECK_CASE(control != nullptr, name.c_str())) continue;
     RECT r{};
     ::GetWindowRect(control, &r);
     ::MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
-    CHECK_CASE(r.left == c.box.left && r.top == c.box.top &&
-                   r.right - r.left == c.box.right && r.bottom - r.top == c.box.bottom,
-               (name + ": " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
-                std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top))
-                   .c_str());
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    const bool placed = c.fit == Fit::Exact
+                            ? r.left == c.box.left && r.top == c.box.top && width == c.box.right &&
+                                  height == c.box.bottom
+                            : r.top == c.box.top && width >= c.box.right &&
+                                  height >= c.box.bottom &&
+                                  (c.fit == Fit::GrowsRight ? r.left == c.box.left
+                                                            : r.right == c.box.left + c.box.right);
+    CHECK_CASE(placed, (name + ": " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+                        std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top))
+                           .c_str());
   }
 }
 
@@ -252,23 +271,26 @@ void ConfigureShowsAndWrites(const std::wstring& saver) {
       CHECK(::SendMessageW(bar2, TBM_GETPOS, 0, 0) == 4);
       CHECK(::SendMessageW(bar3, TBM_GETPOS, 0, 0) == 60);
     }
-    CHECK(::FindWindowExW(form, nullptr, L"STATIC", L"20人") != nullptr);
-    CHECK(::FindWindowExW(form, nullptr, L"STATIC", L" 60秒") != nullptr);
+    CHECK(::FindWindowExW(form, nullptr, L"STATIC", T(L"20人", L"20")) != nullptr);
+    CHECK(::FindWindowExW(form, nullptr, L"STATIC", T(L" 60秒", L" 60 s")) != nullptr);
     CheckLayout(form, {369, 355},
                 {{L"BUTTON", L"OK", 0, {276, 15, 82, 25}},
-                 {L"BUTTON", L"ｷｬﾝｾﾙ", 0, {277, 51, 81, 25}},
-                 {L"BUTTON", L"人数", 0, {12, 14, 254, 46}},
-                 {L"BUTTON", L"歩く速さ", 0, {12, 66, 254, 46}},
-                 {L"BUTTON", L"背景を切り替える時間", 0, {12, 118, 339, 46}},
-                 {L"BUTTON", L"背景を塗りつぶす色の指定", 0, {12, 174, 339, 46}},
-                 {L"BUTTON", L"色の指定", 0, {253, 190, 87, 22}},
-                 {L"BUTTON", L"ランダム", 0, {20, 193, 81, 17}},
-                 {L"BUTTON", L"単色", 0, {162, 192, 55, 17}},
+                 {L"BUTTON", T(L"ｷｬﾝｾﾙ", L"Cancel"), 0, {277, 51, 81, 25}},
+                 {L"BUTTON", T(L"人数", L"Number of characters"), 0, {12, 14, 254, 46}},
+                 {L"BUTTON", T(L"歩く速さ", L"Walking speed"), 0, {12, 66, 254, 46}},
+                 {L"BUTTON",
+                  T(L"背景を切り替える時間", L"Time until the picture changes"),
+                  0,
+                  {12, 118, 339, 46}},
+                 {L"BUTTON", T(L"背景を塗りつぶす色の指定", L"Fill colour"), 0, {12, 174, 339, 46}},
+                 {L"BUTTON", T(L"色の指定", L"Choose…"), 0, {253, 190, 87, 22}},
+                 {L"BUTTON", T(L"ランダム", L"Random"), 0, {20, 193, 81, 17}, Fit::GrowsRight},
+                 {L"BUTTON", T(L"単色", L"Single colour"), 0, {162, 192, 55, 17}, Fit::GrowsLeft},
                  {TRACKBAR_CLASSW, nullptr, 0, {20, 30, 175, 22}},
                  {TRACKBAR_CLASSW, nullptr, 1, {20, 82, 175, 22}},
                  {TRACKBAR_CLASSW, nullptr, 2, {20, 134, 281, 22}},
-                 {L"STATIC", L"20人", 0, {228, 34, 22 + 40, 12 + 2}},
-                 {L"STATIC", L" 60秒", 0, {309, 137, 28 + 40, 12 + 2}}});
+                 {L"STATIC", T(L"20人", L"20"), 0, {228, 34, 22, 12}, Fit::GrowsRight},
+                 {L"STATIC", T(L" 60秒", L" 60 s"), 0, {309, 137, 28, 12}, Fit::GrowsRight}});
     HWND ok = ::FindWindowExW(form, nullptr, L"BUTTON", L"OK");
     if (CHECK(ok != nullptr)) ::PostMessageW(ok, BM_CLICK, 0, 0);
     CHECK(PumpUntilExit(process.handle, 10000));
@@ -290,7 +312,7 @@ void ConfigureShowsAndWrites(const std::wstring& saver) {
     Process process;
     HWND form = OpenDialog(saver, process);
     if (!CHECK(form != nullptr)) return;
-    HWND cancel = ::FindWindowExW(form, nullptr, L"BUTTON", L"ｷｬﾝｾﾙ");
+    HWND cancel = ::FindWindowExW(form, nullptr, L"BUTTON", T(L"ｷｬﾝｾﾙ", L"Cancel"));
     if (CHECK(cancel != nullptr)) ::PostMessageW(cancel, BM_CLICK, 0, 0);
     CHECK(PumpUntilExit(process.handle, 10000));
     CHECK(process.ExitCode() == 0);
@@ -308,15 +330,19 @@ void SlideConfigureShowsAndWrites(const std::wstring& saver) {
   if (!CHECK(form != nullptr)) return;
   HWND bar = ::FindWindowExW(form, nullptr, TRACKBAR_CLASSW, nullptr);
   CHECK(bar != nullptr && ::SendMessageW(bar, TBM_GETPOS, 0, 0) == 60);
-  CHECK(::FindWindowExW(form, nullptr, L"STATIC", L"60秒") != nullptr);
+  CHECK(::FindWindowExW(form, nullptr, L"STATIC", T(L"60秒", L"60 s")) != nullptr);
   CheckLayout(form, {369, 252},
               {{L"BUTTON", L"OK", 0, {68, 183, 82, 25}},
-               {L"BUTTON", L"ｷｬﾝｾﾙ", 0, {221, 183, 81, 25}},
-               {L"BUTTON", L"表示時間", 0, {12, 12, 333, 46}},
+               {L"BUTTON", T(L"ｷｬﾝｾﾙ", L"Cancel"), 0, {221, 183, 81, 25}},
+               {L"BUTTON", T(L"表示時間", L"Time each picture is shown"), 0, {12, 12, 333, 46}},
                {TRACKBAR_CLASSW, nullptr, 0, {20, 28, 257, 22}},
-               {L"STATIC", L"60秒", 0, {298, 32, 20 + 40, 12 + 2}}});
+               {L"STATIC", T(L"60秒", L"60 s"), 0, {298, 32, 20, 12}, Fit::GrowsRight}});
+  // OK has the focus when the dialog opens: Enter clicks it.
   HWND ok = ::FindWindowExW(form, nullptr, L"BUTTON", L"OK");
-  if (CHECK(ok != nullptr)) ::PostMessageW(ok, BM_CLICK, 0, 0);
+  if (CHECK(ok != nullptr)) {
+    ::PostMessageW(ok, WM_KEYDOWN, VK_RETURN, 0);
+    ::PostMessageW(ok, WM_KEYUP, VK_RETURN, 0);
+  }
   CHECK(PumpUntilExit(process.handle, 10000));
   CHECK(process.ExitCode() == 0);
   CHECK(StoredDword(L"Delay", kSlideShowKey) == 60);
@@ -328,10 +354,13 @@ void ResourcesAreThere(const std::wstring& saver, const wchar_t* title) {
   wchar_t text[256] = {};
   CHECK(::LoadStringW(module, 1, text, 256) > 0);
   CHECK(std::wstring(text) == title);
-  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)) != nullptr);  // RT_VERSION
-  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) != nullptr);  // RT_MANIFEST
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)) !=
+        nullptr);  // RT_VERSION
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) !=
+        nullptr);  // RT_MANIFEST
   // The icon group, with an image for the small and large icon sizes and the 256 pixel one.
-  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(100), MAKEINTRESOURCEW(14)) != nullptr);  // RT_GROUP_ICON
+  CHECK(::FindResourceW(module, MAKEINTRESOURCEW(100), MAKEINTRESOURCEW(14)) !=
+        nullptr);  // RT_GROUP_ICON
   for (int size : {16, 32, 48, 256}) {
     HANDLE icon = ::LoadImageW(module, MAKEINTRESOURCEW(100), IMAGE_ICON, size, size, 0);
     if (!CHECK_CASE(icon != nullptr, std::to_string(size).c_str())) continue;
