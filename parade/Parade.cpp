@@ -571,9 +571,10 @@ void ParadeContent::KeepPlaces() {
 
 // A move frame every T calls that go ahead; in between, T − 1 idle frames,
 // each presented no sooner than kMinPresentGapMs after the frame before it.
-// A call that comes sooner is held: it takes nothing back but its count (and,
-// on an idle turn, the frame tick it read). The tick is read in the same
-// places whatever the decision, as a simulated clock counts the readings.
+// A call that comes sooner is held: its count is taken back, and it changes
+// nothing else but, on an idle turn, the frame tick it read. An idle turn
+// reads the tick once; a move frame reads it in the background clock and
+// then for the frame, and at the top speed once before that for its gate.
 ParadeContent::Pace ParadeContent::PaceFrame() {
   SceneState& s = scene_;
   ++s.MoveCounter;
