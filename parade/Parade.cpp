@@ -531,14 +531,16 @@ std::int32_t ParadeContent::MoveThreshold() const {
   return (kSpeedSteps - settings_.Speed) * kFramesPerSpeedStep;
 }
 
+std::int32_t ParadeContent::PresentGapMs(bool move) const {
+  if (!move) return kMinPresentGapMs;
+  return MoveThreshold() <= 0 ? kTopSpeedGapMs : 0;
+}
+
 std::uint32_t ParadeContent::MsUntilNextFrame(std::uint32_t now) const {
   const SceneState& s = scene_;
-  const std::int32_t threshold = MoveThreshold();
-  const bool move = s.MoveCounter + 1 >= threshold;
-  // A move frame goes ahead at once, except at the top speed; an idle frame
-  // waits for the gap after the last present. Both gaps read the tick
-  // difference unsigned, as the gates in RenderFrame do.
-  const std::int32_t gap = !move ? kMinPresentGapMs : threshold <= 0 ? kTopSpeedGapMs : 0;
+  // The next call would be a move frame when it brings the counter to the
+  // threshold. Both gaps read the tick difference unsigned, as PaceFrame does.
+  const std::int32_t gap = PresentGapMs(s.MoveCounter + 1 >= MoveThreshold());
   const std::uint32_t since = now - s.LastPresentTick;
   return since < std::uint32_t(gap) ? std::uint32_t(gap) - since : 0;
 }
@@ -556,70 +558,86 @@ void ParadeContent::AddMovedAreas() {
   }
 }
 
+void ParadeContent::KeepPlaces() {
+  const int active = ActiveWalkers();
+  for (int i = 0; i < active; ++i) {
+    Walker& w = scene_.walkers[std::size_t(i)];
+    w.prevX = w.x;
+    w.prevY = w.y;
+    w.prevAction = w.action;
+    w.prevStep = w.step;
+  }
+}
+
+// A move frame every T calls that go ahead; in between, T − 1 idle frames,
+// each presented no sooner than kMinPresentGapMs after the frame before it.
+// A call that comes sooner is held: its count is taken back, and it changes
+// nothing else but, on an idle turn, the frame tick it read. An idle turn
+// reads the tick once; a move frame reads it in the background clock and
+// then for the frame, and at the top speed once before that for its gate.
+ParadeContent::Pace ParadeContent::PaceFrame() {
+  SceneState& s = scene_;
+  ++s.MoveCounter;
+  if (s.MoveCounter < MoveThreshold()) {
+    s.FrameTick = env_.services.TickCount();
+    if (shell::BeforeGap(s.FrameTick, s.LastPresentTick, PresentGapMs(false),
+                         shell::TickDifference::Unsigned)) {
+      --s.MoveCounter;
+      return Pace::Hold;
+    }
+    KeepPlaces();
+    return Pace::Idle;
+  }
+  // Move frames go ahead at once, but for the top speed's, which wait their
+  // own gap so that the pace does not depend on the machine.
+  if (const std::int32_t gap = PresentGapMs(true);
+      gap > 0 && shell::BeforeGap(env_.services.TickCount(), s.LastPresentTick, gap,
+                                  shell::TickDifference::Unsigned)) {
+    --s.MoveCounter;
+    return Pace::Hold;
+  }
+  s.MoveCounter = 0;
+  StepWalkers();
+  AdvanceBackgroundClock();
+  s.FrameTick = env_.services.TickCount();
+  return Pace::Move;
+}
+
+// An idle frame would compose again exactly what the frame before it left:
+// the same sprites at the same places over the same background, and so the
+// same pixels. It is presented without being drawn, and changes nothing on
+// screen. Only the first frame, which has nothing before it, is drawn.
+void ParadeContent::ComposeFrame(Pace pace) {
+  SceneState& s = scene_;
+  changed_.Clear();
+  const bool switchDue = s.BackgroundPhase >= BackgroundPhase::SwitchDue;
+  if (pace == Pace::Idle && !wholeFrame_ && !switchDue) return;
+  if (switchDue) {
+    SwitchBackground();
+    wholeFrame_ = true;
+  } else {
+    RestoreUnderSprites();
+  }
+  PaintShadows();
+  SaveUnderSprites();
+  DrawSprites();
+  if (wholeFrame_) {
+    changed_.AddWhole();
+    wholeFrame_ = false;
+  } else {
+    AddMovedAreas();
+  }
+}
+
 void ParadeContent::RenderFrame() {
   SceneState& s = scene_;
-
-  // Pacing: a move frame every T frames, idle frames presented at least
-  // kMinPresentGapMs apart in between.
-  ++s.MoveCounter;
-  const std::int32_t threshold = MoveThreshold();
-  if (s.MoveCounter >= threshold && threshold <= 0 &&
-      shell::BeforeGap(env_.services.TickCount(), s.LastPresentTick, kTopSpeedGapMs,
-                       shell::TickDifference::Unsigned)) {
-    // The top speed's move frame is held until its gap has passed.
-    --s.MoveCounter;
-    s.lastMoved = false;
+  const Pace pace = PaceFrame();
+  s.lastMoved = pace == Pace::Move;
+  if (pace == Pace::Hold) {
     s.lastPresented = false;
     return;
   }
-  if (s.MoveCounter >= threshold) {
-    s.MoveCounter = 0;
-    StepWalkers();
-    AdvanceBackgroundClock();
-    s.FrameTick = env_.services.TickCount();
-    s.lastMoved = true;
-  } else {
-    s.FrameTick = env_.services.TickCount();
-    s.lastMoved = false;
-    if (shell::BeforeGap(s.FrameTick, s.LastPresentTick, kMinPresentGapMs,
-                         shell::TickDifference::Unsigned)) {
-      --s.MoveCounter;
-      s.lastPresented = false;
-      return;
-    }
-    const int active = ActiveWalkers();
-    for (int i = 0; i < active; ++i) {
-      Walker& w = s.walkers[std::size_t(i)];
-      w.prevX = w.x;
-      w.prevY = w.y;
-      w.prevAction = w.action;
-      w.prevStep = w.step;
-    }
-  }
-
-  // An idle frame would compose again exactly what the frame before it left:
-  // the same sprites at the same places over the same background, and so the
-  // same pixels. It is presented without being drawn, and changes nothing on
-  // screen. Only the first frame, which has nothing before it, is drawn.
-  changed_.Clear();
-  const bool same = !s.lastMoved && !wholeFrame_ && s.BackgroundPhase < BackgroundPhase::SwitchDue;
-  if (!same) {
-    if (s.BackgroundPhase < BackgroundPhase::SwitchDue) {
-      RestoreUnderSprites();
-    } else {
-      SwitchBackground();
-      wholeFrame_ = true;
-    }
-    PaintShadows();
-    SaveUnderSprites();
-    DrawSprites();
-    if (wholeFrame_) {
-      changed_.AddWhole();
-      wholeFrame_ = false;
-    } else {
-      AddMovedAreas();
-    }
-  }
+  ComposeFrame(pace);
   env_.services.Present(s.BackBuffer, changed_);
   s.LastPresentTick = s.FrameTick;
   s.lastPresented = true;

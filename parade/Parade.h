@@ -65,6 +65,13 @@ class ParadeContent final : public shell::Content {
     int image = 0;
   };
 
+  // What the pacing step decided for one call of RenderFrame.
+  enum class Pace : std::uint8_t {
+    Hold,  // too soon after the last present: nothing is drawn or presented
+    Idle,  // the walkers stay where they are and the frame is presented again
+    Move,  // the walkers have taken a step and the background clock has advanced
+  };
+
   gfx::ColorRef RandomFillColor();
   // RandomFillColor when SolidMode is set, else the setting Color.
   gfx::ColorRef ChooseFillColor();
@@ -87,8 +94,20 @@ class ParadeContent final : public shell::Content {
   // Adds what a move frame changed: for each walker the rectangle holding
   // what it put back, its shadow and what it drew.
   void AddMovedAreas();
+  // The pacing step of RenderFrame: counts the call, reads the tick and
+  // decides; on a move frame it steps the walkers and the background clock,
+  // on an idle one it keeps their places (KeepPlaces). Draws nothing.
+  Pace PaceFrame();
+  // prev fields := the current ones, for every active walker.
+  void KeepPlaces();
+  // The drawing of a frame that goes ahead, into BackBuffer, with what it
+  // changes in changed_: restore or switch, shadows, save, sprites.
+  void ComposeFrame(Pace pace);
   // The pacing threshold T: a move frame every T calls that go ahead.
   std::int32_t MoveThreshold() const;
+  // How long after the last present a move frame (move) or an idle frame
+  // may go ahead, in milliseconds.
+  std::int32_t PresentGapMs(bool move) const;
   // Sprite rectangle of an action at a step for a cell at (px, py).
   gfx::Rect SpriteRect(int action, int step, int px, int py) const;
   const BoundSlot& SlotFor(int action) const;

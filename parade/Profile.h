@@ -9,14 +9,19 @@
 // down.
 //
 // A profile is one constexpr record in its own file under parade/profiles/,
-// with its tables as static constexpr arrays beside it, one record per line:
+// with its tables as constexpr arrays beside it in an unnamed namespace, one
+// record per line:
 //
-//   static constexpr std::array<SheetSlot, 2> kSheets{{
+//   constexpr std::array<SheetSlot, 6> kSheets{{
 //       {.file = "ImageList1", .boxWidth = 64, .boxHeight = 64, ...},
 //       ...
 //   }};
-//   constexpr CharacterProfile kProfile{.number = 1, .sheets = kSheets, ...};
-//   static_assert(FirstViolation(kProfile).empty());   // parade/profiles/ProfileCheck.h
+//   constexpr CharacterProfile kTorvane =
+//       Identified(identity::Torvane, {.sheets = kSheets, .actionSheet = kActionSheet, ...});
+//   static_assert(FirstViolation(kTorvane).empty());   // parade/profiles/ProfileCheck.h
+//
+// Identified (parade/profiles/Profiles.h) fills in the number, names, title
+// and folder from the character list; the file gives the tables only.
 #pragma once
 
 #include <array>

@@ -3,17 +3,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/AsciiCase.h"
+
 namespace platform {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
-  return out;
-}
 
 class MemoryKey final : public RegistryKey {
  public:
@@ -21,14 +15,14 @@ class MemoryKey final : public RegistryKey {
       : values_(std::move(values)), writes_(writes) {}
 
   std::optional<std::int32_t> ReadInteger(std::string_view name) override {
-    const auto it = values_->find(Lower(name));
+    const auto it = values_->find(FoldCase(name));
     if (it == values_->end()) return std::nullopt;
     if (const auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
     return std::nullopt;
   }
 
   std::optional<std::string> ReadString(std::string_view name) override {
-    const auto it = values_->find(Lower(name));
+    const auto it = values_->find(FoldCase(name));
     if (it == values_->end()) return std::nullopt;
     if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
     return std::nullopt;
@@ -36,13 +30,13 @@ class MemoryKey final : public RegistryKey {
 
   bool WriteInteger(std::string_view name, std::int32_t value) override {
     ++writes_;
-    (*values_)[Lower(name)] = value;
+    (*values_)[FoldCase(name)] = value;
     return true;
   }
 
   bool WriteString(std::string_view name, std::string_view value) override {
     ++writes_;
-    (*values_)[Lower(name)] = std::string(value);
+    (*values_)[FoldCase(name)] = std::string(value);
     return true;
   }
 
@@ -58,7 +52,7 @@ std::unique_ptr<RegistryKey> MemoryRegistry::OpenKey(std::string_view path, bool
     lastError_ = "the store cannot be opened";
     return nullptr;
   }
-  const std::string key = Lower(path);
+  const std::string key = FoldCase(path);
   auto it = keys_.find(key);
   if (it == keys_.end()) {
     if (!create) {
@@ -76,17 +70,17 @@ bool MemoryRegistry::CreateKey(std::string_view path) {
     lastError_ = "the store cannot be opened";
     return false;
   }
-  keys_.try_emplace(Lower(path), std::make_shared<Values>());
+  keys_.try_emplace(FoldCase(path), std::make_shared<Values>());
   lastError_.clear();
   return true;
 }
 
 MemoryRegistry::Values& MemoryRegistry::Key(std::string_view path) {
-  auto& slot = keys_[Lower(path)];
+  auto& slot = keys_[FoldCase(path)];
   if (!slot) slot = std::make_shared<Values>();
   return *slot;
 }
 
-bool MemoryRegistry::HasKey(std::string_view path) const { return keys_.contains(Lower(path)); }
+bool MemoryRegistry::HasKey(std::string_view path) const { return keys_.contains(FoldCase(path)); }
 
 }  // namespace platform

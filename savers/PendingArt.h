@@ -1,7 +1,9 @@
 // A saver's built-in pictures, decoded on a worker thread while the program
 // starts its window, so that decoding does not delay the first frame.
 //
-//   PendingArt<slideshow::SlideArt> art([files] { return slideshow::LoadSlideArt(files); });
+//   PendingArt<slideshow::SlideArt> art("slideshow", [files](std::string& error) {
+//     return slideshow::LoadSlideArt(files, &error);
+//   });
 //   ...
 //   const slideshow::SlideArt& ready = art.Get();   // waits for the decoding once
 //

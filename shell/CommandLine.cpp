@@ -1,16 +1,17 @@
 #include "shell/CommandLine.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <limits>
+
+#include "platform/AsciiCase.h"
 
 namespace shell {
 
 SaverMode SelectMode(std::span<const std::string> args) {
   char sw = 0;
   if (!args.empty() && args[0].size() >= 2) {
-    sw = static_cast<char>(std::tolower(static_cast<unsigned char>(args[0][1])));
+    sw = platform::LowerAscii(args[0][1]);
   }
   if (sw == 's') return SaverMode::Show;
   if (sw == 'c' || args.empty()) return SaverMode::Configure;
@@ -65,17 +66,6 @@ std::uint32_t HandleOrThrow(std::string_view text) {
 }
 
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 enum class Option { Root, WindowId, Help, Version, Setting, FillMode, Scale };
 
@@ -148,7 +138,7 @@ std::uint32_t WindowValue(std::string_view what, std::string_view text) {
 
 std::optional<std::int32_t> SettingOverrides::Find(std::string_view name) const {
   for (auto it = values.rbegin(); it != values.rend(); ++it) {
-    if (SameIgnoringCase(it->first, name)) return it->second;
+    if (platform::EqualIgnoringCase(it->first, name)) return it->second;
   }
   return std::nullopt;
 }

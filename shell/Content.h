@@ -53,9 +53,11 @@ class ContentServices {
   virtual void MessageBox(const char* text, const char* caption) = 0;
 };
 
-// The module-level running flag of the saver window: 0 at load, set by the
-// content's BuildScene, cleared by FormClose; the full-screen loop runs while
-// it is non-zero.
+// The running flag of one saver window: a member of its ViewForm (not a
+// global), handed to the content through ContentEnv. 0 until the content's
+// BuildScene sets it, cleared by FormClose; the full-screen loop runs while
+// it is non-zero. The contents of every screen of one window (MultiScreen)
+// share it, and the capture tool keeps one of its own.
 struct RunningFlag {
   std::int16_t value = 0;
 };

@@ -24,6 +24,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/AsciiCase.h"
+
 namespace shell {
 
 // A closed range of stored values.
@@ -109,17 +111,6 @@ constexpr std::array<std::string_view, N> ValueNames(const std::array<Setting<Re
   return names;
 }
 
-namespace detail {
-constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-constexpr bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
-}  // namespace detail
-
 // The first broken rule of a table, "" when it keeps them all: every field of
 // the record is filled by exactly one value (the record holds nothing but
 // 32-bit values), names are non-empty and distinct in any case (the store
@@ -134,7 +125,7 @@ constexpr std::string_view FirstViolation(const SettingsTable<Record>& table) {
     if (s.name.empty()) return "a value without a name";
     for (std::size_t j = 0; j < i; ++j) {
       if (values[j].field == s.field) return "two values fill one field";
-      if (detail::EqualNoCase(values[j].name, s.name)) return "two values with one name";
+      if (platform::EqualIgnoringCase(values[j].name, s.name)) return "two values with one name";
     }
     if (s.limits.min > s.limits.max || s.dialog.min > s.dialog.max) return "an empty range";
     if (!s.dialog.Within(s.limits)) return "the dialog writes a value the engine changes";

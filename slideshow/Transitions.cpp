@@ -51,7 +51,7 @@ class StepCanvas {
 
 using StepDraw = void (*)(StepCanvas&, int s);
 
-// ---- Steps with more than one copy ------------------------------------------
+// ---- Show steps ---------------------------------------------------------------
 
 // Four vertical strips, each opening to the right (0) or to the left (1).
 void StripsRight(StepCanvas& c, int s) {
@@ -70,6 +70,20 @@ void BandsDown(StepCanvas& c, int s) {
 void BandsUp(StepCanvas& c, int s) {
   for (int o = 0; o < H; o += kBandHeight) c.InPlace(0, H - o - s, W, H - o);
 }
+
+// A box growing from a corner (4 to 7): 4 px across and 3 px down per step,
+// the slide's 4 : 3.
+void BoxFromTopLeft(StepCanvas& c, int s) { c.InPlace(0, 0, 4 * s, 3 * s); }
+void BoxFromTopRight(StepCanvas& c, int s) { c.InPlace(W - 4 * s, 0, W, 3 * s); }
+void BoxFromBottomRight(StepCanvas& c, int s) { c.InPlace(W - 4 * s, H - 3 * s, W, H); }
+void BoxFromBottomLeft(StepCanvas& c, int s) { c.InPlace(0, H - 3 * s, 4 * s, H); }
+
+// Wipes (8 to 11): one edge of the uncovered part moves 4 px across or 3 px
+// down per step.
+void WipeFromLeft(StepCanvas& c, int s) { c.InPlace(0, 0, 4 * s, H); }
+void WipeFromRight(StepCanvas& c, int s) { c.InPlace(W - 4 * s, 0, W, H); }
+void WipeFromTop(StepCanvas& c, int s) { c.InPlace(0, 0, W, 3 * s); }
+void WipeFromBottom(StepCanvas& c, int s) { c.InPlace(0, H - 3 * s, W, H); }
 
 // Cells opening sideways: to the right in even cell rows, to the left in odd
 // ones; column by column, the even rows first.
@@ -93,6 +107,47 @@ void CellsDown(StepCanvas& c, int s) {
   }
 }
 
+// A box growing from the centre (14): 2 px and 1.5 px on each side per step.
+void BoxFromCentre(StepCanvas& c, int s) {
+  c.InPlace(W / 2 - 2 * s, H / 2 - 3 * s / 2, W / 2 + 2 * s, H / 2 + 3 * s / 2);
+}
+
+// The slide moving in from an edge (15 to 18): the part of it that has come
+// in, at that edge of the slide's area.
+void SlideInFromLeft(StepCanvas& c, int s) { c.Moved(W - 4 * s, 0, W, H, 0, 0); }
+void SlideInFromRight(StepCanvas& c, int s) { c.Moved(0, 0, 4 * s, H, W - 4 * s, 0); }
+void SlideInFromTop(StepCanvas& c, int s) { c.Moved(0, H - 3 * s, W, H, 0, 0); }
+void SlideInFromBottom(StepCanvas& c, int s) { c.Moved(0, 0, W, 3 * s, 0, H - 3 * s); }
+
+// The whole slide zoomed up from the centre (19), in the box of kind 14.
+void ZoomFromCentre(StepCanvas& c, int s) {
+  c.Zoom(W / 2 - 2 * s, H / 2 - 3 * s / 2, W / 2 + 2 * s, H / 2 + 3 * s / 2);
+}
+
+// ---- Shrinking hide steps -------------------------------------------------------
+// What is left of the shown slide after the black fill: the shows of the same
+// kinds run backwards.
+
+// Half the height left at step s of the centred kinds, (480 − 3s) / 2.
+int HalfHeightLeft(int s) { return (H - 3 * s) / 2; }
+
+void BoxToTopLeft(StepCanvas& c, int s) { c.InPlace(0, 0, W - 4 * s, H - 3 * s); }
+void BoxToTopRight(StepCanvas& c, int s) { c.InPlace(4 * s, 0, W, H - 3 * s); }
+void BoxToBottomRight(StepCanvas& c, int s) { c.InPlace(4 * s, 3 * s, W, H); }
+void BoxToBottomLeft(StepCanvas& c, int s) { c.InPlace(0, 3 * s, W - 4 * s, H); }
+void BoxToCentre(StepCanvas& c, int s) {
+  const int h = HalfHeightLeft(s);
+  c.InPlace(2 * s, H / 2 - h, W - 2 * s, H / 2 + h);
+}
+void SlideOutToLeft(StepCanvas& c, int s) { c.Moved(4 * s, 0, W, H, 0, 0); }
+void SlideOutToRight(StepCanvas& c, int s) { c.Moved(0, 0, W - 4 * s, H, 4 * s, 0); }
+void SlideOutToTop(StepCanvas& c, int s) { c.Moved(0, 3 * s, W, H, 0, 0); }
+void SlideOutToBottom(StepCanvas& c, int s) { c.Moved(0, 0, W, H - 3 * s, 0, 3 * s); }
+void ZoomToCentre(StepCanvas& c, int s) {
+  const int h = HalfHeightLeft(s);
+  c.Zoom(2 * s, H / 2 - h, W - 2 * s, H / 2 + h);
+}
+
 // ---- The table ----------------------------------------------------------------
 
 // How a kind hides: the band kinds cover the slide with BlankSlide by the
@@ -107,30 +162,28 @@ struct TransitionKind {
   StepDraw shrink;  // after the fill, step s of a shrinking hide; null for the band kinds
 };
 
-// Boxes and zooms grow by 4 px across and 3 px down per step (the slide's
-// 4 : 3); the centred ones by half of that on each side.
 // clang-format off
 constexpr std::array<TransitionKind, kTransitionKinds> kKinds{{
-    {.kind = 0, .hide = Hide::Band, .show = StripsRight, .shrink = nullptr},
-    {.kind = 1, .hide = Hide::Band, .show = StripsLeft, .shrink = nullptr},
-    {.kind = 2, .hide = Hide::Band, .show = BandsDown, .shrink = nullptr},
-    {.kind = 3, .hide = Hide::Band, .show = BandsUp, .shrink = nullptr},
-    {.kind = 4, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.InPlace(0, 0, 4 * s, 3 * s); }, .shrink = [](StepCanvas& c, int s) { c.InPlace(0, 0, W - 4 * s, H - 3 * s); }},
-    {.kind = 5, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.InPlace(W - 4 * s, 0, W, 3 * s); }, .shrink = [](StepCanvas& c, int s) { c.InPlace(4 * s, 0, W, H - 3 * s); }},
-    {.kind = 6, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.InPlace(W - 4 * s, H - 3 * s, W, H); }, .shrink = [](StepCanvas& c, int s) { c.InPlace(4 * s, 3 * s, W, H); }},
-    {.kind = 7, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.InPlace(0, H - 3 * s, 4 * s, H); }, .shrink = [](StepCanvas& c, int s) { c.InPlace(0, 3 * s, W - 4 * s, H); }},
-    {.kind = 8, .hide = Hide::Band, .show = [](StepCanvas& c, int s) { c.InPlace(0, 0, 4 * s, H); }, .shrink = nullptr},
-    {.kind = 9, .hide = Hide::Band, .show = [](StepCanvas& c, int s) { c.InPlace(W - 4 * s, 0, W, H); }, .shrink = nullptr},
-    {.kind = 10, .hide = Hide::Band, .show = [](StepCanvas& c, int s) { c.InPlace(0, 0, W, 3 * s); }, .shrink = nullptr},
-    {.kind = 11, .hide = Hide::Band, .show = [](StepCanvas& c, int s) { c.InPlace(0, H - 3 * s, W, H); }, .shrink = nullptr},
-    {.kind = 12, .hide = Hide::Band, .show = CellsAcross, .shrink = nullptr},
-    {.kind = 13, .hide = Hide::Band, .show = CellsDown, .shrink = nullptr},
-    {.kind = 14, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.InPlace(W / 2 - 2 * s, H / 2 - 3 * s / 2, W / 2 + 2 * s, H / 2 + 3 * s / 2); }, .shrink = [](StepCanvas& c, int s) { const int h = (H - 3 * s) / 2; c.InPlace(2 * s, H / 2 - h, W - 2 * s, H / 2 + h); }},
-    {.kind = 15, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.Moved(W - 4 * s, 0, W, H, 0, 0); }, .shrink = [](StepCanvas& c, int s) { c.Moved(4 * s, 0, W, H, 0, 0); }},
-    {.kind = 16, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.Moved(0, 0, 4 * s, H, W - 4 * s, 0); }, .shrink = [](StepCanvas& c, int s) { c.Moved(0, 0, W - 4 * s, H, 4 * s, 0); }},
-    {.kind = 17, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.Moved(0, H - 3 * s, W, H, 0, 0); }, .shrink = [](StepCanvas& c, int s) { c.Moved(0, 3 * s, W, H, 0, 0); }},
-    {.kind = 18, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.Moved(0, 0, W, 3 * s, 0, H - 3 * s); }, .shrink = [](StepCanvas& c, int s) { c.Moved(0, 0, W, H - 3 * s, 0, 3 * s); }},
-    {.kind = 19, .hide = Hide::Shrink, .show = [](StepCanvas& c, int s) { c.Zoom(W / 2 - 2 * s, H / 2 - 3 * s / 2, W / 2 + 2 * s, H / 2 + 3 * s / 2); }, .shrink = [](StepCanvas& c, int s) { const int h = (H - 3 * s) / 2; c.Zoom(2 * s, H / 2 - h, W - 2 * s, H / 2 + h); }},
+    {.kind = 0,  .hide = Hide::Band,   .show = StripsRight,        .shrink = nullptr},
+    {.kind = 1,  .hide = Hide::Band,   .show = StripsLeft,         .shrink = nullptr},
+    {.kind = 2,  .hide = Hide::Band,   .show = BandsDown,          .shrink = nullptr},
+    {.kind = 3,  .hide = Hide::Band,   .show = BandsUp,            .shrink = nullptr},
+    {.kind = 4,  .hide = Hide::Shrink, .show = BoxFromTopLeft,     .shrink = BoxToTopLeft},
+    {.kind = 5,  .hide = Hide::Shrink, .show = BoxFromTopRight,    .shrink = BoxToTopRight},
+    {.kind = 6,  .hide = Hide::Shrink, .show = BoxFromBottomRight, .shrink = BoxToBottomRight},
+    {.kind = 7,  .hide = Hide::Shrink, .show = BoxFromBottomLeft,  .shrink = BoxToBottomLeft},
+    {.kind = 8,  .hide = Hide::Band,   .show = WipeFromLeft,       .shrink = nullptr},
+    {.kind = 9,  .hide = Hide::Band,   .show = WipeFromRight,      .shrink = nullptr},
+    {.kind = 10, .hide = Hide::Band,   .show = WipeFromTop,        .shrink = nullptr},
+    {.kind = 11, .hide = Hide::Band,   .show = WipeFromBottom,     .shrink = nullptr},
+    {.kind = 12, .hide = Hide::Band,   .show = CellsAcross,        .shrink = nullptr},
+    {.kind = 13, .hide = Hide::Band,   .show = CellsDown,          .shrink = nullptr},
+    {.kind = 14, .hide = Hide::Shrink, .show = BoxFromCentre,      .shrink = BoxToCentre},
+    {.kind = 15, .hide = Hide::Shrink, .show = SlideInFromLeft,    .shrink = SlideOutToLeft},
+    {.kind = 16, .hide = Hide::Shrink, .show = SlideInFromRight,   .shrink = SlideOutToRight},
+    {.kind = 17, .hide = Hide::Shrink, .show = SlideInFromTop,     .shrink = SlideOutToTop},
+    {.kind = 18, .hide = Hide::Shrink, .show = SlideInFromBottom,  .shrink = SlideOutToBottom},
+    {.kind = 19, .hide = Hide::Shrink, .show = ZoomFromCentre,     .shrink = ZoomToCentre},
 }};
 // clang-format on
 

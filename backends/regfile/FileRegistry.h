@@ -11,26 +11,21 @@
 // reads many values reads the file once, and still sees every later change by
 // another program or an editor. A file changed in the last moments before it
 // was read is read again each time, as a change in the same clock tick would
-// not move its times. Every write is a transaction: under an exclusive
-// flock() on "<store>.lock" beside the store, it re-reads the file, applies
-// the one change, writes a temporary file in the same directory, fsyncs it,
-// renames it over the store and fsyncs the directory. Concurrent writers
-// therefore never lose each other's values, and a failed write leaves the old
-// file as it was. A write that would not change the file does not rewrite it.
-// Lines the store does not understand are kept as they are.
+// not move its times. Every write is one rewrite of the file (SafeFile.h):
+// under an exclusive lock beside the store, it re-reads the file, applies
+// the one change and renames a fully written temporary file over the store.
+// Concurrent writers therefore never lose each other's values, and a failed
+// write leaves the old file as it was. A write that would not change the file
+// does not rewrite it. Lines the store does not understand are kept as they
+// are.
 //
-// Files: the store's folder is created on the first write, 0700 (with any
-// missing parents); a new store and the lock file are 0600; a store that
-// exists keeps its mode and owner. A write refuses, and changes nothing,
-// when the lock file is a symbolic link or not a regular file, when the
-// store's mode has no write bit for this user (an editor's "read-only";
-// rename would ignore the mode), and when the store is a symbolic link to
-// nothing or to something other than a regular file of the link's own
-// owner. A link to one's own file (say, from a dotfiles folder) stays a
-// link: the file it points at is replaced. Temporary files of writers that
-// died are removed by the next write. A store of more than 1 MiB is not a
-// settings store: it is neither read (its keys cannot be opened) nor
-// written.
+// Files: the store's folder is created on the first write, 0700; a new store
+// and the lock file are 0600; a store that exists keeps its mode and owner.
+// A write refuses, and changes nothing, when the store is read-only for this
+// user, when the lock file or the store is a symbolic link it must not follow
+// (SafeFile.h says which), and a link to one's own file stays a link. A store
+// of more than 1 MiB is not a settings store: it is neither read (its keys
+// cannot be opened) nor written.
 //
 // LastError() holds the text of the last failure: a file that cannot be read
 // or written (with the system's error text), a key that does not exist, or a

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/AsciiCase.h"
+
 namespace platform::regfile {
 namespace {
 
@@ -10,22 +12,6 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kDwordPrefix = "dword:";
 constexpr std::size_t kMaxDwordDigits = 8;
-
-char FoldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Fold(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = FoldChar(c);
-  return out;
-}
-
-bool IEquals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
-  }
-  return true;
-}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -41,7 +27,7 @@ bool IsHexDigit(char c) {
 
 unsigned HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-  return static_cast<unsigned>(FoldChar(c) - 'a' + 10);
+  return static_cast<unsigned>(platform::LowerAscii(c) - 'a' + 10);
 }
 
 // Key path components joined by single backslashes, empty ones dropped.
@@ -57,7 +43,7 @@ std::string CanonicalKey(std::string_view path, bool fold) {
     }
     start = end + 1;
   }
-  return fold ? Fold(out) : out;
+  return fold ? platform::FoldCase(out) : out;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t cp) {
@@ -156,7 +142,7 @@ std::optional<RegValue> ParseData(std::string_view data, bool& continues) {
     return RegValue{.type = ValueType::String, .dword = 0, .text = std::move(*text)};
   }
   if (data.size() >= kDwordPrefix.size() &&
-      IEquals(data.substr(0, kDwordPrefix.size()), kDwordPrefix)) {
+      platform::EqualIgnoringCase(data.substr(0, kDwordPrefix.size()), kDwordPrefix)) {
     std::string_view digits = Trim(data.substr(kDwordPrefix.size()));
     if (digits.empty() || digits.size() > kMaxDwordDigits) return std::nullopt;
     std::uint32_t v = 0;
@@ -173,7 +159,7 @@ std::optional<RegValue> ParseData(std::string_view data, bool& continues) {
   };
   std::size_t colon = data.find(':');
   if (colon == std::string_view::npos || colon == 0) return std::nullopt;
-  char first = FoldChar(data.front());
+  char first = platform::LowerAscii(data.front());
   if (first < 'a' || first > 'z') return std::nullopt;
   for (std::size_t i = 0; i < colon; ++i) {
     if (!isTypeChar(data[i])) return std::nullopt;
@@ -217,7 +203,7 @@ std::optional<std::pair<bool, std::string>> ParseSectionLine(std::string_view te
   std::string_view inside = s.substr(1, s.size() - 2);
   std::size_t slash = inside.find('\\');
   std::string_view root = inside.substr(0, slash);
-  if (!IEquals(root, kRootName)) return std::pair{false, std::string()};
+  if (!platform::EqualIgnoringCase(root, kRootName)) return std::pair{false, std::string()};
   std::string_view rest =
       slash == std::string_view::npos ? std::string_view() : inside.substr(slash + 1);
   return std::pair{true, CanonicalKey(rest, true)};
@@ -335,7 +321,7 @@ void RegDocument::Index() {
     Entry entry;
     entry.first = i;
     entry.nameToken = std::move(value->nameToken);
-    entry.folded = Fold(value->name);
+    entry.folded = platform::FoldCase(value->name);
     entry.value = std::move(value->value);
     bool continues = value->continues;
     ++i;
@@ -361,7 +347,7 @@ bool RegDocument::HasKey(std::string_view keyPath) const {
 
 std::optional<RegValue> RegDocument::Find(std::string_view keyPath, std::string_view name) const {
   std::string key = CanonicalKey(keyPath, true);
-  std::string folded = Fold(name);
+  std::string folded = platform::FoldCase(name);
   const Entry* found = nullptr;
   for (const Section& s : sections_) {
     if (!s.ours || s.folded != key) continue;
@@ -381,7 +367,7 @@ bool RegDocument::AddKey(std::string_view keyPath) {
 
 void RegDocument::Set(std::string_view keyPath, std::string_view name, const RegValue& value) {
   std::string key = CanonicalKey(keyPath, true);
-  std::string folded = Fold(name);
+  std::string folded = platform::FoldCase(name);
   const Section* lastSection = nullptr;
   const Entry* found = nullptr;
   for (const Section& s : sections_) {

@@ -11,6 +11,7 @@
 #include "parade/ParadeArt.h"
 #include "parade/Settings.h"
 #include "parade/profiles/Profiles.h"
+#include "platform/AsciiCase.h"
 #include "shell/SettingsTable.h"
 #include "slideshow/Settings.h"
 #include "tools/capture/SlideShowSession.h"
@@ -19,12 +20,6 @@
 namespace capture {
 
 namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // A character saver: the parade engine over one profile and its pictures.
 class CharacterSession final : public Session {
@@ -145,7 +140,7 @@ std::span<const Deliverable> Deliverables() { return AllDeliverables(); }
 
 const Deliverable* FindDeliverable(std::string_view name) {
   for (const Deliverable& d : AllDeliverables()) {
-    if (EqualNoCase(d.name, name)) return &d;
+    if (platform::EqualIgnoringCase(d.name, name)) return &d;
   }
   return nullptr;
 }
@@ -157,7 +152,7 @@ std::span<const std::string_view> SettingNames(Kind kind) {
 
 std::optional<std::string_view> CanonicalSettingName(Kind kind, std::string_view name) {
   for (std::string_view known : SettingNames(kind)) {
-    if (EqualNoCase(known, name)) return known;
+    if (platform::EqualIgnoringCase(known, name)) return known;
   }
   return std::nullopt;
 }
