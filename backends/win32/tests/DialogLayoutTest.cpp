@@ -246,6 +246,11 @@ bool GiveWineTheDialogFace() {
   return true;
 }
 
+int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
 // Runs this program again with `argument`; its exit code.
 DWORD RunAgain(const wchar_t* argument) {
   wchar_t self[MAX_PATH] = {};
@@ -277,13 +282,7 @@ int main(int argc, char** argv) {
     wcsncpy(want.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE - 1);
     bool found = false;
     HDC screen = ::GetDC(nullptr);
-    ::EnumFontFamiliesExW(
-        screen, &want,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM f) -> int {
-          *reinterpret_cast<bool*>(f) = true;
-          return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
+    ::EnumFontFamiliesExW(screen, &want, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
     ::ReleaseDC(nullptr, screen);
     CHECK(found);
   }
