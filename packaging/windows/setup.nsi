@@ -85,6 +85,10 @@ BrandingText "${PRODUCT} ${SAVER_VERSION} (${SAVER_ARCH})"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+; The first page is a read-me, not an agreement.
+!define MUI_PAGE_HEADER_TEXT "$(SAVER_README_TITLE)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(SAVER_README_SUBTITLE)"
+!define MUI_LICENSEPAGE_TEXT_TOP "$(SAVER_README_TOP)"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$(SAVER_README_BOTTOM)"
 !insertmacro MUI_PAGE_LICENSE "$(SAVER_README)"
@@ -101,6 +105,12 @@ Page custom CurrentSaverPage CurrentSaverLeave
 
 LicenseLangString SAVER_README ${LANG_ENGLISH} "${TEXTS}/setup-readme-en.txt"
 LicenseLangString SAVER_README ${LANG_JAPANESE} "${TEXTS}/setup-readme-ja.txt"
+LangString SAVER_README_TITLE ${LANG_ENGLISH} "Read me"
+LangString SAVER_README_TITLE ${LANG_JAPANESE} "お読みください"
+LangString SAVER_README_SUBTITLE ${LANG_ENGLISH} "About ${PRODUCT} ${SAVER_VERSION} and this setup."
+LangString SAVER_README_SUBTITLE ${LANG_JAPANESE} "${PRODUCT} ${SAVER_VERSION} とこのセットアップについて。"
+LangString SAVER_README_TOP ${LANG_ENGLISH} "Scroll down to read the rest."
+LangString SAVER_README_TOP ${LANG_JAPANESE} "続きはスクロールしてお読みください。"
 LangString SAVER_README_BOTTOM ${LANG_ENGLISH} "Press Next to choose the screen savers."
 LangString SAVER_README_BOTTOM ${LANG_JAPANESE} "[次へ] を押してスクリーンセーバーを選んでください。"
 LangString SAVER_CURRENT_TITLE ${LANG_ENGLISH} "Current screen saver"
