@@ -73,7 +73,7 @@ if [ "$signed" -ne $((2 * (programs + 2))) ]; then
   echo "FAIL: the signing hook ran $signed times for $programs programs"; exit 1
 fi
 "$root/packaging/windows/tests/setup_test.sh" "$root/scripts/wine-run.sh" "$release" \
-  "$build_root/build-win64" "$build_root/build-win64/bin/screen_probe.exe"
+  "$build_root/build-win64" "$build_root/build-win64/backends/win32/screen_probe.exe"
 
 phase "done"
 ls -l "$build_root/build-win64/bin" "$build_root/build-win32/bin"

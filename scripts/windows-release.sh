@@ -73,6 +73,7 @@ sign() {
 }
 
 stage="$(mktemp -d)"
+makensis_pids=()
 trap 'rm -rf "$stage"' EXIT
 for arch in x64 x86; do
   if [ $arch = x64 ]; then build=$win64 strip=x86_64-w64-mingw32-strip; else
@@ -87,8 +88,11 @@ for arch in x64 x86; do
   if [ -n "${SAVER_SIGN_COMMAND:-}" ]; then
     makensis_args+=(-DSAVER_SIGN="$root/packaging/windows/sign.sh")
   fi
-  makensis "${makensis_args[@]}" "$root/packaging/windows/setup.nsi"
+  # The two setups are compressed side by side.
+  makensis "${makensis_args[@]}" "$root/packaging/windows/setup.nsi" &
+  makensis_pids+=($!)
 done
+for pid in "${makensis_pids[@]}"; do wait "$pid"; done
 cp "$win64/packaging/windows/README.txt" "$stage/$base-windows/README.txt"
 rm -f "$out/$base-windows.zip"
 (cd "$stage" && TZ=UTC zip -q -X -r -9 "$out/$base-windows.zip" "$base-windows")

@@ -111,14 +111,16 @@ check "/SCREENSAVER=torvane: Torvane is the user's screen saver" \
   grep -qiF 'C:\windows\system32\torvane.scr' "$work/current"
 
 # ---- The uninstaller, run silently while Torvane runs
-if start; then
-  # The uninstaller copies itself to the temp folder and returns; that copy
-  # does the work.
-  check "Uninstall.exe /S ends with 0" "$WINE_RUN" "$uninstaller" /S
-  for _ in $(seq 300); do
-    [ -e "$product_dir" ] || [ -e "$system32/torvane.scr" ] || break
-    sleep 0.1
-  done
+running=0
+start && running=1
+# The uninstaller copies itself to the temp folder and returns; that copy
+# does the work.
+check "Uninstall.exe /S ends with 0" "$WINE_RUN" "$uninstaller" /S
+for _ in $(seq 300); do
+  [ -e "$product_dir" ] || [ -e "$system32/torvane.scr" ] || break
+  sleep 0.1
+done
+if [ $running = 1 ]; then
   for _ in $(seq 100); do kill -0 "$saver_pid" 2>/dev/null || break; sleep 0.1; done
   check "the uninstaller stopped the running saver" eval '! kill -0 "$saver_pid" 2>/dev/null'
   wait "$saver_pid" 2>/dev/null
