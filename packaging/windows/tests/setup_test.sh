@@ -123,6 +123,7 @@ done
 if [ $running = 1 ]; then
   for _ in $(seq 100); do kill -0 "$saver_pid" 2>/dev/null || break; sleep 0.1; done
   check "the uninstaller stopped the running saver" eval '! kill -0 "$saver_pid" 2>/dev/null'
+  kill "$saver_pid" 2>/dev/null
   wait "$saver_pid" 2>/dev/null
 fi
 remains=()
