@@ -83,7 +83,7 @@ for arch in x64 x86; do
     "$strip" -o "$stage/$base-windows/$arch/$program.scr" "$build/bin/$program.scr"
     sign "$stage/$base-windows/$arch/$program.scr"
   done
-  makensis_args=(-V2 -INPUTCHARSET UTF8 -DSAVER_ARCH=$arch -DSAVER_BUILD="$build"
+  makensis_args=(-V2 -INPUTCHARSET UTF8 "-DSAVER_ARCH=$arch" -DSAVER_BUILD="$build"
     -DSAVER_BIN="$stage/$base-windows/$arch" -DSAVER_OUTFILE="$out/$base-setup-$arch.exe")
   if [ -n "${SAVER_SIGN_COMMAND:-}" ]; then
     makensis_args+=(-DSAVER_SIGN="$root/packaging/windows/sign.sh")

@@ -14,6 +14,7 @@ set -uo pipefail
 WINE_RUN="$1" OUTDIR="$2" BUILD="$3" PROBE="$4"
 SAVER='C:\windows\system32\torvane.scr'
 unset WINEPREFIX   # saver_test_lib.sh makes a fresh prefix in its work folder
+# shellcheck source=../../../backends/win32/tests/saver_test_lib.sh
 source "$(dirname "$0")/../../../backends/win32/tests/saver_test_lib.sh"
 
 nsh="$BUILD/packaging/windows/Savers.nsh"
