@@ -121,6 +121,8 @@ LangString SAVER_CURRENT_CHECK ${LANG_ENGLISH} "Make this my screen saver:"
 LangString SAVER_CURRENT_CHECK ${LANG_JAPANESE} "次のセーバーを自分のスクリーンセーバーにする:"
 LangString SAVER_WRONG_ARCH ${LANG_ENGLISH} "This setup is for 32-bit Windows. On 64-bit Windows, run ${PACKAGE}-${SAVER_VERSION}-setup-x64.exe instead."
 LangString SAVER_WRONG_ARCH ${LANG_JAPANESE} "このセットアップは 32 ビット版 Windows 用です。64 ビット版 Windows では ${PACKAGE}-${SAVER_VERSION}-setup-x64.exe を実行してください。"
+LangString SAVER_NEED_ADMIN ${LANG_ENGLISH} "${PRODUCT} is installed into the Windows system folder for every user, which needs administrator rights. Run this program as an administrator."
+LangString SAVER_NEED_ADMIN ${LANG_JAPANESE} "${PRODUCT} はすべてのユーザー用に Windows のシステム フォルダーへインストールするため、管理者の権限が必要です。管理者として実行してください。"
 LangString SAVER_UNKNOWN ${LANG_ENGLISH} "/SCREENSAVER: no such screen saver in this setup:"
 LangString SAVER_UNKNOWN ${LANG_JAPANESE} "/SCREENSAVER: このセットアップにないスクリーンセーバーです:"
 
@@ -201,6 +203,19 @@ Var CurrentList
 !insertmacro SAVER_STOP_FUNCTION ""
 !insertmacro SAVER_STOP_FUNCTION "un."
 
+; The manifest asks Windows for elevation; an account that cannot have it
+; (no administrator, or a system without UAC run by a plain user) is told so
+; instead of failing half-way.
+!macro SAVER_REQUIRE_ADMIN
+  UserInfo::GetAccountType
+  Pop $0
+  ${If} $0 != "Admin"
+    MessageBox MB_OK|MB_ICONSTOP "$(SAVER_NEED_ADMIN)" /SD IDOK
+    SetErrorLevel 740   ; ERROR_ELEVATION_REQUIRED
+    Quit
+  ${EndIf}
+!macroend
+
 ; ---- Installing
 
 !macro SAVER_CHECK_NAME NAME ENGLISH TITLE
@@ -220,6 +235,7 @@ Function .onInit
     ; off; the view is named all the same.
     SetRegView 64
   !endif
+  !insertmacro SAVER_REQUIRE_ADMIN
   StrCpy $CurrentSaver ""
   ${GetParameters} $R0
   ClearErrors
@@ -314,6 +330,7 @@ Function un.onInit
   !if "${SAVER_ARCH}" == "x64"
     SetRegView 64
   !endif
+  !insertmacro SAVER_REQUIRE_ADMIN
 FunctionEnd
 
 !macro SAVER_UNINSTALL NAME ENGLISH TITLE
