@@ -17,7 +17,8 @@ build_root="${BUILD_ROOT:-$root}"
 jobs="${JOBS:-2}"
 
 "$root/scripts/install-deps.sh" cmake g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
-  wine64 libstb-dev libgtest-dev xvfb xdotool x11-xserver-utils
+  wine64 libstb-dev libgtest-dev xvfb xdotool x11-xserver-utils \
+  nsis zip unzip  # scripts/windows-release.sh: the setup programs and the zip
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
@@ -56,6 +57,23 @@ trap 'wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || tr
 ctest --test-dir "$build_root/build-win64" -j"$jobs" --output-on-failure -LE x11
 "$root/scripts/wine-run.sh" --end
 ctest --test-dir "$build_root/build-win64" --output-on-failure -L x11
+
+phase "setup programs: packed from both builds, installed and removed under wine64"
+# scripts/windows-release.sh over the two builds above (nothing is built
+# again), with a signing command that only notes what it was given; then the
+# x64 setup in a fresh Wine prefix of its own (packaging/windows/tests).
+release="$build_root/build-win64/release"
+: >"$release.signed"
+WIN64_BUILD="$build_root/build-win64" WIN32_BUILD="$build_root/build-win32" \
+  SAVER_SIGN_COMMAND="echo >>'$release.signed'" "$root/scripts/windows-release.sh" "$release"
+# Each architecture's programs, its uninstaller and its setup program.
+programs=$(grep -c '!insertmacro ${MACRO}' "$build_root/build-win64/packaging/windows/Savers.nsh")
+signed=$(wc -l <"$release.signed")
+if [ "$signed" -ne $((2 * (programs + 2))) ]; then
+  echo "FAIL: the signing hook ran $signed times for $programs programs"; exit 1
+fi
+"$root/packaging/windows/tests/setup_test.sh" "$root/scripts/wine-run.sh" "$release" \
+  "$build_root/build-win64" "$build_root/build-win64/backends/win32/screen_probe.exe"
 
 phase "done"
 ls -l "$build_root/build-win64/bin" "$build_root/build-win32/bin"
