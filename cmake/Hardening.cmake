@@ -52,7 +52,9 @@ if(MSVC)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     add_link_options(/HIGHENTROPYVA)
   endif()
-  if(_saver_x86)
+  # The target's processor (CMAKE_SYSTEM_PROCESSOR is the host's in a
+  # Visual Studio build with -A).
+  if(CMAKE_CXX_COMPILER_ARCHITECTURE_ID MATCHES "^(x64|X86)$")
     add_link_options(/CETCOMPAT)
   endif()
   return()
