@@ -90,6 +90,16 @@ function(saver_host_files name)
   else()
     set(hack "\${CMAKE_INSTALL_PREFIX}/${SAVER_HACK_DIR}/${name}")
   endif()
+  # A stripped program (cmake --install --strip, the package) keeps the
+  # compilers' .comment and any .note section: they go too, as Debian's
+  # dh_strip removes them.
+  if(CMAKE_OBJCOPY)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}${hack}\" COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
   foreach(entry ${name}.desktop:applications/screensavers ${name}-settings.desktop:applications)
     string(REPLACE ":" ";" entry "${entry}")
     list(GET entry 0 file)

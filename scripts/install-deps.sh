@@ -18,6 +18,7 @@ packages=("$@")
   x11-xserver-utils  # tests/x11: xrandr splits the virtual screen into two monitors
   procps xscreensaver xsecurelock  # tests/hosts: the savers inside real screen-saver hosts
   lintian desktop-file-utils libxml2-utils  # tests/install: the package and its files
+  devscripts  # tests/hardening: hardening-check
   weston qt6-wayland  # tests/hosts: a Wayland session
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
 )

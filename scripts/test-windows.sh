@@ -46,6 +46,9 @@ cmake -S "$root" -B "$build_root/build-win32" \
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build_root/build-win32" -j"$jobs"
 
+phase "both: the programs' protections (PE header, stack protector, DLLs)"
+"$root/tests/hardening/check_pe.sh" "$build_root"/build-win64/bin/*.scr "$build_root"/build-win32/bin/*.scr
+
 phase "x86_64: tests under wine64"
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/saver-wine.XXXXXX")"
 export WINEPREFIX

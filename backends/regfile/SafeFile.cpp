@@ -150,7 +150,8 @@ void GiveToFolderOwner(int fd, const fs::path& folder) {
       parent.st_uid == 0) {
     return;
   }
-  (void)::fchown(fd, parent.st_uid, parent.st_gid);
+  // A cast to void does not quiet glibc's warn_unused_result (fortified builds).
+  [[maybe_unused]] const int changed = ::fchown(fd, parent.st_uid, parent.st_gid);
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -347,7 +348,8 @@ bool SafeFile::Replace(std::string_view text, const fs::path& target, const File
     // Keep the file's permissions and owner (the owner matters when an
     // administrator edits a user's file). Failing to is not fatal.
     (void)::fchmod(fd.Get(), current.info.st_mode & 07777);
-    (void)::fchown(fd.Get(), current.info.st_uid, current.info.st_gid);
+    [[maybe_unused]] const int changed =
+        ::fchown(fd.Get(), current.info.st_uid, current.info.st_gid);
   } else {
     GiveToFolderOwner(fd.Get(), dir);
   }

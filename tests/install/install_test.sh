@@ -74,9 +74,13 @@ case "$what" in
     done
     dpkg-deb -c "$deb" | grep -q "./usr/libexec/xscreensaver/${savers[0]}$" ||
       fail "the package does not put ${savers[0]} into /usr/libexec/xscreensaver"
-    lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian"
+    # With -I: the hardening tags are informational ones, as is an unneeded
+    # section left in a program; the package must have none of them.
+    lintian -I --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian"
     [ "${PIPESTATUS[0]}" -eq 0 ] || fail "lintian reports errors"
     grep -q '^E:' "$work/lintian" && fail "lintian reports errors"
+    grep -qE '^[EWI]: [^ ]+: (hardening-[a-z-]+|binary-has-unneeded-section) ' "$work/lintian" &&
+      fail "lintian finds a program without its hardening or with unneeded sections"
     echo "PASS: $(basename "$deb")"
     ;;
   *) fail "unknown check $what" ;;
