@@ -19,30 +19,109 @@ constexpr int kFirstId = 100;
 constexpr int kTrackBarPageSize = 2;
 // The gap between a radio button's circle and its text.
 constexpr int kRadioTextGap = 6;
+// The thumb of a track bar with ticks, so that they fit below it in the
+// design height of 22.
+constexpr int kTickedThumbLength = 14;
+// The frame: a caption with the system menu and the help button, no
+// minimise or maximise box, not resizable.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTEXTHELP;
 
 int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
 }
 
-// The dialog font: "ＭＳ Ｐゴシック" 12 px where the system has it, else the
-// system's own message font.
-HFONT MakeDialogFont() {
-  bool found = false;
-  LOGFONTW want{};
-  want.lfCharSet = DEFAULT_CHARSET;
-  wcsncpy(want.lfFaceName, kDialogFace, LF_FACESIZE - 1);
+// The functions of per-monitor DPI, which Windows 7 lacks: looked up at run
+// time, null where the system has none.
+struct DpiFunctions {
+  UINT(WINAPI* dpiForWindow)(HWND) = nullptr;
+  BOOL(WINAPI* adjustForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;
+  int(WINAPI* metricForDpi)(int, UINT) = nullptr;
+  BOOL(WINAPI* parametersForDpi)(UINT, UINT, void*, UINT, UINT) = nullptr;
+};
+
+// A function of user32 by its name, as type F; null where it has none.
+template <class F>
+F User32Function(const char* name) {
+  HMODULE user = ::GetModuleHandleW(L"user32.dll");
+  return user ? reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(user, name)))
+              : nullptr;
+}
+
+const DpiFunctions& Dpi() {
+  static const DpiFunctions functions{
+      .dpiForWindow = User32Function<decltype(DpiFunctions::dpiForWindow)>("GetDpiForWindow"),
+      .adjustForDpi =
+          User32Function<decltype(DpiFunctions::adjustForDpi)>("AdjustWindowRectExForDpi"),
+      .metricForDpi =
+          User32Function<decltype(DpiFunctions::metricForDpi)>("GetSystemMetricsForDpi"),
+      .parametersForDpi =
+          User32Function<decltype(DpiFunctions::parametersForDpi)>("SystemParametersInfoForDpi"),
+  };
+  return functions;
+}
+
+// The system's DPI: the one the plain metrics and the message font are in.
+int SystemDpi() {
   HDC screen = ::GetDC(nullptr);
-  ::EnumFontFamiliesExW(screen, &want, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
   ::ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : shell::kDesignDpi;
+}
+
+// The window's DPI: its monitor's where the system knows per-monitor DPI,
+// else the system's.
+int WindowDpi(HWND window) {
+  if (Dpi().dpiForWindow != nullptr) {
+    if (const UINT dpi = Dpi().dpiForWindow(window); dpi > 0) return int(dpi);
+  }
+  return SystemDpi();
+}
+
+// A system metric at `dpi`.
+int MetricAtDpi(int index, int dpi) {
+  if (Dpi().metricForDpi != nullptr) return Dpi().metricForDpi(index, UINT(dpi));
+  return ::MulDiv(::GetSystemMetrics(index), dpi, SystemDpi());
+}
+
+// The frame around a client area at `dpi`: what the outer size adds.
+SIZE FrameAtDpi(DWORD style, DWORD exStyle, int dpi) {
+  RECT r{0, 0, 0, 0};
+  if (Dpi().adjustForDpi != nullptr) {
+    Dpi().adjustForDpi(&r, style, FALSE, exStyle, UINT(dpi));
+  } else {
+    ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
+  }
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+// The dialog font at `dpi`: for Japanese "ＭＳ Ｐゴシック" 12 px (at 96 DPI)
+// where the system has it; otherwise, and for English, the system's own
+// message font.
+HFONT MakeDialogFont(shell::Language language, int dpi) {
+  bool found = false;
+  if (language == shell::Language::Japanese) {
+    LOGFONTW want{};
+    want.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(want.lfFaceName, kDialogFace, LF_FACESIZE - 1);
+    HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(screen, &want, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+  }
   if (found) {
-    return ::CreateFontW(kDialogFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                         SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                         DEFAULT_PITCH | FF_DONTCARE, kDialogFace);
+    return ::CreateFontW(shell::AtDpi(kDialogFontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                         FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kDialogFace);
   }
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
+  if (Dpi().parametersForDpi != nullptr &&
+      Dpi().parametersForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(dpi))) {
+    return ::CreateFontIndirectW(&metrics.lfMessageFont);
+  }
   if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+    metrics.lfMessageFont.lfHeight = ::MulDiv(metrics.lfMessageFont.lfHeight, dpi, SystemDpi());
     return ::CreateFontIndirectW(&metrics.lfMessageFont);
   }
   return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -104,14 +183,10 @@ bool DialogWindow::Create() {
     return ::RegisterClassExW(&wc) != 0;
   }();
   if (!ready) return false;
-  font_ = MakeDialogFont();
-  // Centred on the primary screen, each half truncated toward zero.
-  const int left = (::GetSystemMetrics(SM_CXSCREEN) - form_.width) / 2;
-  const int top = (::GetSystemMetrics(SM_CYSCREEN) - form_.height) / 2;
-  window_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTEXTHELP, kConfigFormClass,
-                              Widen(shell::Text(form_.caption, language_)).c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU, left, top, form_.width,
-                              form_.height, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+  // Made without a size, then laid out at the DPI of the monitor it is on.
+  window_ = ::CreateWindowExW(kExStyle, kConfigFormClass,
+                              Widen(shell::Text(form_.caption, language_)).c_str(), kStyle, 0, 0, 0,
+                              0, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) return false;
 
   using shell::ControlKind;
@@ -128,7 +203,8 @@ bool DialogWindow::Create() {
         break;
       case ControlKind::TrackBar:
         windowClass = TRACKBAR_CLASSW;
-        style |= TBS_HORZ | (c.ticks ? TBS_AUTOTICKS | TBS_BOTTOM : TBS_NOTICKS);
+        // A thumb of fixed length leaves the ticks room below it.
+        style |= TBS_HORZ | (c.ticks ? TBS_AUTOTICKS | TBS_BOTTOM | TBS_FIXEDLENGTH : TBS_NOTICKS);
         break;
       case ControlKind::Label:
         windowClass = L"STATIC";
@@ -142,14 +218,12 @@ bool DialogWindow::Create() {
         style |= SS_OWNERDRAW | SS_NOTIFY;  // drawn by DrawSwatch, reports clicks
         break;
     }
-    const shell::DesignRect r = shell::OnForm(form_, c);
-    HWND control = ::CreateWindowExW(
-        0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.width, r.height,
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + int(i))),
-        ::GetModuleHandleW(nullptr), nullptr);
+    HWND control =
+        ::CreateWindowExW(0, windowClass, Widen(shell::TextOf(c, language_, saverName_)).c_str(),
+                          WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + int(i))),
+                          ::GetModuleHandleW(nullptr), nullptr);
     if (control == nullptr) return false;
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    SetFittedText(c, shell::TextOf(c, language_, saverName_));
     if (c.kind == ControlKind::TrackBar) {
       ::SendMessageW(control, TBM_SETRANGEMIN, FALSE, c.range.min);
       ::SendMessageW(control, TBM_SETRANGEMAX, FALSE, c.range.max);
@@ -160,7 +234,47 @@ bool DialogWindow::Create() {
     }
     if (c.kind == ControlKind::RadioButton) SetChecked(c.name, c.checked);
   }
+  LayOut(WindowDpi(window_), nullptr);
   return true;
+}
+
+void DialogWindow::LayOut(int dpi, const RECT* suggested) {
+  dpi_ = dpi;
+  HFONT old = font_;
+  font_ = MakeDialogFont(language_, dpi_);
+  // The outer size: the design's client area (its outer size less the frame
+  // at 96 DPI) scaled, and the frame at this DPI around it.
+  const SIZE designFrame = FrameAtDpi(kStyle, kExStyle, shell::kDesignDpi);
+  const SIZE frame = FrameAtDpi(kStyle, kExStyle, dpi_);
+  const int width = shell::AtDpi(form_.width - designFrame.cx, dpi_) + frame.cx;
+  const int height = shell::AtDpi(form_.height - designFrame.cy, dpi_) + frame.cy;
+  int left = 0, top = 0;
+  if (suggested != nullptr) {
+    left = suggested->left;
+    top = suggested->top;
+  } else {
+    // Centred on the primary screen, each half truncated toward zero.
+    left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  }
+  ::SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const shell::ControlDesign& c : form_.controls) {
+    HWND control = Control(c.name);
+    const shell::DesignRect r = shell::AtDpi(shell::OnForm(form_, c), dpi_);
+    ::SetWindowPos(control, nullptr, r.left, r.top, r.width, r.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (c.kind == shell::ControlKind::TrackBar && c.ticks) {
+      ::SendMessageW(control, TBM_SETTHUMBLENGTH, shell::AtDpi(kTickedThumbLength, dpi_), 0);
+    }
+    if (c.kind == shell::ControlKind::Label || c.kind == shell::ControlKind::RadioButton) {
+      wchar_t text[256] = {};
+      ::GetWindowTextW(control, text, 256);
+      SetFittedText(c, Narrow(text));
+    }
+    ::InvalidateRect(control, nullptr, TRUE);
+  }
+  if (old != nullptr) ::DeleteObject(old);
 }
 
 HWND DialogWindow::Control(std::string_view name) const {
@@ -183,10 +297,10 @@ void DialogWindow::SetFittedText(const shell::ControlDesign& c, std::string_view
   if (c.kind != shell::ControlKind::Label && c.kind != shell::ControlKind::RadioButton) return;
   SIZE needed = TextExtent(font_, wide);
   if (c.kind == shell::ControlKind::RadioButton) {
-    needed.cx += ::GetSystemMetrics(SM_CXMENUCHECK) + kRadioTextGap;
+    needed.cx += MetricAtDpi(SM_CXMENUCHECK, dpi_) + shell::AtDpi(kRadioTextGap, dpi_);
   }
-  const shell::DesignRect fitted =
-      shell::FitText(shell::OnForm(form_, c), c.growth, int(needed.cx), int(needed.cy));
+  const shell::DesignRect fitted = shell::FitText(shell::AtDpi(shell::OnForm(form_, c), dpi_),
+                                                  c.growth, int(needed.cx), int(needed.cy));
   ::SetWindowPos(control, nullptr, fitted.left, fitted.top, fitted.width, fitted.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   ::InvalidateRect(control, nullptr, TRUE);
@@ -380,6 +494,10 @@ LRESULT DialogWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM
       return TRUE;
     case WM_CLOSE:
       Close();  // the close box writes nothing
+      return 0;
+    case WM_DPICHANGED:
+      // Moved to a monitor of another DPI: everything laid out again there.
+      LayOut(LOWORD(wparam), reinterpret_cast<const RECT*>(lparam));
       return 0;
     default:
       break;

@@ -57,11 +57,16 @@ class DialogWindow final : private shell::FormControls {
   // The control with the design name, or null.
   HWND Control(std::string_view name) const;
   HFONT Font() const { return font_; }
+  // The DPI the dialog is laid out at: its monitor's.
+  int DpiNow() const { return dpi_; }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   const shell::ControlDesign* DesignOf(int id) const;
+  // Sizes the window and places, fonts and fits every control at `dpi`; at
+  // `suggested`'s top left, or centred on the primary screen.
+  void LayOut(int dpi, const RECT* suggested);
   void SetFittedText(const shell::ControlDesign& c, std::string_view text);
   void BarChanged(const shell::ControlDesign& bar);
   void RadioClicked(const shell::ControlDesign& radio);
@@ -87,6 +92,7 @@ class DialogWindow final : private shell::FormControls {
   const shell::Language language_;
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
+  int dpi_ = shell::kDesignDpi;
   bool closed_ = false;
   std::vector<std::int32_t> asRead_;
   std::int32_t chosenColor_ = 0;
