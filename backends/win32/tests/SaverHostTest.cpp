@@ -16,9 +16,12 @@
 //     shows as 60, and Enter on the focused OK writes 60.
 //
 // The dialogs speak the user's language; the texts looked for are those of
-// the language the system reports.
+// the language the system reports. With --language ja|en first, the system
+// must report that language (Wine: LANG=ja_JP.UTF-8 or en_US.UTF-8), and
+// only the texts are checked: string 1 and the dialog's caption and buttons.
 //
 //   saver_host_test.exe path\to\torvane.scr [path\to\slideshow.scr]
+//   saver_host_test.exe --language en path\to\torvane.scr path\to\slideshow.scr
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -378,9 +381,36 @@ void ResourcesAreThere(const std::wstring& saver, const wchar_t* title) {
   ::FreeLibrary(module);
 }
 
+// The caption and buttons of the saver's dialog in the system's language;
+// Cancel closes it.
+void DialogSpeaksTheLanguage(const std::wstring& saver) {
+  Process process;
+  HWND form = OpenDialog(saver, process);
+  if (!CHECK(form != nullptr)) return;
+  wchar_t caption[64] = {};
+  ::GetWindowTextW(form, caption, 64);
+  CHECK_CASE(std::wstring(caption) == T(L"設定", L"Settings"), win32::Narrow(caption).c_str());
+  HWND cancel = ::FindWindowExW(form, nullptr, L"BUTTON", T(L"ｷｬﾝｾﾙ", L"Cancel"));
+  if (CHECK(cancel != nullptr)) ::PostMessageW(cancel, BM_CLICK, 0, 0);
+  CHECK(PumpUntilExit(process.handle, 10000));
+}
+
+int LanguageOnly(const std::string& language, int argc, char** argv) {
+  CHECK_CASE(JapaneseSystem() == (language == "ja"), ("the system speaks " + language).c_str());
+  const wchar_t* titles[][2] = {{L"Torvaneスクリーンセーバー", L"Torvane Screen Saver"},
+                                {L"Orlindeスライドショー", L"Orlinde Slide Show"}};
+  for (int i = 0; i < 2 && 3 + i < argc; ++i) {
+    const std::wstring saver = win32::Widen(argv[3 + i]);
+    ResourcesAreThere(saver, T(titles[i][0], titles[i][1]));
+    DialogSpeaksTheLanguage(saver);
+  }
+  return win32test::Finish(("saver_host_test --language " + language).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--language") return LanguageOnly(argv[2], argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: saver_host_test SAVER.scr\n");
     return 2;
@@ -389,10 +419,10 @@ int main(int argc, char** argv) {
   PreviewFillsTheHostAndEndsWithIt(saver);
   PreviewOfNoWindowEndsAtOnce(saver);
   ChangePasswordReturns(saver);
-  ResourcesAreThere(saver, L"Torvaneスクリーンセーバー");
+  ResourcesAreThere(saver, T(L"Torvaneスクリーンセーバー", L"Torvane Screen Saver"));
   ConfigureShowsAndWrites(saver);
   if (argc > 2) {
-    ResourcesAreThere(win32::Widen(argv[2]), L"Orlindeスライドショー");
+    ResourcesAreThere(win32::Widen(argv[2]), T(L"Orlindeスライドショー", L"Orlinde Slide Show"));
     SlideConfigureShowsAndWrites(win32::Widen(argv[2]));
   }
   return win32test::Finish("saver_host_test");
