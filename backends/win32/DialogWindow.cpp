@@ -26,6 +26,11 @@ constexpr int kTickedThumbLength = 14;
 // minimise or maximise box, not resizable.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTEXTHELP;
+// The icon screen savers carry (savers/win32/saver.rc.in).
+constexpr int kIconId = 100;
+// The window property that names the saver whose dialog it is (an atom of
+// its application title).
+constexpr const wchar_t* kSaverProperty = L"QuillmereSaver";
 
 int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -147,17 +152,29 @@ UINT_PTR CALLBACK ColourDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lpa
   return 0;
 }
 
+// The settings dialog of the saver titled `appTitle` that is open in the
+// session, or null.
+HWND OpenDialogOf(std::string_view appTitle) {
+  const ATOM atom = ::GlobalFindAtomW(Widen(appTitle).c_str());
+  if (atom == 0) return nullptr;
+  for (HWND w = nullptr; (w = ::FindWindowExW(nullptr, w, kConfigFormClass, nullptr)) != nullptr;) {
+    if (std::uintptr_t(::GetPropW(w, kSaverProperty)) == atom) return w;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(platform::Registry& store, std::string_view appTitle,
                            const shell::FormDesign& form, shell::FormSettings settings,
-                           std::string_view saverName, shell::Language language)
+                           std::string_view saverName, shell::Language language, HWND owner)
     : store_(store),
       appTitle_(appTitle),
       form_(form),
       settings_(std::move(settings)),
       saverName_(saverName),
-      language_(language) {}
+      language_(language),
+      owner_(owner != nullptr && ::IsWindow(owner) ? owner : nullptr) {}
 
 DialogWindow::~DialogWindow() {
   if (window_ != nullptr) {
@@ -178,6 +195,11 @@ bool DialogWindow::Create() {
     wc.lpfnWndProc = &DialogWindow::WindowProc;
     wc.hInstance = ::GetModuleHandleW(nullptr);
     wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    // The saver's own icon on its task-bar button (none in a test program).
+    wc.hIcon = ::LoadIconW(wc.hInstance, MAKEINTRESOURCEW(kIconId));
+    wc.hIconSm = static_cast<HICON>(::LoadImageW(wc.hInstance, MAKEINTRESOURCEW(kIconId),
+                                                 IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                 ::GetSystemMetrics(SM_CYSMICON), 0));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kConfigFormClass;
     return ::RegisterClassExW(&wc) != 0;
@@ -186,8 +208,11 @@ bool DialogWindow::Create() {
   // Made without a size, then laid out at the DPI of the monitor it is on.
   window_ = ::CreateWindowExW(kExStyle, kConfigFormClass,
                               Widen(shell::Text(form_.caption, language_)).c_str(), kStyle, 0, 0, 0,
-                              0, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+                              0, owner_, nullptr, ::GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) return false;
+  // Marked with the saver's title, so that a second start finds it.
+  ::SetPropW(window_, kSaverProperty,
+             reinterpret_cast<HANDLE>(std::uintptr_t(::GlobalAddAtomW(Widen(appTitle_).c_str()))));
 
   using shell::ControlKind;
   for (std::size_t i = 0; i < form_.controls.size(); ++i) {
@@ -318,6 +343,7 @@ bool DialogWindow::FormCreate() {
 }
 
 void DialogWindow::Show() {
+  if (owner_ != nullptr) ::EnableWindow(owner_, FALSE);  // modal to its owner
   ::ShowWindow(window_, SW_SHOW);
   ::SetForegroundWindow(window_);
   if (HWND first = ::GetNextDlgTabItem(window_, nullptr, FALSE)) ::SetFocus(first);
@@ -450,6 +476,10 @@ void DialogWindow::Close() {
   if (window_ != nullptr) {
     HWND window = window_;
     window_ = nullptr;
+    // The owner takes input again before the dialog goes, so that it is
+    // the window activated next.
+    if (owner_ != nullptr) ::EnableWindow(owner_, TRUE);
+    ::GlobalDeleteAtom(ATOM(std::uintptr_t(::RemovePropW(window, kSaverProperty))));
     ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     ::DestroyWindow(window);
   }
@@ -507,10 +537,24 @@ LRESULT DialogWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM
 
 void RunSettingsForm(platform::Registry& store, std::string_view appTitle,
                      const shell::FormDesign& form, shell::FormSettings settings,
-                     std::string_view saverName) {
-  DialogWindow dialog(store, appTitle, form, std::move(settings), saverName, UserLanguage());
+                     std::string_view saverName, std::uintptr_t owner) {
+  if (HWND open = OpenDialogOf(appTitle)) {
+    // This saver's dialog is open already: that one comes to the front.
+    if (::IsIconic(open)) ::ShowWindow(open, SW_RESTORE);
+    ::SetForegroundWindow(open);
+    return;
+  }
+  const shell::Language language = UserLanguage();
+  DialogWindow dialog(store, appTitle, form, std::move(settings), saverName, language,
+                      reinterpret_cast<HWND>(owner));
   if (!dialog.Create()) return;
-  if (!dialog.FormCreate()) return;  // closed at creation, unseen
+  if (!dialog.FormCreate()) {
+    // A dialog that could neither show nor store the settings says so
+    // rather than vanishing, and stores nothing.
+    ::MessageBoxW(nullptr, Widen(shell::Text(shell::TextId::KeyNotOpened, language)).c_str(),
+                  Widen(appTitle).c_str(), MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+    return;
+  }
   dialog.ShowAndRun();
 }
 

@@ -32,8 +32,11 @@ inline constexpr const wchar_t* kConfigFormClass = L"SaverConfigForm";
 
 class DialogWindow final : private shell::FormControls {
  public:
+  // An `owner` that is a window owns the dialog: it has no task-bar button
+  // of its own, and the owner takes no input while it is open.
   DialogWindow(platform::Registry& store, std::string_view appTitle, const shell::FormDesign& form,
-               shell::FormSettings settings, std::string_view saverName, shell::Language language);
+               shell::FormSettings settings, std::string_view saverName, shell::Language language,
+               HWND owner = nullptr);
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
   ~DialogWindow() override;
@@ -90,6 +93,7 @@ class DialogWindow final : private shell::FormControls {
   const shell::FormSettings settings_;
   const std::string saverName_;
   const shell::Language language_;
+  const HWND owner_;
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
   int dpi_ = shell::kDesignDpi;
@@ -100,10 +104,13 @@ class DialogWindow final : private shell::FormControls {
   COLORREF customColors_[16] = {};
 };
 
-// Creates the dialog, loads the settings and runs it until it closes; a
-// dialog whose settings key can be neither opened nor created closes unseen.
+// Creates the dialog, loads the settings and runs it until it closes; when
+// the settings key can be neither opened nor created, a message box in the
+// user's language says so instead, and nothing is stored.
+// Owned by and modal to `owner` when it is a window. When this saver's
+// dialog is open already, that one comes to the front instead.
 void RunSettingsForm(platform::Registry& store, std::string_view appTitle,
                      const shell::FormDesign& form, shell::FormSettings settings,
-                     std::string_view saverName = {});
+                     std::string_view saverName = {}, std::uintptr_t owner = 0);
 
 }  // namespace win32
