@@ -36,12 +36,8 @@ class Win32Application final : public shell::Application {
 
   void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
                       const shell::HostOptions& options) override {
-    // The screen-saver hosts that name a window to draw into are X11 ones;
-    // of the settings given for one run only the pixel scale is taken.
-    if (options.Hosted()) {
-      ShowException("a screen-saver host's window can only be drawn into on X11");
-      return;
-    }
+    // RunSaver hands the entry point switches only, so no host's options
+    // arrive here: `options` is always the plain show.
     HANDLE running = nullptr;
     if (!host.preview) {
       running = ::CreateMutexW(nullptr, FALSE, kShowMutex);
