@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the Windows screenshots of docs/ from the x86_64 programs running under
 # wine64 on a virtual X server (800 × 600): a character saver and the slide
-# show full screen, and both settings dialogs.
+# show full screen, and both settings dialogs at 100 % and at 150 % (Wine at
+# LogPixels 144). DIALOGS_ONLY=1 takes only the dialogs.
 #
 #   scripts/windows-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
@@ -102,3 +103,9 @@ dialog() {
 }
 dialog torvane windows-config-dialog
 dialog slideshow windows-slideshow-config-dialog
+# At 150 %: Wine takes the DPI from LogPixels when its server starts.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+"$wine" --end
+"$wine" --wait
+dialog torvane windows-config-dialog-150
+dialog slideshow windows-slideshow-config-dialog-150

@@ -187,6 +187,26 @@ constexpr const ControlDesign* Find(const FormDesign& form, std::string_view nam
   return nullptr;
 }
 
+// The pixels per inch the forms are designed at: a backend scales every
+// design length by its window's DPI / kDesignDpi.
+inline constexpr int kDesignDpi = 96;
+
+// A design length at `dpi`, rounded to the nearest pixel, halves away from zero.
+constexpr int AtDpi(int length, int dpi) {
+  return length >= 0 ? (length * dpi + kDesignDpi / 2) / kDesignDpi
+                     : -((-length * dpi + kDesignDpi / 2) / kDesignDpi);
+}
+
+// A design rectangle at `dpi`: its edges scaled one by one, so that controls
+// that touch or keep apart in the design still do; at 96 the design itself.
+constexpr DesignRect AtDpi(const DesignRect& r, int dpi) {
+  const int left = AtDpi(r.left, dpi);
+  const int top = AtDpi(r.top, dpi);
+  return {left, top, AtDpi(r.Right(), dpi) - left, AtDpi(r.Bottom(), dpi) - top};
+}
+static_assert(AtDpi(DesignRect{12, 14, 254, 46}, 96) == DesignRect{12, 14, 254, 46});
+static_assert(AtDpi(DesignRect{8, 16, 175, 22}, 144) == DesignRect{12, 24, 263, 33});
+
 // The control's design rectangle on the form's client area.
 constexpr DesignRect OnForm(const FormDesign& form, const ControlDesign& c) {
   DesignRect r = c.rect;

@@ -19,30 +19,114 @@ constexpr int kFirstId = 100;
 constexpr int kTrackBarPageSize = 2;
 // The gap between a radio button's circle and its text.
 constexpr int kRadioTextGap = 6;
+// The thumb of a track bar with ticks, so that they fit below it in the
+// design height of 22.
+constexpr int kTickedThumbLength = 14;
+// The frame: a caption with the system menu and the help button, no
+// minimise or maximise box, not resizable.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTEXTHELP;
+// The icon screen savers carry (savers/win32/saver.rc.in).
+constexpr int kIconId = 100;
+// The window property that names the saver whose dialog it is (an atom of
+// its application title).
+constexpr const wchar_t* kSaverProperty = L"QuillmereSaver";
 
 int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
 }
 
-// The dialog font: "ＭＳ Ｐゴシック" 12 px where the system has it, else the
-// system's own message font.
-HFONT MakeDialogFont() {
-  bool found = false;
-  LOGFONTW want{};
-  want.lfCharSet = DEFAULT_CHARSET;
-  wcsncpy(want.lfFaceName, kDialogFace, LF_FACESIZE - 1);
+// The functions of per-monitor DPI, which Windows 7 lacks: looked up at run
+// time, null where the system has none.
+struct DpiFunctions {
+  UINT(WINAPI* dpiForWindow)(HWND) = nullptr;
+  BOOL(WINAPI* adjustForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;
+  int(WINAPI* metricForDpi)(int, UINT) = nullptr;
+  BOOL(WINAPI* parametersForDpi)(UINT, UINT, void*, UINT, UINT) = nullptr;
+};
+
+// A function of user32 by its name, as type F; null where it has none.
+template <class F>
+F User32Function(const char* name) {
+  HMODULE user = ::GetModuleHandleW(L"user32.dll");
+  return user ? reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(user, name)))
+              : nullptr;
+}
+
+const DpiFunctions& Dpi() {
+  static const DpiFunctions functions{
+      .dpiForWindow = User32Function<decltype(DpiFunctions::dpiForWindow)>("GetDpiForWindow"),
+      .adjustForDpi =
+          User32Function<decltype(DpiFunctions::adjustForDpi)>("AdjustWindowRectExForDpi"),
+      .metricForDpi =
+          User32Function<decltype(DpiFunctions::metricForDpi)>("GetSystemMetricsForDpi"),
+      .parametersForDpi =
+          User32Function<decltype(DpiFunctions::parametersForDpi)>("SystemParametersInfoForDpi"),
+  };
+  return functions;
+}
+
+// The system's DPI: the one the plain metrics and the message font are in.
+int SystemDpi() {
   HDC screen = ::GetDC(nullptr);
-  ::EnumFontFamiliesExW(screen, &want, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
   ::ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : shell::kDesignDpi;
+}
+
+// The window's DPI: its monitor's where the system knows per-monitor DPI,
+// else the system's.
+int WindowDpi(HWND window) {
+  if (Dpi().dpiForWindow != nullptr) {
+    if (const UINT dpi = Dpi().dpiForWindow(window); dpi > 0) return int(dpi);
+  }
+  return SystemDpi();
+}
+
+// A system metric at `dpi`.
+int MetricAtDpi(int index, int dpi) {
+  if (Dpi().metricForDpi != nullptr) return Dpi().metricForDpi(index, UINT(dpi));
+  return ::MulDiv(::GetSystemMetrics(index), dpi, SystemDpi());
+}
+
+// The frame around a client area at `dpi`: what the outer size adds.
+SIZE FrameAtDpi(DWORD style, DWORD exStyle, int dpi) {
+  RECT r{0, 0, 0, 0};
+  if (Dpi().adjustForDpi != nullptr) {
+    Dpi().adjustForDpi(&r, style, FALSE, exStyle, UINT(dpi));
+  } else {
+    ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
+  }
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+// The dialog font at `dpi`: for Japanese "ＭＳ Ｐゴシック" 12 px (at 96 DPI)
+// where the system has it; otherwise, and for English, the system's own
+// message font.
+HFONT MakeDialogFont(shell::Language language, int dpi) {
+  bool found = false;
+  if (language == shell::Language::Japanese) {
+    LOGFONTW want{};
+    want.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(want.lfFaceName, kDialogFace, LF_FACESIZE - 1);
+    HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(screen, &want, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+  }
   if (found) {
-    return ::CreateFontW(kDialogFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                         SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                         DEFAULT_PITCH | FF_DONTCARE, kDialogFace);
+    return ::CreateFontW(shell::AtDpi(kDialogFontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                         FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kDialogFace);
   }
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
+  if (Dpi().parametersForDpi != nullptr &&
+      Dpi().parametersForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(dpi))) {
+    return ::CreateFontIndirectW(&metrics.lfMessageFont);
+  }
   if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+    metrics.lfMessageFont.lfHeight = ::MulDiv(metrics.lfMessageFont.lfHeight, dpi, SystemDpi());
     return ::CreateFontIndirectW(&metrics.lfMessageFont);
   }
   return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -68,17 +152,29 @@ UINT_PTR CALLBACK ColourDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lpa
   return 0;
 }
 
+// The settings dialog of the saver titled `appTitle` that is open in the
+// session, or null.
+HWND OpenDialogOf(std::string_view appTitle) {
+  const ATOM atom = ::GlobalFindAtomW(Widen(appTitle).c_str());
+  if (atom == 0) return nullptr;
+  for (HWND w = nullptr; (w = ::FindWindowExW(nullptr, w, kConfigFormClass, nullptr)) != nullptr;) {
+    if (std::uintptr_t(::GetPropW(w, kSaverProperty)) == atom) return w;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(platform::Registry& store, std::string_view appTitle,
                            const shell::FormDesign& form, shell::FormSettings settings,
-                           std::string_view saverName, shell::Language language)
+                           std::string_view saverName, shell::Language language, HWND owner)
     : store_(store),
       appTitle_(appTitle),
       form_(form),
       settings_(std::move(settings)),
       saverName_(saverName),
-      language_(language) {}
+      language_(language),
+      owner_(owner != nullptr && ::IsWindow(owner) ? owner : nullptr) {}
 
 DialogWindow::~DialogWindow() {
   if (window_ != nullptr) {
@@ -99,20 +195,24 @@ bool DialogWindow::Create() {
     wc.lpfnWndProc = &DialogWindow::WindowProc;
     wc.hInstance = ::GetModuleHandleW(nullptr);
     wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    // The saver's own icon on its task-bar button (none in a test program).
+    wc.hIcon = ::LoadIconW(wc.hInstance, MAKEINTRESOURCEW(kIconId));
+    wc.hIconSm = static_cast<HICON>(::LoadImageW(wc.hInstance, MAKEINTRESOURCEW(kIconId),
+                                                 IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                 ::GetSystemMetrics(SM_CYSMICON), 0));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kConfigFormClass;
     return ::RegisterClassExW(&wc) != 0;
   }();
   if (!ready) return false;
-  font_ = MakeDialogFont();
-  // Centred on the primary screen, each half truncated toward zero.
-  const int left = (::GetSystemMetrics(SM_CXSCREEN) - form_.width) / 2;
-  const int top = (::GetSystemMetrics(SM_CYSCREEN) - form_.height) / 2;
-  window_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTEXTHELP, kConfigFormClass,
-                              Widen(shell::Text(form_.caption, language_)).c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU, left, top, form_.width,
-                              form_.height, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+  // Made without a size, then laid out at the DPI of the monitor it is on.
+  window_ = ::CreateWindowExW(kExStyle, kConfigFormClass,
+                              Widen(shell::Text(form_.caption, language_)).c_str(), kStyle, 0, 0, 0,
+                              0, owner_, nullptr, ::GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) return false;
+  // Marked with the saver's title, so that a second start finds it.
+  ::SetPropW(window_, kSaverProperty,
+             reinterpret_cast<HANDLE>(std::uintptr_t(::GlobalAddAtomW(Widen(appTitle_).c_str()))));
 
   using shell::ControlKind;
   for (std::size_t i = 0; i < form_.controls.size(); ++i) {
@@ -128,7 +228,8 @@ bool DialogWindow::Create() {
         break;
       case ControlKind::TrackBar:
         windowClass = TRACKBAR_CLASSW;
-        style |= TBS_HORZ | (c.ticks ? TBS_AUTOTICKS | TBS_BOTTOM : TBS_NOTICKS);
+        // A thumb of fixed length leaves the ticks room below it.
+        style |= TBS_HORZ | (c.ticks ? TBS_AUTOTICKS | TBS_BOTTOM | TBS_FIXEDLENGTH : TBS_NOTICKS);
         break;
       case ControlKind::Label:
         windowClass = L"STATIC";
@@ -142,14 +243,12 @@ bool DialogWindow::Create() {
         style |= SS_OWNERDRAW | SS_NOTIFY;  // drawn by DrawSwatch, reports clicks
         break;
     }
-    const shell::DesignRect r = shell::OnForm(form_, c);
-    HWND control = ::CreateWindowExW(
-        0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.width, r.height,
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + int(i))),
-        ::GetModuleHandleW(nullptr), nullptr);
+    HWND control =
+        ::CreateWindowExW(0, windowClass, Widen(shell::TextOf(c, language_, saverName_)).c_str(),
+                          WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + int(i))),
+                          ::GetModuleHandleW(nullptr), nullptr);
     if (control == nullptr) return false;
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    SetFittedText(c, shell::TextOf(c, language_, saverName_));
     if (c.kind == ControlKind::TrackBar) {
       ::SendMessageW(control, TBM_SETRANGEMIN, FALSE, c.range.min);
       ::SendMessageW(control, TBM_SETRANGEMAX, FALSE, c.range.max);
@@ -160,7 +259,47 @@ bool DialogWindow::Create() {
     }
     if (c.kind == ControlKind::RadioButton) SetChecked(c.name, c.checked);
   }
+  LayOut(WindowDpi(window_), nullptr);
   return true;
+}
+
+void DialogWindow::LayOut(int dpi, const RECT* suggested) {
+  dpi_ = dpi;
+  HFONT old = font_;
+  font_ = MakeDialogFont(language_, dpi_);
+  // The outer size: the design's client area (its outer size less the frame
+  // at 96 DPI) scaled, and the frame at this DPI around it.
+  const SIZE designFrame = FrameAtDpi(kStyle, kExStyle, shell::kDesignDpi);
+  const SIZE frame = FrameAtDpi(kStyle, kExStyle, dpi_);
+  const int width = shell::AtDpi(form_.width - designFrame.cx, dpi_) + frame.cx;
+  const int height = shell::AtDpi(form_.height - designFrame.cy, dpi_) + frame.cy;
+  int left = 0, top = 0;
+  if (suggested != nullptr) {
+    left = suggested->left;
+    top = suggested->top;
+  } else {
+    // Centred on the primary screen, each half truncated toward zero.
+    left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  }
+  ::SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const shell::ControlDesign& c : form_.controls) {
+    HWND control = Control(c.name);
+    const shell::DesignRect r = shell::AtDpi(shell::OnForm(form_, c), dpi_);
+    ::SetWindowPos(control, nullptr, r.left, r.top, r.width, r.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (c.kind == shell::ControlKind::TrackBar && c.ticks) {
+      ::SendMessageW(control, TBM_SETTHUMBLENGTH, shell::AtDpi(kTickedThumbLength, dpi_), 0);
+    }
+    if (c.kind == shell::ControlKind::Label || c.kind == shell::ControlKind::RadioButton) {
+      wchar_t text[256] = {};
+      ::GetWindowTextW(control, text, 256);
+      SetFittedText(c, Narrow(text));
+    }
+    ::InvalidateRect(control, nullptr, TRUE);
+  }
+  if (old != nullptr) ::DeleteObject(old);
 }
 
 HWND DialogWindow::Control(std::string_view name) const {
@@ -183,10 +322,10 @@ void DialogWindow::SetFittedText(const shell::ControlDesign& c, std::string_view
   if (c.kind != shell::ControlKind::Label && c.kind != shell::ControlKind::RadioButton) return;
   SIZE needed = TextExtent(font_, wide);
   if (c.kind == shell::ControlKind::RadioButton) {
-    needed.cx += ::GetSystemMetrics(SM_CXMENUCHECK) + kRadioTextGap;
+    needed.cx += MetricAtDpi(SM_CXMENUCHECK, dpi_) + shell::AtDpi(kRadioTextGap, dpi_);
   }
-  const shell::DesignRect fitted =
-      shell::FitText(shell::OnForm(form_, c), c.growth, int(needed.cx), int(needed.cy));
+  const shell::DesignRect fitted = shell::FitText(shell::AtDpi(shell::OnForm(form_, c), dpi_),
+                                                  c.growth, int(needed.cx), int(needed.cy));
   ::SetWindowPos(control, nullptr, fitted.left, fitted.top, fitted.width, fitted.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   ::InvalidateRect(control, nullptr, TRUE);
@@ -204,6 +343,7 @@ bool DialogWindow::FormCreate() {
 }
 
 void DialogWindow::Show() {
+  if (owner_ != nullptr) ::EnableWindow(owner_, FALSE);  // modal to its owner
   ::ShowWindow(window_, SW_SHOW);
   ::SetForegroundWindow(window_);
   if (HWND first = ::GetNextDlgTabItem(window_, nullptr, FALSE)) ::SetFocus(first);
@@ -336,6 +476,10 @@ void DialogWindow::Close() {
   if (window_ != nullptr) {
     HWND window = window_;
     window_ = nullptr;
+    // The owner takes input again before the dialog goes, so that it is
+    // the window activated next.
+    if (owner_ != nullptr) ::EnableWindow(owner_, TRUE);
+    ::GlobalDeleteAtom(ATOM(std::uintptr_t(::RemovePropW(window, kSaverProperty))));
     ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     ::DestroyWindow(window);
   }
@@ -381,6 +525,10 @@ LRESULT DialogWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_CLOSE:
       Close();  // the close box writes nothing
       return 0;
+    case WM_DPICHANGED:
+      // Moved to a monitor of another DPI: everything laid out again there.
+      LayOut(LOWORD(wparam), reinterpret_cast<const RECT*>(lparam));
+      return 0;
     default:
       break;
   }
@@ -389,10 +537,24 @@ LRESULT DialogWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM
 
 void RunSettingsForm(platform::Registry& store, std::string_view appTitle,
                      const shell::FormDesign& form, shell::FormSettings settings,
-                     std::string_view saverName) {
-  DialogWindow dialog(store, appTitle, form, std::move(settings), saverName, UserLanguage());
+                     std::string_view saverName, std::uintptr_t owner) {
+  if (HWND open = OpenDialogOf(appTitle)) {
+    // This saver's dialog is open already: that one comes to the front.
+    if (::IsIconic(open)) ::ShowWindow(open, SW_RESTORE);
+    ::SetForegroundWindow(open);
+    return;
+  }
+  const shell::Language language = UserLanguage();
+  DialogWindow dialog(store, appTitle, form, std::move(settings), saverName, language,
+                      reinterpret_cast<HWND>(owner));
   if (!dialog.Create()) return;
-  if (!dialog.FormCreate()) return;  // closed at creation, unseen
+  if (!dialog.FormCreate()) {
+    // A dialog that could neither show nor store the settings says so
+    // rather than vanishing, and stores nothing.
+    ::MessageBoxW(nullptr, Widen(shell::Text(shell::TextId::KeyNotOpened, language)).c_str(),
+                  Widen(appTitle).c_str(), MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+    return;
+  }
   dialog.ShowAndRun();
 }
 

@@ -32,8 +32,11 @@ inline constexpr const wchar_t* kConfigFormClass = L"SaverConfigForm";
 
 class DialogWindow final : private shell::FormControls {
  public:
+  // An `owner` that is a window owns the dialog: it has no task-bar button
+  // of its own, and the owner takes no input while it is open.
   DialogWindow(platform::Registry& store, std::string_view appTitle, const shell::FormDesign& form,
-               shell::FormSettings settings, std::string_view saverName, shell::Language language);
+               shell::FormSettings settings, std::string_view saverName, shell::Language language,
+               HWND owner = nullptr);
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
   ~DialogWindow() override;
@@ -57,11 +60,16 @@ class DialogWindow final : private shell::FormControls {
   // The control with the design name, or null.
   HWND Control(std::string_view name) const;
   HFONT Font() const { return font_; }
+  // The DPI the dialog is laid out at: its monitor's.
+  int DpiNow() const { return dpi_; }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   const shell::ControlDesign* DesignOf(int id) const;
+  // Sizes the window and places, fonts and fits every control at `dpi`; at
+  // `suggested`'s top left, or centred on the primary screen.
+  void LayOut(int dpi, const RECT* suggested);
   void SetFittedText(const shell::ControlDesign& c, std::string_view text);
   void BarChanged(const shell::ControlDesign& bar);
   void RadioClicked(const shell::ControlDesign& radio);
@@ -85,8 +93,10 @@ class DialogWindow final : private shell::FormControls {
   const shell::FormSettings settings_;
   const std::string saverName_;
   const shell::Language language_;
+  const HWND owner_;
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
+  int dpi_ = shell::kDesignDpi;
   bool closed_ = false;
   std::vector<std::int32_t> asRead_;
   std::int32_t chosenColor_ = 0;
@@ -94,10 +104,13 @@ class DialogWindow final : private shell::FormControls {
   COLORREF customColors_[16] = {};
 };
 
-// Creates the dialog, loads the settings and runs it until it closes; a
-// dialog whose settings key can be neither opened nor created closes unseen.
+// Creates the dialog, loads the settings and runs it until it closes; when
+// the settings key can be neither opened nor created, a message box in the
+// user's language says so instead, and nothing is stored.
+// Owned by and modal to `owner` when it is a window. When this saver's
+// dialog is open already, that one comes to the front instead.
 void RunSettingsForm(platform::Registry& store, std::string_view appTitle,
                      const shell::FormDesign& form, shell::FormSettings settings,
-                     std::string_view saverName = {});
+                     std::string_view saverName = {}, std::uintptr_t owner = 0);
 
 }  // namespace win32

@@ -8,9 +8,10 @@
 namespace win32 {
 
 void RunParadeConfigForm(shell::SystemServices& system, std::string_view appTitle,
-                         const parade::CharacterProfile& profile) {
+                         const parade::CharacterProfile& profile, std::uintptr_t owner) {
   RunSettingsForm(system.Store(), appTitle, parade::kConfigForm,
-                  {parade::kSettingsTable, parade::SettingsKeyPath(profile)}, profile.displayName);
+                  {parade::kSettingsTable, parade::SettingsKeyPath(profile)}, profile.displayName,
+                  owner);
 }
 
 }  // namespace win32

@@ -8,6 +8,7 @@
 //   win32::RunParadeConfigForm(system, profile.appTitle, profile);  // until it closes
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "parade/Profile.h"
@@ -15,9 +16,10 @@
 
 namespace win32 {
 
-// Shows the dialog and runs it until it closes. A dialog whose settings key
-// can be neither opened nor created closes before it is seen.
+// Shows the dialog, owned by `owner` when that is a window, and runs it until
+// it closes. When the settings key can be neither opened nor created, a
+// message box says so instead.
 void RunParadeConfigForm(shell::SystemServices& system, std::string_view appTitle,
-                         const parade::CharacterProfile& profile);
+                         const parade::CharacterProfile& profile, std::uintptr_t owner = 0);
 
 }  // namespace win32

@@ -1,5 +1,7 @@
 #include "backends/win32/RunSaver.h"
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,29 +17,42 @@ namespace win32 {
 
 namespace {
 
+// The mutex a full-screen saver holds while it runs, one per session: the
+// thirteen savers share it, as the system runs one screen saver at a time.
+constexpr const wchar_t* kShowMutex = L"Local\\Quillmere ScreenSaver full screen";
+
 class Win32Application final : public shell::Application {
  public:
-  explicit Win32Application(ConfigDialogRunner runConfigDialog)
-      : runConfigDialog_(std::move(runConfigDialog)) {}
+  Win32Application(ConfigDialogRunner runConfigDialog, std::uintptr_t owner)
+      : runConfigDialog_(std::move(runConfigDialog)), owner_(owner) {}
+
+  // The Linux hosts' variable is not consulted on Windows.
+  const char* GetEnv(const char* name) override {
+    return std::string_view(name) == shell::kHostWindowVariable ? nullptr : std::getenv(name);
+  }
 
   void SetTitle(std::string_view title) override { title_ = title; }
   shell::SystemServices& System() override { return system_; }
 
   void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
                       const shell::HostOptions& options) override {
-    // The screen-saver hosts that name a window to draw into are X11 ones;
-    // of the settings given for one run only the pixel scale is taken.
-    if (options.Hosted()) {
-      ShowException("a screen-saver host's window can only be drawn into on X11");
-      return;
+    // RunSaver hands the entry point switches only, so no host's options
+    // arrive here: `options` is always the plain show.
+    HANDLE running = nullptr;
+    if (!host.preview) {
+      running = ::CreateMutexW(nullptr, FALSE, kShowMutex);
+      if (running != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        ::CloseHandle(running);
+        return;  // one full-screen saver runs already
+      }
     }
     SaverWindow window(system_, host, deliverable, options);
-    if (!window.Start()) return;  // a preview whose parent is no window ends at once
-    RunMessageLoop();
+    if (window.Start()) RunMessageLoop();  // a preview whose parent is no window ends at once
+    if (running != nullptr) ::CloseHandle(running);
   }
 
   void RunConfigDialog(const shell::Deliverable& deliverable) override {
-    if (runConfigDialog_) runConfigDialog_(system_, deliverable.appTitle);
+    if (runConfigDialog_) runConfigDialog_(system_, deliverable.appTitle, owner_);
   }
 
   // The standard error report: the text with the stop icon, captioned with
@@ -50,6 +65,7 @@ class Win32Application final : public shell::Application {
  private:
   Win32System system_;
   ConfigDialogRunner runConfigDialog_;
+  std::uintptr_t owner_ = 0;
   std::string title_;
 };
 
@@ -64,11 +80,43 @@ std::vector<std::string> Arguments() {
   return args;
 }
 
+// Windows reads argument 1 by its second character alone: handing the entry
+// point "/" and that character keeps every switch's meaning and leaves
+// nothing that reads as a Linux host's option ("--root" stays the show switch
+// "-", "-root" the unknown switch "r": both show the saver).
+std::vector<std::string> AsSwitches(std::vector<std::string> args) {
+  if (!args.empty() && args[0].size() >= 2) args[0] = std::string("/") + args[0][1];
+  return args;
+}
+
+// The window the settings dialog belongs to: the handle after "/c:" in
+// argument 1, or argument 2; 0 when there is none.
+std::uintptr_t ConfigOwner(const std::vector<std::string>& args) {
+  std::optional<std::uint32_t> handle;
+  if (!args.empty()) {
+    if (const std::size_t colon = args[0].find(':'); colon != std::string::npos) {
+      handle = shell::ParseHandle(std::string_view(args[0]).substr(colon + 1));
+    } else if (args.size() >= 2) {
+      handle = shell::ParseHandle(args[1]);
+    }
+  }
+  return handle.value_or(0);
+}
+
 }  // namespace
 
 int RunSaver(const shell::Deliverable& deliverable, ConfigDialogRunner runConfigDialog) {
-  Win32Application application(std::move(runConfigDialog));
-  return shell::EntryPoint(Arguments(), application, deliverable);
+  const std::vector<std::string> given = Arguments();
+  const std::vector<std::string> args = AsSwitches(given);
+  const shell::SaverMode mode = shell::SelectMode(args);
+  // A preview handle that is missing or no number ends quietly, as one that
+  // is no window does.
+  if (mode == shell::SaverMode::Preview && (args.size() < 2 || !shell::ParseHandle(args[1]))) {
+    return 0;
+  }
+  const std::uintptr_t owner = mode == shell::SaverMode::Configure ? ConfigOwner(given) : 0;
+  Win32Application application(std::move(runConfigDialog), owner);
+  return shell::EntryPoint(args, application, deliverable);
 }
 
 }  // namespace win32

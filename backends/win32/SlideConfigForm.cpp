@@ -6,9 +6,10 @@
 
 namespace win32 {
 
-void RunSlideConfigForm(shell::SystemServices& system, std::string_view appTitle) {
+void RunSlideConfigForm(shell::SystemServices& system, std::string_view appTitle,
+                        std::uintptr_t owner) {
   RunSettingsForm(system.Store(), appTitle, slideshow::kConfigForm,
-                  {slideshow::kSettingsTable, slideshow::SettingsKeyPath()});
+                  {slideshow::kSettingsTable, slideshow::SettingsKeyPath()}, {}, owner);
 }
 
 }  // namespace win32

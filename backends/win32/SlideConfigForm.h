@@ -6,14 +6,17 @@
 //   win32::RunSlideConfigForm(system, slideshow::kAppTitle);  // until it closes
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "shell/Platform.h"
 
 namespace win32 {
 
-// Shows the dialog and runs it until it closes. A dialog whose settings key
-// can be neither opened nor created closes before it is seen.
-void RunSlideConfigForm(shell::SystemServices& system, std::string_view appTitle);
+// Shows the dialog, owned by `owner` when that is a window, and runs it until
+// it closes. When the settings key can be neither opened nor created, a
+// message box says so instead.
+void RunSlideConfigForm(shell::SystemServices& system, std::string_view appTitle,
+                        std::uintptr_t owner = 0);
 
 }  // namespace win32

@@ -11,9 +11,7 @@ namespace win32 {
 
 namespace {
 
-std::string Where(std::string_view path) {
-  return "HKEY_CURRENT_USER\\" + std::string(path);
-}
+std::string Where(std::string_view path) { return "HKEY_CURRENT_USER\\" + std::string(path); }
 
 class SystemKey final : public platform::RegistryKey {
  public:
@@ -66,10 +64,11 @@ class SystemKey final : public platform::RegistryKey {
 
  private:
   bool Set(std::string_view name, DWORD type, const void* data, DWORD size) {
-    const LSTATUS rc = ::RegSetValueExW(key_, Widen(name).c_str(), 0, type,
-                                        static_cast<const BYTE*>(data), size);
+    const LSTATUS rc =
+        ::RegSetValueExW(key_, Widen(name).c_str(), 0, type, static_cast<const BYTE*>(data), size);
     if (rc == ERROR_SUCCESS) return true;
-    *lastError_ = "\"" + std::string(name) + "\" in " + Where(path_) + ": " + ErrorText(rc);
+    // The error report names the value already; this says where and why.
+    *lastError_ = Where(path_) + ": " + ErrorText(rc);
     return false;
   }
 
@@ -82,8 +81,7 @@ class SystemKey final : public platform::RegistryKey {
 
 SystemRegistry::SystemRegistry() : lastError_(std::make_shared<std::string>()) {}
 
-std::unique_ptr<platform::RegistryKey> SystemRegistry::OpenKey(std::string_view path,
-                                                               bool create) {
+std::unique_ptr<platform::RegistryKey> SystemRegistry::OpenKey(std::string_view path, bool create) {
   const std::wstring wpath = Widen(path);
   HKEY key = nullptr;
   LSTATUS rc = ERROR_SUCCESS;
@@ -103,9 +101,9 @@ std::unique_ptr<platform::RegistryKey> SystemRegistry::OpenKey(std::string_view 
 
 bool SystemRegistry::CreateKey(std::string_view path) {
   HKEY key = nullptr;
-  const LSTATUS rc = ::RegCreateKeyExW(HKEY_CURRENT_USER, Widen(path).c_str(), 0, nullptr,
-                                       REG_OPTION_NON_VOLATILE, KEY_QUERY_VALUE, nullptr, &key,
-                                       nullptr);
+  const LSTATUS rc =
+      ::RegCreateKeyExW(HKEY_CURRENT_USER, Widen(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_QUERY_VALUE, nullptr, &key, nullptr);
   if (rc != ERROR_SUCCESS) {
     *lastError_ = Where(path) + ": " + ErrorText(rc);
     return false;

@@ -13,10 +13,10 @@ int RunCharacterSaver(int /*argc*/, char** /*argv*/, const parade::CharacterProf
                       std::span<const assets::EmbeddedFile> files) {
   CharacterDeliverable saver(profile, files);
   // Configure mode (/c, or no arguments) shows the character savers' settings dialog.
-  const win32::ConfigDialogRunner runConfigDialog = [&profile](shell::SystemServices& system,
-                                                               std::string_view appTitle) {
-    win32::RunParadeConfigForm(system, appTitle, profile);
-  };
+  const win32::ConfigDialogRunner runConfigDialog =
+      [&profile](shell::SystemServices& system, std::string_view appTitle, std::uintptr_t owner) {
+        win32::RunParadeConfigForm(system, appTitle, profile, owner);
+      };
   // The arguments come from the system's own command line, in UTF-16.
   return win32::RunSaver(saver.Get(), runConfigDialog);
 }

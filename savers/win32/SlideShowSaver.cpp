@@ -12,10 +12,10 @@ namespace savers {
 int RunSlideShowSaver(int /*argc*/, char** /*argv*/, std::span<const assets::EmbeddedFile> files) {
   SlideShowDeliverable saver(files);
   // Configure mode (/c, or no arguments) shows the slide show's settings dialog.
-  const win32::ConfigDialogRunner runConfigDialog = [](shell::SystemServices& system,
-                                                       std::string_view appTitle) {
-    win32::RunSlideConfigForm(system, appTitle);
-  };
+  const win32::ConfigDialogRunner runConfigDialog =
+      [](shell::SystemServices& system, std::string_view appTitle, std::uintptr_t owner) {
+        win32::RunSlideConfigForm(system, appTitle, owner);
+      };
   // The arguments come from the system's own command line, in UTF-16.
   return win32::RunSaver(saver.Get(), runConfigDialog);
 }

@@ -1,8 +1,13 @@
 // Both settings dialogs made in this process from their descriptions, in
-// Japanese and in English, and checked where a person would see a fault:
-//   - every control stands at its design rectangle on the form; a label or
-//     radio button grown for its text keeps its design anchor (left edge,
-//     right edge or centre) and its top;
+// Japanese and in English, at the DPI the system runs at, and checked where a
+// person would see a fault:
+//   - the dialog is laid out at the DPI given on the command line (the test
+//     script runs it under Wine at LogPixels 96, 120, 144 and 192);
+//   - every control stands at its design rectangle scaled by DPI / 96 (at 96
+//     the design itself); a label or radio button grown for its text keeps
+//     its scaled design anchor (left edge, right edge or centre) and its top;
+//   - every control lies inside the client area, and no two overlap but a
+//     group box and the controls in it;
 //   - every label's and radio button's text, measured in the control's own
 //     font, fits its client area, with each track bar at both ends (and the
 //     speed bar at every position): the slide show's about panel reads
@@ -17,8 +22,10 @@
 // as IPAPGothic, from Debian's fonts-ipafont-gothic) and runs its checks in
 // a second process of its own, which sees that face from its start.
 //
-//   dialog_layout_test.exe      (under Wine: with_xvfb.sh wine-run.sh dialog_layout_test.exe)
+//   dialog_layout_test.exe [DPI]   (under Wine: dialog_dpi_test.sh wine-run.sh
+//   dialog_layout_test.exe)
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -105,13 +112,26 @@ SIZE Needed(HWND control, bool radio) {
 // grown control keeps its anchor.
 void CheckFits(const FormCase& f, win32::DialogWindow& dialog, const std::string& when) {
   HWND form = dialog.Window();
+  const int dpi = dialog.DpiNow();
+  RECT clientRect{};
+  ::GetClientRect(form, &clientRect);
+  const shell::DesignRect formClient{0, 0, int(clientRect.right), int(clientRect.bottom)};
   for (const shell::ControlDesign& c : f.form.controls) {
-    const std::string name = std::string(f.name) + " " + std::string(c.name) + " " + when;
+    const std::string name = std::string(f.name) + " " + std::string(c.name) + " " + when + " at " +
+                             std::to_string(dpi) + " dpi";
     HWND control = dialog.Control(c.name);
     if (!CHECK_CASE(control != nullptr, name.c_str())) continue;
-    const shell::DesignRect design = shell::OnForm(f.form, c);
+    const shell::DesignRect design = shell::AtDpi(shell::OnForm(f.form, c), dpi);
     const shell::DesignRect actual = OnClient(form, control);
     const std::string seen = name + ": " + Describe(actual) + ", designed " + Describe(design);
+    CHECK_CASE(formClient.Contains(actual),
+               (seen + " leaves the client area " + Describe(formClient)).c_str());
+    for (const shell::ControlDesign& other : f.form.controls) {
+      // Each pair once; a group box holds its own controls.
+      if (&other >= &c || other.parent == c.name || c.parent == other.name) continue;
+      const shell::DesignRect o = OnClient(form, dialog.Control(other.name));
+      CHECK_CASE(!actual.Overlaps(o), (seen + " overlaps " + std::string(other.name)).c_str());
+    }
     if (c.kind != ControlKind::Label && c.kind != ControlKind::RadioButton) {
       CHECK_CASE(actual == design, seen.c_str());
       continue;
@@ -145,15 +165,10 @@ void CheckFits(const FormCase& f, win32::DialogWindow& dialog, const std::string
       const shell::DesignRect box = OnClient(form, dialog.Control(c.parent));
       CHECK_CASE(box.Contains(actual), (seen + " leaves " + std::string(c.parent)).c_str());
     }
-    for (const shell::ControlDesign& other : f.form.controls) {
-      if (&other == &c || other.kind == ControlKind::GroupBox) continue;
-      const shell::DesignRect o = OnClient(form, dialog.Control(other.name));
-      CHECK_CASE(!actual.Overlaps(o), (seen + " overlaps " + std::string(other.name)).c_str());
-    }
   }
 }
 
-void LayoutFitsInBothLanguages() {
+void LayoutFitsInBothLanguages(int expectedDpi) {
   for (const FormCase& f : Forms()) {
     for (const shell::Language language : {shell::Language::Japanese, shell::Language::English}) {
       const std::string lang = language == shell::Language::Japanese ? "ja" : "en";
@@ -162,6 +177,8 @@ void LayoutFitsInBothLanguages() {
       if (!CHECK_CASE(dialog->Create() && dialog->FormCreate(), f.name)) continue;
       dialog->Show();
       Pump(*dialog);
+      CHECK_CASE(dialog->DpiNow() == expectedDpi,
+                 (lang + " laid out at " + std::to_string(dialog->DpiNow()) + " dpi").c_str());
       wchar_t caption[64] = {};
       ::GetWindowTextW(dialog->Window(), caption, 64);
       CHECK_CASE(win32::Narrow(caption) == shell::Text(shell::TextId::FormCaption, language),
@@ -271,12 +288,34 @@ DWORD RunAgain(const wchar_t* argument) {
   return code;
 }
 
+// Makes this process aware of each monitor's DPI, as the savers' manifest
+// makes them, through the newest call the system has.
+void BecomeDpiAware() {
+  HMODULE user = ::GetModuleHandleW(L"user32.dll");
+  using Context = BOOL(WINAPI*)(HANDLE);
+  using Aware = BOOL(WINAPI*)();
+  if (auto context = reinterpret_cast<Context>(
+          reinterpret_cast<void*>(::GetProcAddress(user, "SetProcessDpiAwarenessContext")))) {
+    if (context(reinterpret_cast<HANDLE>(-4))) return;  // per monitor, version 2
+  }
+  if (auto aware = reinterpret_cast<Aware>(
+          reinterpret_cast<void*>(::GetProcAddress(user, "SetProcessDPIAware")))) {
+    aware();
+  }
+}
+
 }  // namespace
 
+// Arguments: the DPI the system is expected to run at (96 when none), and
+// "--with-face" in the second run, which sees the dialogs' face.
 int main(int argc, char** argv) {
-  if (argc < 2 && GiveWineTheDialogFace()) return int(RunAgain(L"--with-face"));
-  if (argc >= 2) {
-    // The face must have been found: the dialogs are measured in it.
+  BecomeDpiAware();
+  const int expectedDpi = argc >= 2 ? std::atoi(argv[1]) : shell::kDesignDpi;
+  const bool withFace = argc >= 3 && std::string(argv[2]) == "--with-face";
+  if (!withFace && GiveWineTheDialogFace()) {
+    return int(RunAgain((std::to_wstring(expectedDpi) + L" --with-face").c_str()));
+  }
+  if (withFace) {  // The face must have been found: the dialogs are measured in it.
     LOGFONTW want{};
     want.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(want.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE - 1);
@@ -286,7 +325,7 @@ int main(int argc, char** argv) {
     ::ReleaseDC(nullptr, screen);
     CHECK(found);
   }
-  LayoutFitsInBothLanguages();
+  LayoutFitsInBothLanguages(expectedDpi);
   EnterClicksTheFocusedButton();
   return win32test::Finish("dialog_layout_test");
 }

@@ -3,12 +3,23 @@
 //   - /p <hwnd>: the saver makes a WS_CHILD window filling the host's preview
 //     window, keeps running, and ends with exit code 0 when the host window
 //     is destroyed;
-//   - /p with a handle that is no window: it ends at once with exit code 0;
+//   - /p with a handle that is no window, missing or no number: it ends at
+//     once, without a message, with exit code 0;
 //   - /a <hwnd>: the password change returns and the saver ends with 0;
 //   - /c: the settings dialog shows the stored values (clamped into its
 //     bars, a value stored as text read as its default), with its controls at
 //     their design rectangles; OK writes all five as REG_DWORD,
 //     Cancel writes nothing;
+//   - /c with the settings key unreadable (its access list lets the user do
+//     nothing with it but change the list): a message box in the user's
+//     language says so, no dialog shows, the program ends with 0 and nothing
+//     is stored;
+//   - Windows' own conventions: "--root", "-root" and "--window-id 1" are
+//     switches like any other (the saver shows full screen), and
+//     XSCREENSAVER_WINDOW changes nothing (no arguments: the dialog);
+//     "/c:<hwnd>" and "/c <hwnd>" make the dialog owned by and modal to that
+//     window; a second "/c" ends at once, leaving one dialog; a second "/s"
+//     while one runs ends at once with 0;
 //   - the file carries the name the system lists (string 1), a version
 //     resource, a manifest and its icon in the sizes the system shows.
 //
@@ -16,9 +27,12 @@
 //     shows as 60, and Enter on the focused OK writes 60.
 //
 // The dialogs speak the user's language; the texts looked for are those of
-// the language the system reports.
+// the language the system reports. With --language ja|en first, the system
+// must report that language (Wine: LANG=ja_JP.UTF-8 or en_US.UTF-8), and
+// only the texts are checked: string 1 and the dialog's caption and buttons.
 //
 //   saver_host_test.exe path\to\torvane.scr [path\to\slideshow.scr]
+//   saver_host_test.exe --language en path\to\torvane.scr path\to\slideshow.scr
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -140,11 +154,15 @@ void PreviewFillsTheHostAndEndsWithIt(const std::wstring& saver) {
   CHECK(process.ExitCode() == 0);
 }
 
+// A handle that is no window, a missing one and one that is no number: the
+// saver ends quietly (a message box would keep it running).
 void PreviewOfNoWindowEndsAtOnce(const std::wstring& saver) {
-  Process process;
-  if (!CHECK(Start(saver, L"/p 12345", process))) return;
-  CHECK(PumpUntilExit(process.handle, kStartMs));
-  CHECK(process.ExitCode() == 0);
+  for (const wchar_t* args : {L"/p 12345", L"/p", L"/p:12345", L"/p twelve"}) {
+    Process process;
+    if (!CHECK(Start(saver, args, process))) continue;
+    CHECK_CASE(PumpUntilExit(process.handle, kStartMs), win32::Narrow(args).c_str());
+    CHECK(process.ExitCode() == 0);
+  }
 }
 
 void ChangePasswordReturns(const std::wstring& saver) {
@@ -321,6 +339,169 @@ void ConfigureShowsAndWrites(const std::wstring& saver) {
   CHECK(StoredDword(L"Delay") == -1000);
 }
 
+// Gives the key an access list that lets the current user only read and
+// change that list and delete the key (nullptr: no list, everyone may do
+// everything). Wine keeps it while its server runs.
+bool SetKeyAccess(const wchar_t* path, bool locked) {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, WRITE_DAC, &key) != ERROR_SUCCESS) return false;
+  HANDLE token = nullptr;
+  alignas(TOKEN_USER) BYTE user[256] = {};
+  DWORD size = 0;
+  bool ok = ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token) &&
+            ::GetTokenInformation(token, TokenUser, user, sizeof user, &size);
+  if (token != nullptr) ::CloseHandle(token);
+  alignas(ACL) BYTE aclBuffer[256] = {};
+  auto* acl = reinterpret_cast<ACL*>(aclBuffer);
+  SECURITY_DESCRIPTOR sd{};
+  ok = ok && ::InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
+       ::InitializeAcl(acl, sizeof aclBuffer, ACL_REVISION) &&
+       ::AddAccessAllowedAce(acl, ACL_REVISION, READ_CONTROL | WRITE_DAC | DELETE,
+                             reinterpret_cast<TOKEN_USER*>(user)->User.Sid) &&
+       ::SetSecurityDescriptorDacl(&sd, TRUE, locked ? acl : nullptr, FALSE) &&
+       ::RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &sd) == ERROR_SUCCESS;
+  ::RegCloseKey(key);
+  return ok;
+}
+
+// The visible message box of the process, or null.
+HWND MessageBoxOf(const Process& process) {
+  HWND box = nullptr;
+  while ((box = ::FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(box, &pid);
+    if (pid == ::GetProcessId(process.handle) && ::IsWindowVisible(box)) return box;
+  }
+  return nullptr;
+}
+
+// Whether a static control of the window shows the text.
+bool Shows(HWND window, const std::wstring& text) {
+  for (HWND c = nullptr; (c = ::FindWindowExW(window, c, L"STATIC", nullptr)) != nullptr;) {
+    wchar_t shown[256] = {};
+    ::GetWindowTextW(c, shown, 256);
+    if (text == shown) return true;
+  }
+  return false;
+}
+
+void UnreadableKeyIsSaid(const std::wstring& saver) {
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, kTorvaneKey);
+  HKEY made = nullptr;
+  if (!CHECK(::RegCreateKeyExW(HKEY_CURRENT_USER, kTorvaneKey, 0, nullptr, 0, KEY_READ, nullptr,
+                               &made, nullptr) == ERROR_SUCCESS)) {
+    return;
+  }
+  ::RegCloseKey(made);
+  if (!CHECK(SetKeyAccess(kTorvaneKey, true))) return;
+  HKEY probe = nullptr;
+  CHECK(::RegOpenKeyExW(HKEY_CURRENT_USER, kTorvaneKey, 0, KEY_QUERY_VALUE, &probe) ==
+        ERROR_ACCESS_DENIED);  // the lock holds
+  {
+    Process process;
+    if (CHECK(Start(saver, L"/c", process))) {
+      HWND box = nullptr;
+      PumpUntil([&] { return (box = MessageBoxOf(process)) != nullptr; }, kStartMs);
+      if (CHECK(box != nullptr)) {
+        CHECK(Shows(box, T(L"キーが開けません。", L"The settings key cannot be opened.")));
+        CHECK(::FindWindowExW(nullptr, nullptr, L"SaverConfigForm", nullptr) == nullptr ||
+              !::IsWindowVisible(::FindWindowExW(nullptr, nullptr, L"SaverConfigForm", nullptr)));
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      }
+      CHECK(PumpUntilExit(process.handle, 10000));
+      CHECK(process.ExitCode() == 0);
+    }
+  }
+  CHECK(SetKeyAccess(kTorvaneKey, false));
+  HKEY key = nullptr;
+  DWORD values = 99;
+  if (CHECK(::RegOpenKeyExW(HKEY_CURRENT_USER, kTorvaneKey, 0, KEY_QUERY_VALUE, &key) ==
+            ERROR_SUCCESS)) {
+    ::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                       nullptr, nullptr, nullptr);
+    ::RegCloseKey(key);
+  }
+  CHECK(values == 0);  // nothing stored
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, kTorvaneKey);
+}
+
+// The first visible top-level window of the class that the process shows
+// within the start time, or null.
+HWND WindowOf(const Process& process, const wchar_t* windowClass, DWORD ms = kStartMs) {
+  HWND found = nullptr;
+  PumpUntil(
+      [&] {
+        for (HWND w = nullptr;
+             (w = ::FindWindowExW(nullptr, w, windowClass, nullptr)) != nullptr;) {
+          DWORD pid = 0;
+          ::GetWindowThreadProcessId(w, &pid);
+          if (pid == ::GetProcessId(process.handle) && ::IsWindowVisible(w)) {
+            found = w;
+            return true;
+          }
+        }
+        return false;
+      },
+      ms);
+  return found;
+}
+
+void HostOptionsMeanNothing(const std::wstring& saver) {
+  // Each is a switch whose second character is no "c", "p" or "a": show.
+  for (const wchar_t* args : {L"--root", L"-root", L"--window-id 1"}) {
+    Process process;
+    if (!CHECK(Start(saver, args, process))) continue;
+    CHECK_CASE(WindowOf(process, L"SaverViewForm") != nullptr, win32::Narrow(args).c_str());
+  }
+  // The Linux hosts' window variable: no arguments still open the dialog.
+  ::SetEnvironmentVariableW(L"XSCREENSAVER_WINDOW", L"0x1e00007");
+  Process process;
+  const bool started = Start(saver, L"", process);
+  ::SetEnvironmentVariableW(L"XSCREENSAVER_WINDOW", nullptr);
+  if (CHECK(started)) CHECK(WindowOf(process, L"SaverConfigForm") != nullptr);
+}
+
+void SecondShowEndsAtOnce(const std::wstring& saver) {
+  Process first;
+  if (!CHECK(Start(saver, L"/s", first)) || !CHECK(WindowOf(first, L"SaverViewForm") != nullptr)) {
+    return;
+  }
+  Process second;
+  if (CHECK(Start(saver, L"/s", second))) {
+    CHECK(PumpUntilExit(second.handle, kStartMs));
+    CHECK(second.ExitCode() == 0);
+  }
+  CHECK(!PumpUntilExit(first.handle, 500));  // the first one runs on
+}
+
+void DialogBelongsToTheGivenWindow(const std::wstring& saver) {
+  HWND owner =
+      ::CreateWindowExW(0, L"SaverTestHost", L"settings page", WS_POPUP | WS_VISIBLE, 10, 10, 200,
+                        150, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  if (!CHECK(owner != nullptr)) return;
+  const std::wstring handle = std::to_wstring(reinterpret_cast<std::uintptr_t>(owner));
+  for (const std::wstring& args : {L"/c:" + handle, L"/c " + handle}) {
+    const std::string name = win32::Narrow(args);
+    Process process;
+    if (!CHECK_CASE(Start(saver, args, process), name.c_str())) continue;
+    HWND form = WindowOf(process, L"SaverConfigForm");
+    if (!CHECK_CASE(form != nullptr, name.c_str())) continue;
+    CHECK_CASE(::GetWindow(form, GW_OWNER) == owner, name.c_str());
+    CHECK_CASE(!::IsWindowEnabled(owner), (name + ": modal").c_str());
+    // A second /c ends at once and leaves the one dialog.
+    Process again;
+    if (CHECK(Start(saver, L"/c", again))) {
+      CHECK_CASE(PumpUntilExit(again.handle, kStartMs), (name + ": second /c").c_str());
+      CHECK(::IsWindow(form));
+    }
+    HWND cancel = ::FindWindowExW(form, nullptr, L"BUTTON", T(L"ｷｬﾝｾﾙ", L"Cancel"));
+    if (CHECK(cancel != nullptr)) ::PostMessageW(cancel, BM_CLICK, 0, 0);
+    CHECK(PumpUntilExit(process.handle, 10000));
+    CHECK_CASE(::IsWindowEnabled(owner), (name + ": the owner takes input again").c_str());
+  }
+  ::DestroyWindow(owner);
+}
+
 void SlideConfigureShowsAndWrites(const std::wstring& saver) {
   ::RegDeleteTreeW(HKEY_CURRENT_USER, kSlideShowKey);
   const DWORD hundred = 100;
@@ -378,9 +559,36 @@ void ResourcesAreThere(const std::wstring& saver, const wchar_t* title) {
   ::FreeLibrary(module);
 }
 
+// The caption and buttons of the saver's dialog in the system's language;
+// Cancel closes it.
+void DialogSpeaksTheLanguage(const std::wstring& saver) {
+  Process process;
+  HWND form = OpenDialog(saver, process);
+  if (!CHECK(form != nullptr)) return;
+  wchar_t caption[64] = {};
+  ::GetWindowTextW(form, caption, 64);
+  CHECK_CASE(std::wstring(caption) == T(L"設定", L"Settings"), win32::Narrow(caption).c_str());
+  HWND cancel = ::FindWindowExW(form, nullptr, L"BUTTON", T(L"ｷｬﾝｾﾙ", L"Cancel"));
+  if (CHECK(cancel != nullptr)) ::PostMessageW(cancel, BM_CLICK, 0, 0);
+  CHECK(PumpUntilExit(process.handle, 10000));
+}
+
+int LanguageOnly(const std::string& language, int argc, char** argv) {
+  CHECK_CASE(JapaneseSystem() == (language == "ja"), ("the system speaks " + language).c_str());
+  const wchar_t* titles[][2] = {{L"Torvaneスクリーンセーバー", L"Torvane Screen Saver"},
+                                {L"Orlindeスライドショー", L"Orlinde Slide Show"}};
+  for (int i = 0; i < 2 && 3 + i < argc; ++i) {
+    const std::wstring saver = win32::Widen(argv[3 + i]);
+    ResourcesAreThere(saver, T(titles[i][0], titles[i][1]));
+    DialogSpeaksTheLanguage(saver);
+  }
+  return win32test::Finish(("saver_host_test --language " + language).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--language") return LanguageOnly(argv[2], argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: saver_host_test SAVER.scr\n");
     return 2;
@@ -389,10 +597,14 @@ int main(int argc, char** argv) {
   PreviewFillsTheHostAndEndsWithIt(saver);
   PreviewOfNoWindowEndsAtOnce(saver);
   ChangePasswordReturns(saver);
-  ResourcesAreThere(saver, L"Torvaneスクリーンセーバー");
+  ResourcesAreThere(saver, T(L"Torvaneスクリーンセーバー", L"Torvane Screen Saver"));
   ConfigureShowsAndWrites(saver);
+  UnreadableKeyIsSaid(saver);
+  DialogBelongsToTheGivenWindow(saver);
+  HostOptionsMeanNothing(saver);
+  SecondShowEndsAtOnce(saver);
   if (argc > 2) {
-    ResourcesAreThere(win32::Widen(argv[2]), L"Orlindeスライドショー");
+    ResourcesAreThere(win32::Widen(argv[2]), T(L"Orlindeスライドショー", L"Orlinde Slide Show"));
     SlideConfigureShowsAndWrites(win32::Widen(argv[2]));
   }
   return win32test::Finish("saver_host_test");

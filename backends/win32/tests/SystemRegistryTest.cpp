@@ -144,6 +144,47 @@ void StringsRoundTrip() {
   CHECK(RawType(kScratch + "\\Strings", "Text") == DWORD(REG_SZ));
 }
 
+// A key the user may only read (and whose access list he may change): it
+// opens for reading, and a write fails with a report that says where and why
+// but leaves naming the value to the dialog's error report, which does.
+void RefusedWriteSaysWhereAndWhy() {
+  const std::string path = kScratch + "\\ReadOnly";
+  HKEY key = nullptr;
+  if (!CHECK(::RegCreateKeyExW(HKEY_CURRENT_USER, win32::Widen(path).c_str(), 0, nullptr, 0,
+                               WRITE_DAC, nullptr, &key, nullptr) == ERROR_SUCCESS)) {
+    return;
+  }
+  HANDLE token = nullptr;
+  alignas(TOKEN_USER) BYTE user[256] = {};
+  DWORD size = 0;
+  alignas(ACL) BYTE aclBuffer[256] = {};
+  auto* acl = reinterpret_cast<ACL*>(aclBuffer);
+  SECURITY_DESCRIPTOR sd{};
+  const bool locked =
+      ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token) &&
+      ::GetTokenInformation(token, TokenUser, user, sizeof user, &size) &&
+      ::InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
+      ::InitializeAcl(acl, sizeof aclBuffer, ACL_REVISION) &&
+      ::AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ | WRITE_DAC | DELETE,
+                            reinterpret_cast<TOKEN_USER*>(user)->User.Sid) &&
+      ::SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE) &&
+      ::RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &sd) == ERROR_SUCCESS;
+  if (token != nullptr) ::CloseHandle(token);
+  if (CHECK(locked)) {
+    win32::SystemRegistry store;
+    auto readOnly = store.OpenKey(path, false);
+    if (CHECK(readOnly != nullptr)) {
+      CHECK(!readOnly->WriteInteger("Color", 1));
+      CHECK(store.LastError().find(path) != std::string::npos);
+      CHECK(store.LastError().find("Color") == std::string::npos);
+    }
+  }
+  // Everyone may do everything again, so that the scratch key can go.
+  ::SetSecurityDescriptorDacl(&sd, TRUE, nullptr, FALSE);
+  ::RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &sd);
+  ::RegCloseKey(key);
+}
+
 }  // namespace
 
 int main() {
@@ -151,6 +192,7 @@ int main() {
   IntegersRoundTrip();
   MistypedValuesDoNotRead();
   StringsRoundTrip();
+  RefusedWriteSaysWhereAndWhy();
   ::RegDeleteTreeW(HKEY_CURRENT_USER, win32::Widen(kScratch).c_str());
   return win32test::Finish("system_registry_test");
 }
