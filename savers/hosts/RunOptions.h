@@ -67,7 +67,7 @@ using Control = shell::HostControl;
 // settings ("Scale"), read by the shell rather than by the content.
 inline constexpr shell::RunOption kScaleOption{
     .name = "--scale",
-    .valueName = "Scale",
+    .valueName = shell::kScaleValueName,
     .range = {.min = 1, .max = shell::kMaxPixelScale},
     .defaultValue = 1,
     .help =

@@ -44,7 +44,7 @@ says_range() { [[ " $1 " =~ [^0-9]$2(\ \([a-z]+\))?\ to\ $3[^0-9] ]]; }
 declare -A facts_of=()  # each kind's facts, asked once
 for pair in "$@"; do
   kind="${pair%%:*}"; program="${pair#*:}"; name="$(basename "$program")"
-  xml="$hosts/$name/$name.xml"; man="$hosts/$name/$name.6"
+  xml="$hosts/$name/$name.xml"; man="$hosts/$name/$name.6x"
   before=$failures
   if [ -z "${facts_of[$kind]-}" ]; then
     facts_of[$kind]="$("$tool" facts "$kind")" || { fail "saver-hostfiles facts $kind"; continue; }
@@ -63,12 +63,12 @@ for pair in "$@"; do
     [ "$got" = "$want" ] || fail "$name: its $file offers $got; the table: $want"
   done
   while read -r type option value min max default; do
-    [[ "$synopsis" == *" $option"* ]] || fail "$name.6: $option is not in the synopsis"
+    [[ "$synopsis" == *" $option"* ]] || fail "$name.6x: $option is not in the synopsis"
     [ "$type" = number ] || continue
     [ "${in_xml[$option]-}" = "$min $max $default" ] ||
       fail "$name.xml: $option has low, high, default '${in_xml[$option]-}'; $value in the table: $min $max $default"
     says_range "${in_help[$option]-}" "$min" "$max" || fail "$name --help: $option does not say $min to $max"
-    says_range "${in_man[$option]-}" "$min" "$max" || fail "$name.6: $option does not say $min to $max"
+    says_range "${in_man[$option]-}" "$min" "$max" || fail "$name.6x: $option does not say $min to $max"
   done <<<"$facts"
   [ "$failures" -eq "$before" ] && echo "ok: $name ($kind): $want"
   unset in_help in_man in_xml found
