@@ -1,6 +1,7 @@
 #include "backends/qt/RunSaver.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
@@ -110,12 +111,7 @@ class QtApplication final : public shell::Application {
         system_(std::make_unique<platform::FileRegistry>(platform::DefaultRegistryPath())),
         makeConfigDialog_(std::move(makeConfigDialog)) {}
 
-  void SetTitle(std::string_view title) override {
-    title_ = FromUtf8(title);
-    // Not the application's display name: Qt would append it to every
-    // window's caption, and the dialogs' caption is theirs alone.
-    QApplication::setApplicationName(title_);
-  }
+  void SetTitle(std::string_view title) override { title_ = FromUtf8(title); }
 
   shell::SystemServices& System() override { return system_; }
 
@@ -241,6 +237,21 @@ std::string DisplayProblem() {
   return std::string("cannot open the display '") + std::getenv("DISPLAY") + "'";
 }
 
+// How the desktop tells this program's windows from the other savers' (task
+// bar, Alt-Tab): WM_CLASS "torvane", "Torvane" (Qt takes the instance from
+// the program's name and the class from the application name, which stays
+// ASCII in every language), and the saver's own icon, the one its menu
+// entries show (Icon=torvane, from the icon theme).
+void IdentifyWindows(const std::string& program) {
+  QString name = QString::fromStdString(program);
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  QApplication::setApplicationName(name);
+  QGuiApplication::setDesktopFileName(QString::fromStdString(program) +
+                                      QStringLiteral("-settings"));
+  const QIcon icon = QIcon::fromTheme(QString::fromStdString(program));
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 std::string ProgramName(int argc, char** argv) {
   if (argc < 1 || !argv[0]) return "saver";
   const char* slash = std::strrchr(argv[0], '/');
@@ -298,6 +309,7 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     InstallQtTranslation(app, translator);
     // Dialog texts are written for this face; fontconfig knows no alias for it.
     InstallDialogFontSubstitution();
+    IdentifyWindows(program);
     QtApplication application(app, std::move(makeConfigDialog), started);
     // Where nothing can be seen, a message box would wait for ever for a click.
     application.Services().ReportOnStandardError(HeadlessPlatform());
