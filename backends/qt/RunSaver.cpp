@@ -226,9 +226,9 @@ std::string DisplayProblem() {
       platform && *platform ? std::strncmp(platform, "xcb", 3) == 0 : !WantsWayland();
   if (!wantsX11) return {};
   if (!IsSet("DISPLAY")) {
-    return "no display to show on (DISPLAY is not set). Run it in a desktop session, or name "
-           "an X display with -display; the settings are kept in "
-           "~/.config/varnholt/registry.reg.";
+    return "no display to show on (DISPLAY is not set). Run it from a desktop session or a "
+           "screen-saver host, or name an X display with -display DPY; --help lists the "
+           "options.";
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   const bool ok = c && xcb_connection_has_error(c) == 0;

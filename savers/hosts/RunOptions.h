@@ -86,6 +86,16 @@ inline constexpr shell::RunOption kScaleOption{
                 .label = "Pixel size (for high-resolution screens)"},
 };
 
+// A switch of every saver that replaces no setting, offered on each
+// XScreenSaver settings page as a check box: the frame rate in a corner.
+struct HostSwitch {
+  std::string_view name;   // "--fps", as the shell's parser takes it
+  std::string_view id;     // the control's id on the page
+  std::string_view label;  // the check box's text
+};
+inline constexpr HostSwitch kFrameRateSwitch{
+    .name = "--fps", .id = "showfps", .label = "Show frame rate"};
+
 // The character savers: parade::kSettingsTable.
 inline constexpr std::array<shell::RunOption, 6> kParadeRunOptions{{
     NumberOption(parade::kSettingsTable, &parade::SaverSettings::Member,

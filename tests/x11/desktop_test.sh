@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # How a saver's windows behave on an X11 desktop with a window manager.
 #
-#   desktop_test.sh SAVER SAVER_ICON CASE
+#   desktop_test.sh SAVER SAVER_ICON CASE [SCREEN_PROBE]
 # CASE:
+#   root-fps    --root --fps: the frame-rate counter's box in the bottom-left
+#               corner holds only its two colours, and ends by SIGTERM
 #   own-window  -window: a decorated window of its own that the window manager
 #               resizes, that a key, a click or a mouse move does not end, and
 #               that closing ends (exit code 0)
@@ -10,7 +12,7 @@
 #               language) and its _NET_WM_ICON is the saver's menu icon, as
 #               saver-icon draws it and the icon theme holds it
 set -u
-saver="$1"; icon_tool="$2"; case="$3"
+saver="$1"; icon_tool="$2"; case="$3"; probe="${4:-}"
 name="$(basename "$saver")"
 work="$(mktemp -d)"
 export XDG_CONFIG_HOME="$work/config"
@@ -102,6 +104,21 @@ case "$case" in
       done
       kill "$saver_pid"; wait "$saver_pid" 2>/dev/null; saver_pid=""
     done
+    ;;
+  root-fps)
+    "$saver" --root --fps >"$work/saver.log" 2>&1 &
+    saver_pid=$!
+    # The box on the 800x600 screen: 8 pixels from the left and bottom edges,
+    # 114 x 22 (nine characters of 12 pixels, 4 pixels around them).
+    colours() { "$probe" --region "$1" "$(dirname "$0")/../../assets/torvane/Image1.png" 2>/dev/null | awk '{print $4}'; }
+    for _ in $(seq 100); do [ "$(colours 8,570,114,22)" = 2 ] && break; sleep 0.1; done
+    [ "$(colours 8,570,114,22)" = 2 ] || fail "no counter's box: $(colours 8,570,114,22) colours there"
+    # Its surroundings are the saver's own picture, and the counter keeps being drawn.
+    sleep 1.5
+    [ "$(colours 8,570,114,22)" = 2 ] || fail "the counter's box went away"
+    kill -TERM "$saver_pid"
+    wait_exit || fail "the saver ignored SIGTERM"
+    [ "$rc" -eq 143 ] || fail "wait status $rc after SIGTERM, not killed by signal 15 (143)"
     ;;
   *) fail "unknown case $case" ;;
 esac

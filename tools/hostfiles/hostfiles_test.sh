@@ -3,7 +3,8 @@
 # XScreenSaver page, its manual page and its --help - and holds every option
 # against what its settings table says (saver-hostfiles facts): the same
 # options in all three and no other, the dialog's range in each, and on the
-# XScreenSaver page the default of a missing value.
+# XScreenSaver page the default of a missing value; and on every page the
+# "Show frame rate" check box, whose --fps the program takes.
 #
 #   hostfiles_test.sh SAVER-HOSTFILES HOSTS-DIR KIND:PROGRAM...
 set -u
@@ -70,6 +71,11 @@ for pair in "$@"; do
     says_range "${in_help[$option]-}" "$min" "$max" || fail "$name --help: $option does not say $min to $max"
     says_range "${in_man[$option]-}" "$min" "$max" || fail "$name.6x: $option does not say $min to $max"
   done <<<"$facts"
+  # The frame-rate check box of every page, and the program takes what it sets.
+  [ "$(xmllint --xpath 'string(//boolean[@id="showfps"]/@arg-set)' "$xml")" = --fps ] ||
+    fail "$name.xml has no \"Show frame rate\" check box setting --fps"
+  env -u DISPLAY -u XSCREENSAVER_WINDOW "$program" --root --fps --help >/dev/null ||
+    fail "$name does not take --root --fps"
   [ "$failures" -eq "$before" ] && echo "ok: $name ($kind): $want"
   unset in_help in_man in_xml found
 done
