@@ -16,7 +16,8 @@ packages=("$@")
   xvfb xdotool x11-utils
   openbox  # a real window manager for the dialogs' frame test and the screen-saver hosts' test
   x11-xserver-utils  # tests/x11: xrandr splits the virtual screen into two monitors
-  procps xscreensaver xsecurelock mate-screensaver dbus-x11  # tests/hosts: the savers inside real screen-saver hosts
+  procps xscreensaver xsecurelock  # tests/hosts: the savers inside real screen-saver hosts
+  mate-screensaver dbus-daemon libglib2.0-bin dconf-gsettings-backend  # tests/hosts: in its own session
   lintian desktop-file-utils libxml2-utils  # tests/install: the package and its files
   weston qt6-wayland  # tests/hosts: a Wayland session
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
