@@ -6,7 +6,8 @@
 #   share/applications/screensavers/NAME.desktop  mate-screensaver's entry (--root)
 #   share/applications/NAME-settings.desktop      the settings dialog in the menu
 #   share/icons/hicolor/SIZExSIZE/apps/NAME.png   the icon, from the saver's own pictures
-#   share/man/man6/NAME.6.gz                      the manual page
+#   share/man/man6/NAME.6x.gz                     the manual page (section 6x, as
+#                                                 Debian files screen-saver hacks)
 #
 #   saver_host_files(NAME LABEL text KIND parade|slides)
 
@@ -57,21 +58,21 @@ function(saver_host_files name)
   configure_file(${_saver_hosts_templates}/xscreensaver.xml.in ${out}/templates/${name}.xml @ONLY)
   configure_file(${_saver_hosts_templates}/screensaver.desktop.in ${out}/${name}.desktop @ONLY)
   configure_file(${_saver_hosts_templates}/settings.desktop.in ${out}/${name}-settings.desktop @ONLY)
-  configure_file(${_saver_hosts_templates}/saver.6.in ${out}/templates/${name}.6 @ONLY)
+  configure_file(${_saver_hosts_templates}/saver.6.in ${out}/templates/${name}.6x @ONLY)
 
   # The settings' controls and paragraphs, from the settings table.
   set(generated "")
-  foreach(file ${name}.xml ${name}.6)
+  foreach(file ${name}.xml ${name}.6x)
     add_custom_command(OUTPUT ${out}/${file}
       COMMAND saver-hostfiles fill ${ARG_KIND} ${out}/templates/${file} ${out}/${file}
       DEPENDS saver-hostfiles ${out}/templates/${file} VERBATIM)
     list(APPEND generated ${out}/${file})
   endforeach()
   # The manual page compressed as Debian ships them (no name or time stamp inside).
-  add_custom_command(OUTPUT ${out}/${name}.6.gz
-    COMMAND gzip -9n -c ${out}/${name}.6 > ${out}/${name}.6.gz
-    DEPENDS ${out}/${name}.6 VERBATIM)
-  list(APPEND generated ${out}/${name}.6.gz)
+  add_custom_command(OUTPUT ${out}/${name}.6x.gz
+    COMMAND gzip -9n -c ${out}/${name}.6x > ${out}/${name}.6x.gz
+    DEPENDS ${out}/${name}.6x VERBATIM)
+  list(APPEND generated ${out}/${name}.6x.gz)
   # The icons, drawn by saver-icon from the saver's own pictures.
   foreach(size IN LISTS SAVER_ICON_SIZES)
     add_custom_command(OUTPUT ${out}/icon-${size}.png
@@ -111,5 +112,5 @@ function(saver_host_files name)
       file(INSTALL \"${out}/installed/${file}\"
            DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/${folder}\")")
   endforeach()
-  install(FILES ${out}/${name}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${out}/${name}.6x.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endfunction()

@@ -17,6 +17,7 @@ packages=("$@")
   openbox  # a real window manager for the dialogs' frame test and the screen-saver hosts' test
   x11-xserver-utils  # tests/x11: xrandr splits the virtual screen into two monitors
   procps xscreensaver xsecurelock  # tests/hosts: the savers inside real screen-saver hosts
+  mate-screensaver dbus-daemon libglib2.0-bin dconf-gsettings-backend  # tests/hosts: in its own session
   lintian desktop-file-utils libxml2-utils  # tests/install: the package and its files
   devscripts  # tests/hardening: hardening-check
   weston qt6-wayland  # tests/hosts: a Wayland session

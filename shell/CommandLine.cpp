@@ -67,63 +67,73 @@ std::uint32_t HandleOrThrow(std::string_view text) {
 
 namespace {
 
-enum class Option { Root, WindowId, Help, Version, Setting, FillMode, Scale };
+enum class Option { Root, WindowId, Help, Version, Display, OwnWindow, Fps };
 
-// One host option: its long name, the single-dash spelling the hosts also
-// use (empty when there is none), and for the settings the stored value it
-// replaces.
+// One option of every program: its name without dashes, and whether it takes a value.
 struct KnownOption {
   std::string_view name;
-  std::string_view shortName;
   Option option;
-  std::string_view storeName = {};
-  std::int32_t fixedValue = 0;  // FillMode: the value it stores
+  bool takesValue = false;
 };
 
 // clang-format off
-constexpr std::array<KnownOption, 10> kOptions{{
-    {.name = "--root", .shortName = "-root", .option = Option::Root},
-    {.name = "--window-id", .shortName = "-window-id", .option = Option::WindowId},
-    {.name = "--help", .shortName = "", .option = Option::Help},
-    {.name = "--version", .shortName = "", .option = Option::Version},
-    {.name = "--member", .shortName = "", .option = Option::Setting, .storeName = "Member"},
-    {.name = "--speed", .shortName = "", .option = Option::Setting, .storeName = "Speed"},
-    {.name = "--delay", .shortName = "", .option = Option::Setting, .storeName = "Delay"},
-    {.name = "--random-colour", .shortName = "--random-color", .option = Option::FillMode, .storeName = "SolidMode", .fixedValue = 1},
-    {.name = "--single-colour", .shortName = "--single-color", .option = Option::FillMode, .storeName = "SolidMode", .fixedValue = 0},
-    {.name = "--scale", .shortName = "", .option = Option::Scale},
+constexpr std::array<KnownOption, 8> kOptions{{
+    {.name = "root", .option = Option::Root},
+    {.name = "window-id", .option = Option::WindowId, .takesValue = true},
+    {.name = "help", .option = Option::Help},
+    {.name = "h", .option = Option::Help},
+    {.name = "version", .option = Option::Version},
+    {.name = "display", .option = Option::Display, .takesValue = true},
+    {.name = "window", .option = Option::OwnWindow},
+    {.name = "fps", .option = Option::Fps},
 }};
 // clang-format on
 
-bool TakesValue(Option o) {
-  return o == Option::WindowId || o == Option::Setting || o == Option::Scale;
-}
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The option an argument names ("--name" or "--name=value"), and the value
-// after "=" when there is one.
-const KnownOption* FindOption(std::string_view arg, std::optional<std::string_view>& inlineValue) {
-  inlineValue.reset();
-  std::string_view name = arg;
-  if (const std::size_t eq = arg.find('='); eq != std::string_view::npos && arg.starts_with("-")) {
-    name = arg.substr(0, eq);
-    inlineValue = arg.substr(eq + 1);
+// The option an argument names: one of kOptions or a setting of `settings`,
+// and the value after "=" when there is one.
+struct Named {
+  const KnownOption* known = nullptr;
+  const RunOption* setting = nullptr;
+  std::optional<std::string_view> inlineValue;
+  bool TakesValue() const { return known ? known->takesValue : !setting->sets; }
+};
+
+// Without its dashes ("--member=3" -> "member", value "3").
+std::optional<Named> FindOption(std::string_view arg, std::span<const RunOption> settings) {
+  if (!OptionForm(arg)) return std::nullopt;
+  arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+  Named named;
+  if (const std::size_t eq = arg.find('='); eq != std::string_view::npos) {
+    named.inlineValue = arg.substr(eq + 1);
+    arg = arg.substr(0, eq);
   }
+  const auto bare = [](std::string_view name) {
+    while (name.starts_with("-")) name.remove_prefix(1);
+    return name;
+  };
   for (const KnownOption& known : kOptions) {
-    if (name == known.name || (!known.shortName.empty() && name == known.shortName)) {
-      if (inlineValue && !TakesValue(known.option)) return nullptr;
-      return &known;
+    if (arg == known.name) named.known = &known;
+  }
+  for (const RunOption& setting : settings) {
+    if (arg == bare(setting.name) || (!setting.alias.empty() && arg == bare(setting.alias))) {
+      named.setting = &setting;
     }
   }
-  return nullptr;
+  if (!named.known && !named.setting) return std::nullopt;
+  if (named.inlineValue && !named.TakesValue()) return std::nullopt;
+  return named;
 }
 
-std::int32_t SettingValue(std::string_view option, std::string_view text) {
+std::int32_t SettingValue(const RunOption& option, std::string_view text) {
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) {
-    throw UsageError(std::string(option) + " needs a whole number, not '" + std::string(text) +
-                     "'");
+  if (text.empty() || ec != std::errc() || ptr != end || !option.range.Contains(value)) {
+    throw UsageError(std::string(option.name) + " takes a whole number from " +
+                     std::to_string(option.range.min) + " to " + std::to_string(option.range.max) +
+                     ", not '" + std::string(text) + "'");
   }
   return value;
 }
@@ -143,39 +153,57 @@ std::optional<std::int32_t> SettingOverrides::Find(std::string_view name) const 
   return std::nullopt;
 }
 
+bool OptionForm(std::string_view arg) {
+  if (arg == "-h") return true;
+  if (arg.starts_with("--")) return arg.size() > 2;
+  return arg.size() >= 3 && arg[0] == '-' && IsLetter(arg[1]) && IsLetter(arg[2]);
+}
+
 std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
-                                            const char* xscreensaverWindow) {
+                                            const char* xscreensaverWindow,
+                                            std::span<const RunOption> settings) {
   const bool hostWindowSet = xscreensaverWindow != nullptr && *xscreensaverWindow != '\0';
-  std::optional<std::string_view> inlineValue;
   if (args.empty()) {
     // No switch at all: the settings dialog, unless a host started us in its window.
     if (!hostWindowSet) return std::nullopt;
-  } else if (!FindOption(args[0], inlineValue)) {
-    return std::nullopt;  // a switch form, or a word no host uses
+  } else if (!OptionForm(args[0])) {
+    return std::nullopt;  // a switch form
   }
   HostOptions options;
   bool root = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const KnownOption* known = FindOption(arg, inlineValue);
-    if (!known) throw UsageError("unknown option '" + arg + "'");
+    const std::optional<Named> named = FindOption(arg, settings);
+    if (!named) throw UsageError("unknown option '" + arg + "'");
+    const std::string_view name =
+        named->known ? std::string_view(arg).substr(0, arg.find('=')) : named->setting->name;
     std::string_view value;
-    if (TakesValue(known->option)) {
-      if (inlineValue) {
-        value = *inlineValue;
+    if (named->TakesValue()) {
+      if (named->inlineValue) {
+        value = *named->inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        throw UsageError(std::string(known->name) + " needs a value");
+        throw UsageError(std::string(name) + " needs a value");
       }
     }
-    switch (known->option) {
+    if (named->setting) {
+      const RunOption& setting = *named->setting;
+      const std::int32_t v = setting.sets ? *setting.sets : SettingValue(setting, value);
+      if (setting.valueName == kScaleValueName) {
+        options.scale = v;
+      } else {
+        options.overrides.values.emplace_back(setting.valueName, v);
+      }
+      continue;
+    }
+    switch (named->known->option) {
       case Option::Root:
         root = true;
         break;
       case Option::WindowId:
         options.target = HostOptions::Target::Window;
-        options.window = WindowValue(known->name, value);
+        options.window = WindowValue(name, value);
         break;
       case Option::Help:
         options.help = true;
@@ -183,25 +211,24 @@ std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
       case Option::Version:
         options.version = true;
         break;
-      case Option::Setting:
-        options.overrides.values.emplace_back(known->storeName, SettingValue(known->name, value));
+      case Option::Display:
+        if (value.empty()) throw UsageError(std::string(name) + " needs a display name");
+        options.display = value;
         break;
-      case Option::FillMode:
-        options.overrides.values.emplace_back(known->storeName, known->fixedValue);
-        break;
-      case Option::Scale: {
-        const std::int32_t scale = SettingValue(known->name, value);
-        if (scale < 1 || scale > kMaxPixelScale) {
-          throw UsageError("--scale takes 1 to " + std::to_string(kMaxPixelScale) + ", not " +
-                           std::string(value));
+      case Option::OwnWindow:
+        if (options.target == HostOptions::Target::Screen) {
+          options.target = HostOptions::Target::OwnWindow;
         }
-        options.scale = scale;
         break;
-      }
+      case Option::Fps:
+        options.fps = true;
+        break;
     }
   }
   // An explicit window wins; otherwise the host's window when it named one.
-  if (options.target != HostOptions::Target::Window && (root || args.empty() || hostWindowSet)) {
+  const bool explicitWindow = options.target == HostOptions::Target::Window ||
+                              options.target == HostOptions::Target::OwnWindow;
+  if (!explicitWindow && (root || args.empty() || hostWindowSet)) {
     if (hostWindowSet) {
       options.target = HostOptions::Target::Window;
       options.window = WindowValue("XSCREENSAVER_WINDOW", xscreensaverWindow);
@@ -255,7 +282,8 @@ constexpr std::size_t kUsageWidth = 79;
 // The usage line of the host options: the window options, then one piece per
 // group of settings, wrapped.
 std::string HostUsageLine(const std::string& program, std::span<const RunOption> options) {
-  std::vector<std::string> pieces{"[--root | --window-id ID]"};
+  std::vector<std::string> pieces{"[--root | --window-id ID | --window]", "[--display DPY]",
+                                  "[--fps]"};
   for (std::size_t i = 0; i < options.size(); i = GroupEnd(options, i)) {
     std::string piece = "[" + std::string(options[i].name);
     if (!options[i].sets) piece += " N";
@@ -303,18 +331,24 @@ std::string UsageText(std::string_view program, std::span<const RunOption> optio
          "  /p HANDLE          run a preview inside the window HANDLE\n"
          "  /a HANDLE          change the screen-saver password (nothing to change here)\n"
          "\n"
-         "Screen-saver host options (XScreenSaver, mate-screensaver, xsecurelock):\n"
+         "Options (the screen-saver hosts: XScreenSaver, mate-screensaver, xsecurelock):\n"
          "  --root, -root      draw into the window named by XSCREENSAVER_WINDOW, or into\n"
          "                     the root window when that variable is not set\n"
          "  --window-id ID     draw into the window ID (decimal, or hexadecimal after 0x)\n"
          "  With no argument at all and XSCREENSAVER_WINDOW set, the saver draws into that\n"
          "  window. In a host's window the saver leaves input, the cursor and locking to\n"
          "  the host, and ends on SIGTERM or when the window goes away.\n"
+         "  --window           run in an ordinary window of its own, which input does not\n"
+         "                     end; closing it does\n"
+         "  --display DPY      the X display to use\n"
+         "  --fps              show the frame rate in a corner\n"
+         "  Every option may be written with one dash or two. An argument 1 that is no\n"
+         "  option is a switch.\n"
          "\n"
          "Settings for this run only (the stored settings stay as they are):\n" +
          settings +
          "\n"
-         "  --help             show this text;  --version  show the version\n"
+         "  -h, --help         show this text;  --version  show the version\n"
          "\n"
          "Settings are stored in ~/.config/varnholt/registry.reg (or in varnholt/ under\n"
          "$XDG_CONFIG_HOME); the settings dialog (/c) writes them.\n";
@@ -326,7 +360,7 @@ std::optional<EarlyAnswer> AnswerWithoutWindow(std::span<const std::string> args
                                                std::span<const RunOption> options) {
   std::optional<HostOptions> host;
   try {
-    host = ParseHostOptions(args, xscreensaverWindow);
+    host = ParseHostOptions(args, xscreensaverWindow, options);
   } catch (const UsageError& e) {
     return EarlyAnswer{.exitCode = 2,
                        .out = {},

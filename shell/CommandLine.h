@@ -41,19 +41,35 @@ std::optional<std::uint32_t> ParseHandle(std::string_view text);
 // "'<text>' is not a valid integer value".
 std::uint32_t HandleOrThrow(std::string_view text);
 
-// ---- The options of the Linux screen-saver hosts ------------------------------
+// ---- The options of a Linux desktop ------------------------------------------
 //
 // XScreenSaver, mate-screensaver and xsecurelock start a saver with "--root"
 // (or "-root") and name the window to draw into in the environment variable
-// XSCREENSAVER_WINDOW; other hosts pass "--window-id ID". These options, and
-// the settings a host may give for one run, are recognised before the
-// switch rules above, and only when argument 1 is one of them, so that every
-// switch form keeps its meaning:
+// XSCREENSAVER_WINDOW; other hosts pass "--window-id ID". People start it
+// with the options every hack knows: -h/--help, -window, -display DPY, -fps.
+// Where these options count (CommandLineRules::SwitchesAndOptions), an
+// argument 1 that is an option (OptionForm) makes the whole command line
+// options; every other argument 1 is a switch, so that the one-letter
+// switch forms keep their meaning:
 //
 //   torvane --root --member 20 --speed 3    the host's window (or the root window)
 //   torvane -window-id 0x1e00007            that window
+//   torvane -window -fps                    a window of its own, with the frame rate
 //   torvane                                 with XSCREENSAVER_WINDOW set: that window
-//   torvane --help | --version              text on standard output, no window
+//   torvane -h | --help | --version         text on standard output, no window
+//   torvane --bogus, torvane -geometry 1x1  a usage error, no window
+//   torvane /s, -S, /saver, -s:1, /x        the switch rules
+//
+// Each option is taken with one dash or two; a setting takes only the values
+// its settings dialog offers.
+
+// Whether the command line may carry these options at all: on Windows only
+// the switch rules count.
+enum class CommandLineRules { SwitchesOnly, SwitchesAndOptions };
+
+// Whether an argument is written as an option rather than as a switch:
+// "-h", or "--" and a name, or "-" and a name of at least two letters.
+bool OptionForm(std::string_view arg);
 
 // Stored settings replaced for one run, by their names in the store; never
 // written back. A name given twice keeps its last value.
@@ -67,35 +83,47 @@ struct SettingOverrides {
 
 // The largest pixel scale (--scale, or the stored value "Scale").
 inline constexpr int kMaxPixelScale = 8;
+// The stored value of the pixel scale, which the shell rather than the
+// content reads: its option sets HostOptions::scale.
+inline constexpr std::string_view kScaleValueName = "Scale";
 
 struct HostOptions {
   enum class Target {
-    Screen,  // no window given: full screen, as the show switch
-    Root,    // the root window of the default screen
-    Window,  // the window `window`
+    Screen,     // no window given: full screen, as the show switch
+    Root,       // the root window of the default screen
+    Window,     // the window `window`
+    OwnWindow,  // -window: an ordinary window of its own, which input does not end
   };
   Target target = Target::Screen;
   std::uint32_t window = 0;
   bool help = false;
   bool version = false;
+  bool fps = false;     // -fps: the frame rate in a corner of what is shown
+  std::string display;  // -display: the X display, "" for $DISPLAY
   SettingOverrides overrides;
   std::optional<int> scale;  // --scale: the pixel scale of this run
 
+  // Drawn into a window the saver does not cover the screen with: the host
+  // keeps input, cursor and locking.
   bool Hosted() const { return target != Target::Screen; }
 };
 
-// A host command line that cannot be understood; the message says why.
+// A command line that cannot be understood; the message says why.
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// The host options of the command line, or nullopt when it is one of the
-// switch forms (SelectMode decides then). xscreensaverWindow is the value of
-// XSCREENSAVER_WINDOW, null when it is not set. Throws UsageError for an
-// unknown option, a missing or bad value, or a bad XSCREENSAVER_WINDOW.
+struct RunOption;
+
+// The options of the command line, or nullopt when it is one of the switch
+// forms (SelectMode decides then). xscreensaverWindow is the value of
+// XSCREENSAVER_WINDOW, null when it is not set; settings are the program's
+// own settings for one run. Throws UsageError for an unknown option, a
+// missing or bad value, a value out of its range, or a bad XSCREENSAVER_WINDOW.
 std::optional<HostOptions> ParseHostOptions(std::span<const std::string> args,
-                                            const char* xscreensaverWindow);
+                                            const char* xscreensaverWindow,
+                                            std::span<const RunOption> settings);
 
 // ---- Settings for one run, described once -------------------------------------
 //

@@ -21,12 +21,16 @@ void ChangePassword(std::span<const std::string> args, SystemServices& system) {
 }
 }  // namespace
 
-int EntryPoint(std::span<const std::string> args, Application& app,
-               const Deliverable& deliverable) {
+int EntryPoint(std::span<const std::string> args, Application& app, const Deliverable& deliverable,
+               CommandLineRules rules) {
   app.SetTitle(deliverable.appTitle);
   try {
     PreviewHost host;
-    if (std::optional<HostOptions> options = ParseHostOptions(args, app.GetEnv(kHostWindowVariable))) {
+    std::optional<HostOptions> options;
+    if (rules == CommandLineRules::SwitchesAndOptions) {
+      options = ParseHostOptions(args, app.GetEnv(kHostWindowVariable), deliverable.runOptions);
+    }
+    if (options) {
       if (!options->help && !options->version) app.RunSaverWindow(host, deliverable, *options);
       return 0;
     }

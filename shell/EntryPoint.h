@@ -51,8 +51,11 @@ class Application {
 inline constexpr const char* kHostWindowVariable = "XSCREENSAVER_WINDOW";
 
 // Runs the program for the arguments after its name; returns the exit code (0).
-// The host options come first (shell/CommandLine.h); --help and --version are
-// answered before, without a window (AnswerWithoutWindow), and do nothing here.
-int EntryPoint(std::span<const std::string> args, Application& app, const Deliverable& deliverable);
+// With CommandLineRules::SwitchesAndOptions (Linux) the options come first
+// (shell/CommandLine.h); --help and --version are answered before, without a
+// window (AnswerWithoutWindow), and do nothing here. With SwitchesOnly
+// (Windows) every command line follows the switch rules.
+int EntryPoint(std::span<const std::string> args, Application& app, const Deliverable& deliverable,
+               CommandLineRules rules = CommandLineRules::SwitchesOnly);
 
 }  // namespace shell

@@ -1,10 +1,12 @@
 #include "backends/qt/RunSaver.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QTranslator>
+#include <QWidget>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,14 @@ namespace platform::qt {
 
 namespace {
 
+// The signal that ended the saver window, 0 when none did.
+volatile sig_atomic_t terminatingSignal = 0;
+
 // Ends the saver window cleanly on SIGTERM (how every screen-saver host stops
-// its saver), SIGINT and SIGHUP: the handler only writes a byte, and the
-// window's close runs from the event loop like any other.
+// its saver), SIGINT and SIGHUP: the handler only notes the signal and writes
+// a byte, and the window's close runs from the event loop like any other.
+// RunSaver then ends the process by that signal (TerminatingSignal), so that
+// the host sees a saver killed by it, as it sent.
 class TerminationWatch {
  public:
   explicit TerminationWatch(SaverWindow& window) {
@@ -41,8 +49,9 @@ class TerminationWatch {
       window.RequestClose();
     });
     struct sigaction action {};
-    action.sa_handler = [](int) {
+    action.sa_handler = [](int sig) {
       const int saved = errno;
+      if (terminatingSignal == 0) terminatingSignal = sig;
       [[maybe_unused]] const ssize_t n = ::write(writeFd_, "t", 1);
       errno = saved;
     };
@@ -68,6 +77,32 @@ class TerminationWatch {
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
+// -window: the saver's own ordinary window, decorated and resizable, that the
+// saver draws into as into a host's window (so that input does not end it);
+// closing it ends the saver.
+class OwnWindowFrame final : public QWidget {
+ public:
+  static constexpr QSize kSize{640, 480};
+
+  explicit OwnWindowFrame(const QString& title) {
+    setWindowTitle(title);
+    setAttribute(Qt::WA_NativeWindow);
+    // The saver's window covers all of it: nothing to paint here.
+    setAttribute(Qt::WA_NoSystemBackground);
+    resize(kSize);
+  }
+  void OnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (onClose_) onClose_();
+    QWidget::closeEvent(event);
+  }
+
+ private:
+  std::function<void()> onClose_;
+};
+
 class QtApplication final : public shell::Application {
  public:
   QtApplication(QApplication& app, ConfigDialogFactory makeConfigDialog, std::uint32_t started)
@@ -76,22 +111,26 @@ class QtApplication final : public shell::Application {
         system_(std::make_unique<platform::FileRegistry>(platform::DefaultRegistryPath())),
         makeConfigDialog_(std::move(makeConfigDialog)) {}
 
-  void SetTitle(std::string_view title) override {
-    title_ = FromUtf8(title);
-    // Not the application's display name: Qt would append it to every
-    // window's caption, and the dialogs' caption is theirs alone.
-    QApplication::setApplicationName(title_);
-  }
+  void SetTitle(std::string_view title) override { title_ = FromUtf8(title); }
 
   shell::SystemServices& System() override { return system_; }
 
   void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
-                      const shell::HostOptions& options) override {
-    if (options.Hosted() && QGuiApplication::platformName() != QLatin1String("xcb")) {
+                      const shell::HostOptions& given) override {
+    if (given.Hosted() && QGuiApplication::platformName() != QLatin1String("xcb")) {
       Fail("a screen-saver host's window can only be drawn into on X11 (QT_QPA_PLATFORM=xcb)");
       return;
     }
+    shell::HostOptions options = given;
+    std::unique_ptr<OwnWindowFrame> frame;
+    if (options.target == shell::HostOptions::Target::OwnWindow) {
+      frame = std::make_unique<OwnWindowFrame>(title_);
+      frame->show();
+      options.target = shell::HostOptions::Target::Window;
+      options.window = static_cast<std::uint32_t>(frame->winId());
+    }
     SaverWindow window(system_, host, deliverable, options);
+    if (frame) frame->OnClose([&window] { window.RequestClose(); });
     // The first frame is due its interval after the program started: Qt's
     // own start-up takes about as long as the interval.
     window.Form().CountFirstIntervalFrom(started_);
@@ -166,17 +205,10 @@ bool WantsWayland() {
 // A preview and a host's window are X11 windows: on a Wayland session the
 // saver joins them through XWayland. Returns why that cannot be, or an empty
 // text.
-std::string UseX11ForForeignWindows(std::span<const std::string> args) {
-  bool foreign = false;
-  try {
-    if (auto options = shell::ParseHostOptions(args, std::getenv(shell::kHostWindowVariable))) {
-      foreign = options->Hosted();
-    } else {
-      foreign = shell::SelectMode(args) == shell::SaverMode::Preview;
-    }
-  } catch (const shell::UsageError&) {
-    return {};  // reported by the entry point
-  }
+std::string UseX11ForForeignWindows(std::span<const std::string> args,
+                                    const std::optional<shell::HostOptions>& options) {
+  const bool foreign =
+      options ? options->Hosted() : shell::SelectMode(args) == shell::SaverMode::Preview;
   if (!foreign || !WantsWayland()) return {};
   if (!IsSet("DISPLAY")) {
     return "a preview or a screen-saver host's window is an X11 window, and Wayland has no "
@@ -190,18 +222,34 @@ std::string UseX11ForForeignWindows(std::span<const std::string> args) {
 // abort the program on an X display that does not answer.
 std::string DisplayProblem() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const bool wantsX11 = platform && *platform ? std::strncmp(platform, "xcb", 3) == 0
-                                              : !WantsWayland();
+  const bool wantsX11 =
+      platform && *platform ? std::strncmp(platform, "xcb", 3) == 0 : !WantsWayland();
   if (!wantsX11) return {};
   if (!IsSet("DISPLAY")) {
-    return "no display to show on (DISPLAY is not set). Run it in a desktop session, or use "
-           "saver-capture for an offscreen run.";
+    return "no display to show on (DISPLAY is not set). Run it from a desktop session or a "
+           "screen-saver host, or name an X display with -display DPY; --help lists the "
+           "options.";
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   const bool ok = c && xcb_connection_has_error(c) == 0;
   if (c) xcb_disconnect(c);
   if (ok) return {};
   return std::string("cannot open the display '") + std::getenv("DISPLAY") + "'";
+}
+
+// How the desktop tells this program's windows from the other savers' (task
+// bar, Alt-Tab): WM_CLASS "torvane", "Torvane" (Qt takes the instance from
+// the program's name and the class from the application name, which stays
+// ASCII in every language), and the saver's own icon, the one its menu
+// entries show (Icon=torvane, from the icon theme).
+void IdentifyWindows(const std::string& program) {
+  QString name = QString::fromStdString(program);
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  QApplication::setApplicationName(name);
+  QGuiApplication::setDesktopFileName(QString::fromStdString(program) +
+                                      QStringLiteral("-settings"));
+  const QIcon icon = QIcon::fromTheme(QString::fromStdString(program));
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 std::string ProgramName(int argc, char** argv) {
@@ -237,23 +285,47 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     std::fputs(answer->err.c_str(), stderr);
     return answer->exitCode;
   }
-  std::string problem = UseX11ForForeignWindows(args);
+  // The options once more, for what must be settled before Qt starts: the
+  // display, and X11 for a window that is not the saver's own.
+  std::optional<shell::HostOptions> options;
+  try {
+    options = shell::ParseHostOptions(args, std::getenv(shell::kHostWindowVariable),
+                                      deliverable.runOptions);
+  } catch (const shell::UsageError&) {
+    // answered above
+  }
+  if (options && !options->display.empty()) ::setenv("DISPLAY", options->display.c_str(), 1);
+  std::string problem = UseX11ForForeignWindows(args, options);
   if (problem.empty()) problem = DisplayProblem();
   if (!problem.empty()) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
     return 1;
   }
-  int qt_argc = argc > 0 ? 1 : 0;
-  QApplication app(qt_argc, argv);
-  QTranslator translator;
-  InstallQtTranslation(app, translator);
-  // Dialog texts are written for this face; fontconfig knows no alias for it.
-  InstallDialogFontSubstitution();
-  QtApplication application(app, std::move(makeConfigDialog), started);
-  // Where nothing can be seen, a message box would wait for ever for a click.
-  application.Services().ReportOnStandardError(HeadlessPlatform());
-  const int code = shell::EntryPoint(args, application, deliverable);
-  return code != 0 ? code : application.ExitCode();
+  int code = 0;
+  {
+    int qt_argc = argc > 0 ? 1 : 0;
+    QApplication app(qt_argc, argv);
+    QTranslator translator;
+    InstallQtTranslation(app, translator);
+    // Dialog texts are written for this face; fontconfig knows no alias for it.
+    InstallDialogFontSubstitution();
+    IdentifyWindows(program);
+    QtApplication application(app, std::move(makeConfigDialog), started);
+    // Where nothing can be seen, a message box would wait for ever for a click.
+    application.Services().ReportOnStandardError(HeadlessPlatform());
+    code = shell::EntryPoint(args, application, deliverable,
+                             shell::CommandLineRules::SwitchesAndOptions);
+    if (code == 0) code = application.ExitCode();
+  }
+  // Cleaned up after a signal: end by it, with its default action, as every
+  // program that a signal stops does (the host logs "killed by SIGTERM", not
+  // an exit status).
+  if (const int sig = terminatingSignal) {
+    std::fflush(nullptr);
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+  }
+  return code;
 }
 
 }  // namespace platform::qt

@@ -74,6 +74,7 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   form_ = std::make_unique<shell::ViewForm>(system, *this, host, deliverable.firstIntervalMs,
                                             std::move(content));
   form_->OverrideSettings(options.overrides);
+  if (options.fps) frameRate_ = std::make_unique<shell::FrameRateOverlay>();
   if (options.target == shell::HostOptions::Target::Window) hostWindow_ = options.window;
   timer1_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer1_, &QTimer::timeout, this, [this] { form_->Timer1Timer(); });
@@ -229,8 +230,13 @@ void SaverWindow::ProcessEvents(int wait_ms) {
   idleWait_.stop();
 }
 
-void SaverWindow::Present(const gfx::Bitmap& frame, const gfx::Region& changed) {
+void SaverWindow::Present(const gfx::Bitmap& backBuffer, const gfx::Region& changedInBuffer) {
   if (closed_) return;
+  // With -fps what is shown is a copy with the counter over it.
+  const gfx::Bitmap& frame = frameRate_ ? frameRate_->Compose(backBuffer, changedInBuffer,
+                                                              system_.TickCount(), shownRegion_)
+                                        : backBuffer;
+  const gfx::Region& changed = frameRate_ ? shownRegion_ : changedInBuffer;
   frame_ = &frame;
   if (changed.Empty()) return;
   if (presenter_) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "shell/EntryPoint.h"
+#include "shell/FrameRateOverlay.h"
 #include "shell/ParentWatch.h"
 #include "shell/ViewForm.h"
 
@@ -84,6 +85,9 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   // The last frame presented, which every paint shows (the content keeps it
   // alive); null before the first.
   const gfx::Bitmap* frame_ = nullptr;
+  // -fps: the frame rate over a copy of each frame; null without it.
+  std::unique_ptr<shell::FrameRateOverlay> frameRate_;
+  gfx::Region shownRegion_;
   std::unique_ptr<X11Presenter> presenter_;
   bool closed_ = false;
   int grabAttempts_ = 0;

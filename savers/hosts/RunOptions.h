@@ -67,7 +67,7 @@ using Control = shell::HostControl;
 // settings ("Scale"), read by the shell rather than by the content.
 inline constexpr shell::RunOption kScaleOption{
     .name = "--scale",
-    .valueName = "Scale",
+    .valueName = shell::kScaleValueName,
     .range = {.min = 1, .max = shell::kMaxPixelScale},
     .defaultValue = 1,
     .help =
@@ -85,6 +85,16 @@ inline constexpr shell::RunOption kScaleOption{
     .control = {.kind = Control::Kind::SpinButton,
                 .label = "Pixel size (for high-resolution screens)"},
 };
+
+// A switch of every saver that replaces no setting, offered on each
+// XScreenSaver settings page as a check box: the frame rate in a corner.
+struct HostSwitch {
+  std::string_view name;   // "--fps", as the shell's parser takes it
+  std::string_view id;     // the control's id on the page
+  std::string_view label;  // the check box's text
+};
+inline constexpr HostSwitch kFrameRateSwitch{
+    .name = "--fps", .id = "showfps", .label = "Show frame rate"};
 
 // The character savers: parade::kSettingsTable.
 inline constexpr std::array<shell::RunOption, 6> kParadeRunOptions{{

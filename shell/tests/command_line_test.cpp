@@ -92,6 +92,19 @@ TEST(HandleOrThrow, FailureCarriesTheText) {
 
 // --- host options ---------------------------------------------------------------
 
+// Settings for one run as a kind of saver might list them: a number, two
+// switches of one value, a name too long for the description's column.
+// clang-format off
+constexpr shell::RunOption kFixtureOptions[] = {
+    {.name = "--member", .valueName = "Member", .range = {.min = 1, .max = 20}, .defaultValue = 5, .help = "walkers, {min} to {max}, else {default}"},
+    {.name = "--scale", .valueName = "Scale", .range = {.min = 1, .max = 8}, .defaultValue = 1, .help = "pixel size"},
+    {.name = "--random-colour", .alias = "--random-color", .valueName = "SolidMode", .sets = 1, .help = "random"},
+    {.name = "--single-colour", .alias = "--single-color", .valueName = "SolidMode", .sets = 0, .help = "one colour,\nalways"},
+    {.name = "--lonely", .valueName = "Other", .sets = 0, .help = "a switch of its own"},
+    {.name = "--a-rather-long-option", .valueName = "Long", .range = {.min = -3, .max = 3}, .help = "long"},
+};
+// clang-format on
+
 using Target = shell::HostOptions::Target;
 using Overrides = std::vector<std::pair<std::string, std::int32_t>>;
 
@@ -103,7 +116,8 @@ TEST(ParseHostOptions, FormsOfTheHostsAndTheSwitchesTheyLeaveAlone) {
     Target target = Target::Screen;
     std::uint32_t window = 0;
     Overrides overrides = {};
-    bool help = false, version = false;
+    bool help = false, version = false, fps = false;
+    std::string display = {};
   } cases[] = {
       // The switch forms keep their meaning, with or without a host's window.
       {{"/s"}, nullptr, false},
@@ -111,9 +125,14 @@ TEST(ParseHostOptions, FormsOfTheHostsAndTheSwitchesTheyLeaveAlone) {
       {{"/c"}, "0x400007", false},
       {{"/p", "1234"}, "0x400007", false},
       {{"-r"}, nullptr, false},
-      {{"--rootless"}, nullptr, false},  // no host option: show, as before
-      {{"-help"}, nullptr, false},
-      {{}, nullptr, false},  // no arguments and no host: the settings dialog
+      {{"-s:1"}, nullptr, false},
+      {{"-c1234"}, nullptr, false},
+      {{"/saver"}, nullptr, false},
+      {{"/help"}, nullptr, false},
+      {{"--"}, nullptr, false},
+      {{"-"}, nullptr, false},
+      {{"s", "--root"}, nullptr, false},  // only argument 1 decides
+      {{}, nullptr, false},               // no arguments and no host: the settings dialog
       {{}, "", false},
       // The hosts' own forms.
       {{"--root"}, nullptr, true, Target::Root},
@@ -126,27 +145,49 @@ TEST(ParseHostOptions, FormsOfTheHostsAndTheSwitchesTheyLeaveAlone) {
       {{"--window-id=0X1E"}, nullptr, true, Target::Window, 0x1e},
       {{"--window-id", "0x77", "--root"}, "0x400007", true, Target::Window, 0x77},
       // Settings for one run, in any order around the target.
-      {{"--root", "--member", "20", "--speed", "3", "--delay", "120"},
+      {{"--root", "--member", "20", "--a-rather-long-option", "-3", "--member", "4"},
        "0x10",
        true,
        Target::Window,
        0x10,
-       {{"Member", 20}, {"Speed", 3}, {"Delay", 120}}},
-      {{"--delay=90", "--root"}, nullptr, true, Target::Root, 0, {{"Delay", 90}}},
-      {{"--member", "-3"}, nullptr, true, Target::Screen, 0, {{"Member", -3}}},
+       {{"Member", 20}, {"Long", -3}, {"Member", 4}}},
+      {{"--member=9", "--root"}, nullptr, true, Target::Root, 0, {{"Member", 9}}},
+      {{"--member", "1"}, nullptr, true, Target::Screen, 0, {{"Member", 1}}},
       {{"--member", "7"}, "0x10", true, Target::Window, 0x10, {{"Member", 7}}},
-      {{"--random-colour", "--single-color"}, nullptr, true, Target::Screen, 0,
+      {{"-member", "20", "-root"}, nullptr, true, Target::Root, 0, {{"Member", 20}}},
+      {{"--random-colour", "--single-color"},
+       nullptr,
+       true,
+       Target::Screen,
+       0,
        {{"SolidMode", 1}, {"SolidMode", 0}}},
       {{"--random-color"}, nullptr, true, Target::Screen, 0, {{"SolidMode", 1}}},
       {{"--scale", "2", "--root"}, nullptr, true, Target::Root},
+      // A desktop's own options: a window of its own, a display, the frame rate.
+      {{"-window"}, nullptr, true, Target::OwnWindow},
+      {{"--window", "--root"}, "0x10", true, Target::OwnWindow},
+      {{"-display", ":1", "-fps"}, nullptr, true, Target::Screen, 0, {}, false, false, true, ":1"},
+      {{"--root", "--display=:2.0"},
+       nullptr,
+       true,
+       Target::Root,
+       0,
+       {},
+       false,
+       false,
+       false,
+       ":2.0"},
       // Answered without a window.
       {{"--help"}, nullptr, true, Target::Screen, 0, {}, true},
+      {{"-help"}, nullptr, true, Target::Screen, 0, {}, true},
+      {{"-h"}, nullptr, true, Target::Screen, 0, {}, true},
       {{"--version"}, nullptr, true, Target::Screen, 0, {}, false, true},
   };
   for (const Case& c : cases) {
     std::string shown = c.env ? std::string("env=") + c.env + " " : "";
     for (const auto& a : c.args) shown += "[" + a + "]";
-    const std::optional<shell::HostOptions> o = shell::ParseHostOptions(c.args, c.env);
+    const std::optional<shell::HostOptions> o =
+        shell::ParseHostOptions(c.args, c.env, kFixtureOptions);
     ASSERT_EQ(o.has_value(), c.host) << shown;
     if (!o) continue;
     EXPECT_EQ(o->target, c.target) << shown;
@@ -154,9 +195,15 @@ TEST(ParseHostOptions, FormsOfTheHostsAndTheSwitchesTheyLeaveAlone) {
     EXPECT_EQ(o->overrides.values, c.overrides) << shown;
     EXPECT_EQ(o->help, c.help) << shown;
     EXPECT_EQ(o->version, c.version) << shown;
+    EXPECT_EQ(o->fps, c.fps) << shown;
+    EXPECT_EQ(o->display, c.display) << shown;
   }
-  EXPECT_EQ(shell::ParseHostOptions(std::vector<std::string>{"--scale=3"}, nullptr)->scale, 3);
-  EXPECT_FALSE(shell::ParseHostOptions(std::vector<std::string>{"--root"}, nullptr)->scale);
+  const auto parse = [](std::vector<std::string> args) {
+    return shell::ParseHostOptions(args, nullptr, kFixtureOptions);
+  };
+  EXPECT_EQ(parse({"--scale=3"})->scale, 3);
+  EXPECT_TRUE(parse({"--scale=3"})->overrides.Empty());  // the shell's, not the content's
+  EXPECT_FALSE(parse({"--root"})->scale);
 }
 
 TEST(ParseHostOptions, MistakesAreUsageErrors) {
@@ -166,30 +213,37 @@ TEST(ParseHostOptions, MistakesAreUsageErrors) {
     const char* message;
   } cases[] = {
       {{"--root", "--bogus"}, nullptr, "unknown option '--bogus'"},
+      {{"--bogus"}, nullptr, "unknown option '--bogus'"},
+      {{"-geometry", "640x480"}, nullptr, "unknown option '-geometry'"},
+      {{"-sa"}, nullptr, "unknown option '-sa'"},
+      {{"--rootless"}, nullptr, "unknown option '--rootless'"},
       {{"--root", "/s"}, nullptr, "unknown option '/s'"},
+      {{"--help=yes"}, nullptr, "unknown option '--help=yes'"},
+      {{"--speed", "3"}, nullptr, "unknown option '--speed'"},  // not this program's
       {{"--window-id"}, nullptr, "--window-id needs a value"},
       {{"--window-id", "0"}, nullptr, "--window-id '0' is not a window id"},
       {{"--window-id", "0x1g"}, nullptr, "--window-id '0x1g' is not a window id"},
       {{"--window-id", "--member"}, nullptr, "--window-id '--member' is not a window id"},
-      {{"--member", "many"}, nullptr, "--member needs a whole number, not 'many'"},
-      {{"--speed", "3x"}, nullptr, "--speed needs a whole number, not '3x'"},
-      {{"--delay", "99999999999"}, nullptr, "--delay needs a whole number"},
-      {{"--delay="}, nullptr, "--delay needs a whole number, not ''"},
-      {{"--scale", "0"}, nullptr, "--scale takes 1 to 8, not 0"},
-      {{"--scale", "9"}, nullptr, "--scale takes 1 to 8, not 9"},
-      {{"--scale", "x"}, nullptr, "--scale needs a whole number"},
-      {{"--help=yes"}, nullptr, nullptr},  // not a host option at all: the switch rules
+      {{"-display"}, nullptr, "-display needs a value"},
+      {{"--display="}, nullptr, "--display needs a display name"},
+      // Every value a setting does not take gets the same answer.
+      {{"--member", "many"}, nullptr, "--member takes a whole number from 1 to 20, not 'many'"},
+      {{"--member", "3x"}, nullptr, "--member takes a whole number from 1 to 20, not '3x'"},
+      {{"--member", "0"}, nullptr, "--member takes a whole number from 1 to 20, not '0'"},
+      {{"-member", "21"}, nullptr, "--member takes a whole number from 1 to 20, not '21'"},
+      {{"--member", "99999999999"}, nullptr, "--member takes a whole number from 1 to 20"},
+      {{"--member="}, nullptr, "--member takes a whole number from 1 to 20, not ''"},
+      {{"--a-rather-long-option", "-4"}, nullptr, "from -3 to 3, not '-4'"},
+      {{"--scale", "0"}, nullptr, "--scale takes a whole number from 1 to 8, not '0'"},
+      {{"--scale", "9"}, nullptr, "--scale takes a whole number from 1 to 8, not '9'"},
+      {{"--random-colour=1"}, nullptr, "unknown option '--random-colour=1'"},
       {{"--root"}, "zz", "XSCREENSAVER_WINDOW 'zz' is not a window id"},
       {{}, "0x", "XSCREENSAVER_WINDOW '0x' is not a window id"},
   };
   for (const Case& c : cases) {
     const std::string shown = c.args.empty() ? "(none)" : c.args[0];
-    if (!c.message) {
-      EXPECT_FALSE(shell::ParseHostOptions(c.args, c.env).has_value()) << shown;
-      continue;
-    }
     try {
-      shell::ParseHostOptions(c.args, c.env);
+      shell::ParseHostOptions(c.args, c.env, kFixtureOptions);
       ADD_FAILURE() << shown << ": no error";
     } catch (const shell::UsageError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
@@ -198,24 +252,12 @@ TEST(ParseHostOptions, MistakesAreUsageErrors) {
   }
 }
 
-// Settings for one run as a kind of saver might list them: a number, two
-// switches of one value, a name too long for the description's column.
-// clang-format off
-constexpr shell::RunOption kFixtureOptions[] = {
-    {.name = "--member", .valueName = "Member", .range = {.min = 1, .max = 20}, .defaultValue = 5, .help = "walkers, {min} to {max}, else {default}"},
-    {.name = "--random-colour", .valueName = "SolidMode", .sets = 1, .help = "random"},
-    {.name = "--single-colour", .valueName = "SolidMode", .sets = 0, .help = "one colour,\nalways"},
-    {.name = "--lonely", .valueName = "Other", .sets = 0, .help = "a switch of its own"},
-    {.name = "--a-rather-long-option", .valueName = "Long", .range = {.min = -3, .max = 3}, .help = "long"},
-};
-// clang-format on
-
 TEST(UsageText, ListsTheGivenSettingsWithTheirNumbers) {
   const std::string text = shell::UsageText("torvane", kFixtureOptions);
   const char* pieces[] = {
-      "       torvane [--root | --window-id ID] [--member N]\n"
-      "              [--random-colour | --single-colour] [--lonely]\n"
-      "              [--a-rather-long-option N]\n",
+      "       torvane [--root | --window-id ID | --window] [--display DPY] [--fps]\n"
+      "              [--member N] [--scale N] [--random-colour | --single-colour]\n"
+      "              [--lonely] [--a-rather-long-option N]\n",
       "  --member N         walkers, 1 to 20, else 5\n",
       "  --single-colour    one colour,\n                     always\n",
       "  --lonely           a switch of its own\n",
@@ -244,7 +286,12 @@ TEST(AnswerWithoutWindow, HelpVersionAndMistakes) {
        "torvane: unknown option '--frobnicate'\nTry 'torvane --help'"},
       {{"--root"}, std::nullopt, "", ""},
       {{"/s"}, std::nullopt, "", ""},
-      {{"-h"}, std::nullopt, "", ""},  // a switch form: show
+      {{"-h"}, 0, "Usage: torvane", ""},
+      {{"-help"}, 0, "Usage: torvane", ""},
+      {{"--bogus"}, 2, "", "torvane: unknown option '--bogus'\n"},
+      {{"--member", "21"}, 2, "", "--member takes a whole number from 1 to 20, not '21'"},
+      {{"-window"}, std::nullopt, "", ""},
+      {{"-H"}, std::nullopt, "", ""},  // a switch form: show
       {{}, std::nullopt, "", ""},
   };
   for (const Case& c : cases) {

@@ -712,6 +712,8 @@ struct FakeApp final : Application {
     lastOptions = options;
     if (options.target == HostOptions::Target::Window) {
       events.push_back("hosted:" + std::to_string(options.window));
+    } else if (options.target == HostOptions::Target::OwnWindow) {
+      events.push_back("own window");
     } else if (options.target == HostOptions::Target::Root) {
       events.push_back("root");
     } else {
@@ -725,41 +727,70 @@ struct FakeApp final : Application {
   void ShowException(std::string_view m) override { events.push_back("error:" + std::string(m)); }
 };
 
+// Settings for one run as a deliverable lists them.
+// clang-format off
+constexpr RunOption kEntryRunOptions[] = {
+    {.name = "--member", .valueName = "Member", .range = {.min = 1, .max = 20}},
+    {.name = "--speed", .valueName = "Speed", .range = {.min = 1, .max = 5}},
+    {.name = "--random-colour", .valueName = "SolidMode", .sets = 1},
+};
+// clang-format on
+
 TEST(EntryPoint, ModesAndTheirWindows) {
+  using Events = std::vector<std::string>;
   struct Case {
     std::vector<std::string> args;
-    std::vector<std::string> events;
-    std::vector<std::string> changeCalls;
+    Events events;                        // with the options of a Linux desktop
+    std::optional<Events> switches = {};  // with the switch rules alone, where that differs
+    std::vector<std::string> changeCalls = {};
   } cases[] = {
-      {{}, {"config"}, {}},
-      {{"/S"}, {"show"}, {}},
-      {{"/c:1234"}, {"config"}, {}},
-      {{"c"}, {"show"}, {}},
-      {{"/p", "1234"}, {"preview"}, {}},
-      {{"/p:1234"}, {"error:'' is not a valid integer value"}, {}},
-      {{"/p", "zz"}, {"error:'zz' is not a valid integer value"}, {}},
-      {{"/a", "1234"}, {}, {"SCRSAVE,1234,0,0"}},
-      {{"/a"}, {}, {"SCRSAVE,0,0,0"}},
-      {{"-A", "word"}, {}, {"SCRSAVE,0,0,0"}},
-      // The screen-saver hosts' forms.
-      {{"--root"}, {"root"}, {}},
-      {{"-window-id", "0x400007"}, {"hosted:4194311"}, {}},
-      {{"--member", "3"}, {"show"}, {}},
-      {{"--help"}, {}, {}},  // answered before, without a window
-      {{"--root", "--bogus"}, {"error:unknown option '--bogus'"}, {}},
+      {{}, {"config"}},
+      {{"/S"}, {"show"}},
+      {{"/c:1234"}, {"config"}},
+      {{"c"}, {"show"}},
+      {{"/p", "1234"}, {"preview"}},
+      {{"/p:1234"}, {"error:'' is not a valid integer value"}},
+      {{"/p", "zz"}, {"error:'zz' is not a valid integer value"}},
+      {{"/a", "1234"}, {}, {}, {"SCRSAVE,1234,0,0"}},
+      {{"/a"}, {}, {}, {"SCRSAVE,0,0,0"}},
+      {{"-A", "word"}, {}, {}, {"SCRSAVE,0,0,0"}},
+      {{"-s:1"}, {"show"}},
+      {{"/saver"}, {"show"}},
+      // The options: on Windows every one of them is a switch that shows.
+      {{"--root"}, {"root"}, Events{"show"}},
+      {{"-window-id", "0x400007"}, {"hosted:4194311"}, Events{"show"}},
+      {{"-window"}, {"own window"}, Events{"show"}},
+      {{"--member", "3"}, {"show"}, Events{"show"}},
+      {{"--help"}, {}, Events{"show"}},  // answered before, without a window
+      {{"-h"}, {}, Events{"show"}},
+      {{"--root", "--bogus"}, {"error:unknown option '--bogus'"}, Events{"show"}},
+      {{"-geometry", "640x480"}, {"error:unknown option '-geometry'"}, Events{"show"}},
+      {{"--member", "99"},
+       {"error:--member takes a whole number from 1 to 20, not '99'"},
+       Events{"show"}},
   };
   for (const Case& c : cases) {
-    FakeApp app;
-    Deliverable d{"Titleスクリーンセーバー", 55, nullptr};
-    EXPECT_EQ(EntryPoint(c.args, app, d), 0);
-    EXPECT_EQ(app.title, "Titleスクリーンセーバー");
-    EXPECT_EQ(app.events, c.events) << (c.args.empty() ? "" : c.args[0]);
-    EXPECT_EQ(app.sys.changeCalls, c.changeCalls) << (c.args.empty() ? "" : c.args[0]);
+    for (const CommandLineRules rules :
+         {CommandLineRules::SwitchesAndOptions, CommandLineRules::SwitchesOnly}) {
+      FakeApp app;
+      Deliverable d{"Titleスクリーンセーバー", 55, nullptr, {}, kEntryRunOptions};
+      const std::string shown = (c.args.empty() ? "(none)" : c.args[0]) +
+                                (rules == CommandLineRules::SwitchesOnly ? " (switches)" : "");
+      EXPECT_EQ(EntryPoint(c.args, app, d, rules), 0);
+      EXPECT_EQ(app.title, "Titleスクリーンセーバー");
+      const Events& want =
+          rules == CommandLineRules::SwitchesOnly && c.switches ? *c.switches : c.events;
+      EXPECT_EQ(app.events, want) << shown;
+      if (want == c.events) {
+        EXPECT_EQ(app.sys.changeCalls, c.changeCalls) << shown;
+      }
+    }
   }
 }
 
 TEST(EntryPoint, TheHostsWindowVariable) {
-  Deliverable d{"t", 55, nullptr};
+  Deliverable d{"t", 55, nullptr, {}, kEntryRunOptions};
+  constexpr auto kLinux = CommandLineRules::SwitchesAndOptions;
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> events;
@@ -767,22 +798,28 @@ TEST(EntryPoint, TheHostsWindowVariable) {
       {{}, {"hosted:4194311"}},
       {{"--root"}, {"hosted:4194311"}},
       {{"--root", "--speed", "4"}, {"hosted:4194311"}},
+      {{"-window"}, {"own window"}},
       {{"/s"}, {"show"}},
       {{"/c"}, {"config"}},
   };
   for (const Case& c : cases) {
     FakeApp app;
     app.hostWindow = "0x400007";
-    EXPECT_EQ(EntryPoint(c.args, app, d), 0);
+    EXPECT_EQ(EntryPoint(c.args, app, d, kLinux), 0);
     EXPECT_EQ(app.events, c.events) << (c.args.empty() ? "(none)" : c.args[0]);
   }
   FakeApp app;
   app.hostWindow = "0x400007";
   std::vector<std::string> args{"--root", "--speed", "4", "--random-colour"};
-  EntryPoint(args, app, d);
+  EntryPoint(args, app, d, kLinux);
   EXPECT_EQ(app.lastOptions.overrides.Find("Speed"), 4);
   EXPECT_EQ(app.lastOptions.overrides.Find("SolidMode"), 1);
   EXPECT_FALSE(app.lastHost.preview);
+  // On Windows the variable means nothing: no arguments open the dialog.
+  FakeApp windows;
+  windows.hostWindow = "0x400007";
+  EntryPoint(std::vector<std::string>{}, windows, d);
+  EXPECT_EQ(windows.events, std::vector<std::string>{"config"});
 }
 
 TEST(EntryPoint, PreviewRecordsTheParentRectangle) {

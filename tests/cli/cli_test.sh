@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line's manners where no window is wanted or none can be shown:
-# --help and --version, mistakes in the host options, and every error report
-# with no usable display. Each case must end on its own (no hang), with the
+# --help and --version, mistakes in the options, and every error report
+# with no usable display. "dead" cases show that an answer needs no display. Each case must end on its own (no hang), with the
 # exit code and the text on the stream the table gives.
 #
 #   cli_test.sh SAVER
@@ -60,7 +60,14 @@ check none       0   "Usage: $name [/s | /c"         ""                         
 check dead       0   "--window-id ID"                ""                                  -- --root --help
 check none       0   "$name "                        ""                                  -- --version
 check none       2   ""                              "unknown option '--bogus'"          -- --root --bogus
-check none       2   ""                              "--member needs a whole number"     -- --member many
+check dead       0   "Usage: $name [/s | /c"         ""                                  -- -h
+check dead       0   "Usage: $name [/s | /c"         ""                                  -- -help
+check dead       2   ""                              "unknown option '--bogus'"          -- --bogus
+check dead       2   ""                              "unknown option '-geometry'"        -- -geometry 640x480
+check dead       2   ""                              "--delay takes a whole number from" -- --delay many
+check dead       2   ""                              "--delay takes a whole number from" -- --root --delay 0
+check dead       2   ""                              "--scale takes a whole number from 1 to 8, not '9'" -- --scale 9
+check none       1   ""                              "cannot open the display '$dead'"   -- -display "$dead" --root
 check none       2   ""                              "--window-id needs a value"         -- --window-id
 check none       1   ""                              "DISPLAY is not set"                -- /s
 check none       1   ""                              "DISPLAY is not set"                --
@@ -74,6 +81,14 @@ check offscreen  1   ""                              "only be drawn into on X11"
 check offscreen  1   ""                              "only be drawn into on X11"         -- --window-id 0x400007
 check offscreen  0   ""                              ""                                  -- /p 1234
 check offscreen  0   ""                              ""                                  -- /a 1234
+
+# Each program takes only its own settings, and only the values its dialog offers.
+if [ "$name" = slideshow ]; then
+  check dead     2   ""                              "unknown option '--member'"         -- --root --member 5
+else
+  check dead     2   ""                              "--member takes a whole number from 1 to 20, not '99'" -- --member 99
+  check dead     2   ""                              "--speed takes a whole number from 0 to 4, not '9'" -- --speed 9
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "PASS"

@@ -43,7 +43,7 @@ sleep 3
 kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended by itself"
 kill -TERM "$saver_pid"
 wait_exit "$saver_pid" || fail "SIGTERM did not end the saver"
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+[ "$rc" -eq 143 ] || fail "wait status $rc, not killed by signal 15 (143)"
 grep -qi grab "$work/show.log" && fail "grab warnings: $(grep -ci grab "$work/show.log")"
 
 # A preview without any X display: a clear message, exit code 1, no hang.
@@ -73,5 +73,5 @@ done
 [ "$found" -eq 1 ] || fail "--root did not draw over the X display's root window"
 kill -TERM "$saver_pid"
 wait_exit "$saver_pid" || fail "SIGTERM did not end the saver"
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+[ "$rc" -eq 143 ] || fail "wait status $rc, not killed by signal 15 (143)"
 echo "PASS"

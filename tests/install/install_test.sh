@@ -25,7 +25,7 @@ case "$what" in
         echo "share/applications/screensavers/$s.desktop"
         echo "share/applications/$s-settings.desktop"
         for size in 48 64 128; do echo "share/icons/hicolor/${size}x${size}/apps/$s.png"; done
-        echo "share/man/man6/$s.6.gz"
+        echo "share/man/man6/$s.6x.gz"
       done
       echo "share/doc/quillmere-screensavers/copyright"
       echo "share/doc/quillmere-screensavers/changelog.gz"
@@ -38,6 +38,10 @@ case "$what" in
         fail "$s.desktop does not start the installed program with --root"
       grep -qx "Categories=Screensaver;" "$prefix/share/applications/screensavers/$s.desktop" ||
         fail "$s.desktop is not in the Screensaver category"
+      # mate-screensaver drops hidden entries from its list; the Screensaver
+      # category alone keeps them out of the application menus.
+      grep -q "^NoDisplay=true" "$prefix/share/applications/screensavers/$s.desktop" &&
+        fail "$s.desktop is hidden from the screen-saver hosts"
       grep -qx "Exec=$hack /c" "$prefix/share/applications/$s-settings.desktop" ||
         fail "$s-settings.desktop does not open the settings dialog"
       grep -q "<command arg=\"--root\"/>" "$prefix/share/xscreensaver/config/$s.xml" ||
@@ -53,7 +57,7 @@ case "$what" in
       fi
       if command -v man >/dev/null; then
         warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-                    "$prefix/share/man/man6/$s.6.gz" 2>&1 >/dev/null)"
+                    "$prefix/share/man/man6/$s.6x.gz" 2>&1 >/dev/null)"
         [ -z "$warnings" ] || fail "manual page of $s: $warnings"
       fi
       # The installed program answers on its own.

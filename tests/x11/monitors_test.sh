@@ -62,5 +62,7 @@ esac
 for _ in $(seq 200); do kill -0 "$saver_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$saver_pid" 2>/dev/null && fail "the saver kept running"
 wait "$saver_pid"; rc=$?
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+# Stopped by SIGTERM over the root window, the saver ends by that signal (128 + 15).
+want=0; [ "$mode" = root ] && want=143
+[ "$rc" -eq "$want" ] || fail "wait status $rc, expected $want"
 echo "PASS: two monitors, $mode"

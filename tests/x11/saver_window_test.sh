@@ -176,7 +176,9 @@ case "$case" in
     fi
     kill -TERM "$saver_pid"
     wait_exit || fail "hosted saver ignored SIGTERM"
-    [ "$rc" -eq 0 ] || fail "exit code $rc after SIGTERM"
+    # Cleaned up, and then ended by the signal itself, as the hosts expect of
+    # their savers: the shell reports a process killed by signal 15 as 128 + 15.
+    [ "$rc" -eq 143 ] || fail "wait status $rc after SIGTERM, not killed by signal 15 (143)"
     kill "$parent_pid" 2>/dev/null
     ;;
   hosted-root)
@@ -190,7 +192,7 @@ case "$case" in
     kill -0 "$saver_pid" 2>/dev/null || fail "input ended a saver drawing on the root window"
     kill -TERM "$saver_pid"
     wait_exit || fail "root saver ignored SIGTERM"
-    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    [ "$rc" -eq 143 ] || fail "wait status $rc after SIGTERM, not killed by signal 15 (143)"
     ;;
   hosted-bad-window)
     "$saver" --window-id 0x7ffffff >"$work/saver.log" 2>&1 &

@@ -3,7 +3,8 @@
 # XScreenSaver page, its manual page and its --help - and holds every option
 # against what its settings table says (saver-hostfiles facts): the same
 # options in all three and no other, the dialog's range in each, and on the
-# XScreenSaver page the default of a missing value.
+# XScreenSaver page the default of a missing value; and on every page the
+# "Show frame rate" check box, whose --fps the program takes.
 #
 #   hostfiles_test.sh SAVER-HOSTFILES HOSTS-DIR KIND:PROGRAM...
 set -u
@@ -44,7 +45,7 @@ says_range() { [[ " $1 " =~ [^0-9]$2(\ \([a-z]+\))?\ to\ $3[^0-9] ]]; }
 declare -A facts_of=()  # each kind's facts, asked once
 for pair in "$@"; do
   kind="${pair%%:*}"; program="${pair#*:}"; name="$(basename "$program")"
-  xml="$hosts/$name/$name.xml"; man="$hosts/$name/$name.6"
+  xml="$hosts/$name/$name.xml"; man="$hosts/$name/$name.6x"
   before=$failures
   if [ -z "${facts_of[$kind]-}" ]; then
     facts_of[$kind]="$("$tool" facts "$kind")" || { fail "saver-hostfiles facts $kind"; continue; }
@@ -63,13 +64,18 @@ for pair in "$@"; do
     [ "$got" = "$want" ] || fail "$name: its $file offers $got; the table: $want"
   done
   while read -r type option value min max default; do
-    [[ "$synopsis" == *" $option"* ]] || fail "$name.6: $option is not in the synopsis"
+    [[ "$synopsis" == *" $option"* ]] || fail "$name.6x: $option is not in the synopsis"
     [ "$type" = number ] || continue
     [ "${in_xml[$option]-}" = "$min $max $default" ] ||
       fail "$name.xml: $option has low, high, default '${in_xml[$option]-}'; $value in the table: $min $max $default"
     says_range "${in_help[$option]-}" "$min" "$max" || fail "$name --help: $option does not say $min to $max"
-    says_range "${in_man[$option]-}" "$min" "$max" || fail "$name.6: $option does not say $min to $max"
+    says_range "${in_man[$option]-}" "$min" "$max" || fail "$name.6x: $option does not say $min to $max"
   done <<<"$facts"
+  # The frame-rate check box of every page, and the program takes what it sets.
+  [ "$(xmllint --xpath 'string(//boolean[@id="showfps"]/@arg-set)' "$xml")" = --fps ] ||
+    fail "$name.xml has no \"Show frame rate\" check box setting --fps"
+  env -u DISPLAY -u XSCREENSAVER_WINDOW "$program" --root --fps --help >/dev/null ||
+    fail "$name does not take --root --fps"
   [ "$failures" -eq "$before" ] && echo "ok: $name ($kind): $want"
   unset in_help in_man in_xml found
 done

@@ -109,6 +109,11 @@ std::string XmlControls(std::span<const RunOption> options) {
     out += "low=\"" + std::to_string(o.range.min) + "\" high=\"" + std::to_string(o.range.max) +
            "\" default=\"" + std::to_string(o.defaultValue) + "\"/>";
   }
+  // The switches of every saver, after its settings.
+  const savers::HostSwitch& fps = savers::kFrameRateSwitch;
+  if (!out.empty()) out += "\n";
+  out += "  <boolean id=\"" + std::string(fps.id) + "\" _label=\"" + XmlEscaped(fps.label) +
+         "\" arg-set=\"" + std::string(fps.name) + "\"/>";
   return out;
 }
 

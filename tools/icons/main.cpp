@@ -6,6 +6,9 @@
 // centred on a transparent background.
 //
 //   saver-icon FOLDER SIZE OUT.png      FOLDER: "torvane", ..., or "slideshow"
+//   saver-icon FOLDER SIZE -            the same icon as an X11 window icon
+//                                       (_NET_WM_ICON: width, height, then one
+//                                       ARGB number a pixel, as xprop prints it)
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -81,7 +84,8 @@ std::optional<Rgba> CharacterIcon(std::string_view folder, int size) {
 }
 
 std::optional<Rgba> SlideShowIcon(int size) {
-  const assets::EmbeddedFile* slide = assets::Find(assets::slideshow::Files(), "slideshow/Slide01.png");
+  const assets::EmbeddedFile* slide =
+      assets::Find(assets::slideshow::Files(), "slideshow/Slide01.png");
   if (!slide) return std::nullopt;
   const std::optional<gfx::Bitmap> picture = assets::DecodePicture(slide->bytes);
   if (!picture) return std::nullopt;
@@ -105,11 +109,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "saver-icon: size must be 8 to 1024\n");
     return 2;
   }
-  const std::optional<Rgba> icon = folder == "slideshow" ? SlideShowIcon(size)
-                                                          : CharacterIcon(folder, size);
+  const std::optional<Rgba> icon =
+      folder == "slideshow" ? SlideShowIcon(size) : CharacterIcon(folder, size);
   if (!icon) {
     std::fprintf(stderr, "saver-icon: no pictures for '%s'\n", argv[1]);
     return 1;
+  }
+  if (std::string_view(argv[3]) == "-") {
+    std::printf("%d, %d", icon->width, icon->height);
+    for (std::size_t i = 0; i + 3 < icon->bytes.size(); i += 4) {
+      const unsigned char* p = &icon->bytes[i];
+      std::printf(", %lu", (static_cast<unsigned long>(p[3]) << 24) |
+                               (static_cast<unsigned long>(p[0]) << 16) |
+                               (static_cast<unsigned long>(p[1]) << 8) | p[2]);
+    }
+    std::printf("\n");
+    return 0;
   }
   if (!stbi_write_png(argv[3], icon->width, icon->height, 4, icon->bytes.data(), icon->width * 4)) {
     std::fprintf(stderr, "saver-icon: cannot write %s\n", argv[3]);

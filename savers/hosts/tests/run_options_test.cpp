@@ -23,7 +23,8 @@ TEST(RunOptions, EachSpellingIsParsedIntoTheValueItNames) {
         const std::int32_t want = option.sets ? *option.sets : option.range.max;
         std::vector<std::string> args{"--root", std::string(spelling)};
         if (!option.sets) args.push_back(std::to_string(want));
-        const std::optional<shell::HostOptions> parsed = shell::ParseHostOptions(args, nullptr);
+        const std::optional<shell::HostOptions> parsed =
+            shell::ParseHostOptions(args, nullptr, options);
         ASSERT_TRUE(parsed.has_value()) << spelling;
         if (option.valueName == savers::kScaleOption.valueName) {
           EXPECT_EQ(parsed->scale, want) << spelling;
@@ -35,6 +36,41 @@ TEST(RunOptions, EachSpellingIsParsedIntoTheValueItNames) {
       }
     }
   }
+}
+
+// Each kind takes only its own options, and only the values its settings
+// dialog offers: one answer for every value outside them.
+TEST(RunOptions, EachKindRefusesOtherOptionsAndValuesOutOfRange) {
+  const std::span<const shell::RunOption> kinds[] = {savers::kParadeRunOptions,
+                                                     savers::kSlideRunOptions};
+  const auto refusal = [](std::span<const shell::RunOption> options,
+                          std::vector<std::string> args) -> std::string {
+    try {
+      shell::ParseHostOptions(args, nullptr, options);
+    } catch (const shell::UsageError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  for (const std::span<const shell::RunOption> options : kinds) {
+    for (const shell::RunOption& option : options) {
+      if (option.sets) continue;
+      const std::string name(option.name);
+      const std::string answer = name + " takes a whole number from " +
+                                 std::to_string(option.range.min) + " to " +
+                                 std::to_string(option.range.max) + ", not '";
+      for (const std::int32_t bad : {option.range.min - 1, option.range.max + 1}) {
+        EXPECT_EQ(refusal(options, {"--root", name, std::to_string(bad)}),
+                  answer + std::to_string(bad) + "'");
+      }
+      EXPECT_EQ(refusal(options, {"--root", name, "x"}), answer + "x'");
+      EXPECT_EQ(refusal(options, {"--root", name, std::to_string(option.range.min)}), "");
+    }
+  }
+  EXPECT_EQ(refusal(savers::kSlideRunOptions, {"--root", "--member", "5"}),
+            "unknown option '--member'");
+  EXPECT_EQ(refusal(savers::kSlideRunOptions, {"--root", "--random-colour"}),
+            "unknown option '--random-colour'");
 }
 
 // What each kind's --help says of its settings: only its own options, with
@@ -52,13 +88,14 @@ TEST(RunOptions, HelpListsEachKindsOwnOptions) {
         "  --speed N          walking speed, 0 to 4\n",
         "  --delay N          seconds per picture phase, 60 to 600\n",
         "  --random-colour    a new random fill colour for every picture\n",
-        "              [--random-colour | --single-colour] [--scale N]\n",
+        "[--random-colour | --single-colour] [--scale N]\n",
         "  --scale N          draw with pixels N times as big, 1 to 8 (for high-resolution\n"
         "                     screens; the stored value \"Scale\" when not given, else 1)\n"},
        {}},
       {"slideshow",
        savers::kSlideRunOptions,
-       {"       slideshow [--root | --window-id ID] [--delay N] [--scale N]\n",
+       {"       slideshow [--root | --window-id ID | --window] [--display DPY] [--fps]\n"
+        "              [--delay N] [--scale N]\n",
         "  --delay N          seconds per slide, 5 to 60\n", "  --scale N"},
        {"--member", "--speed", "colour"}},
   };
