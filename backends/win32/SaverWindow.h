@@ -20,7 +20,8 @@ namespace win32 {
 
 class SaverWindow final : public shell::ViewWindow {
  public:
-  // options: --scale, the pixel scale of this run.
+  // options: the run's options; on Windows always the plain show (the pixel
+  // scale comes from the stored "Scale").
   SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
               const shell::Deliverable& deliverable, const shell::HostOptions& options = {});
   ~SaverWindow() override;
