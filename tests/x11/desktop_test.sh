@@ -28,13 +28,15 @@ pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XSCREENSAVER_WINDOW
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 
-# Waits (up to 10 s) for a visible top-level window of the given WM_CLASS
-# class (not the saver's own drawing surface, "ViewForm"); prints its id.
+# Waits (up to 30 s: a loaded machine running other window tests beside this
+# one can take long to start a Qt program) for a visible top-level window of
+# the given WM_CLASS class (not the saver's own drawing surface, "ViewForm");
+# prints its id.
 wait_class() {
   local id
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     id="$(xdotool search --onlyvisible --class "$1" 2>/dev/null | while read -r w; do
       [ "$(xdotool getwindowname "$w" 2>/dev/null)" != ViewForm ] && echo "$w"
     done | head -n1)"
