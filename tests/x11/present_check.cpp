@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdint>
 #include <cstdio>
@@ -57,6 +58,9 @@ bool ReadWindow(std::uint32_t window, gfx::Bitmap& out) {
   return ok;
 }
 
+// Whether the window draws through Qt's own painting instead of shared memory.
+bool QtPainting() { return qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"); }
+
 struct Checker {
   QWidget* window = nullptr;
   bool preview = false;
@@ -75,6 +79,12 @@ struct Checker {
       expected = back;
     }
     gfx::Bitmap shown(expected.Width(), expected.Height());
+    // Qt's own painting flushes a window only once it has been exposed; until
+    // then the server holds whatever the window was mapped with.
+    if (QtPainting() && !(window->windowHandle() && window->windowHandle()->isExposed())) {
+      ++unreadable;
+      return;
+    }
     if (!ReadWindow(std::uint32_t(window->winId()), shown)) {
       ++unreadable;  // not mapped yet
       return;
