@@ -28,6 +28,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Registry.h"
@@ -179,12 +180,20 @@ constexpr DesignRect FitText(const DesignRect& design, Growth growth, int needed
   return design;
 }
 
+// The index of the control named `name`, or the number of controls when there
+// is none. The compile-time checks look controls up by index: GCC cannot
+// compare a pointer into a table with null in a constant expression when
+// AddressSanitizer instruments the build.
+constexpr std::size_t FindIndex(const FormDesign& form, std::string_view name) {
+  std::size_t i = 0;
+  while (i < form.controls.size() && form.controls[i].name != name) ++i;
+  return i;
+}
+
 // The control named `name`, or null.
 constexpr const ControlDesign* Find(const FormDesign& form, std::string_view name) {
-  for (const ControlDesign& c : form.controls) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
+  const std::size_t i = FindIndex(form, name);
+  return i < form.controls.size() ? &form.controls[i] : nullptr;
 }
 
 // The pixels per inch the forms are designed at: a backend scales every
@@ -217,6 +226,16 @@ constexpr DesignRect OnForm(const FormDesign& form, const ControlDesign& c) {
   return r;
 }
 
+// Whether a value label has no text rule. GCC's AddressSanitizer build cannot
+// compare a function's address with null in a constant expression, so there
+// the compile-time check leaves this rule to the normal build.
+constexpr bool MissingText(ValueText text) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (std::is_constant_evaluated()) return false;
+#endif
+  return text == nullptr;
+}
+
 // The first broken rule of a form, "" when it keeps them all: names are
 // distinct and non-empty; a parent is a group box of the form standing at the
 // top level, and its child lies inside it; the tab stops come in the table in
@@ -234,10 +253,12 @@ constexpr std::string_view FirstViolation(const FormDesign& form) {
       if (form.controls[j].name == c.name) return "two controls with one name";
     }
     if (!c.parent.empty()) {
-      const ControlDesign* p = Find(form, c.parent);
-      if (!p || p->kind != ControlKind::GroupBox || !p->parent.empty())
+      const std::size_t pi = FindIndex(form, c.parent);
+      if (pi == form.controls.size()) return "a parent that is no group box";
+      const ControlDesign& p = form.controls[pi];
+      if (p.kind != ControlKind::GroupBox || !p.parent.empty())
         return "a parent that is no group box";
-      if (!DesignRect{0, 0, p->rect.width, p->rect.height}.Contains(c.rect))
+      if (!DesignRect{0, 0, p.rect.width, p.rect.height}.Contains(c.rect))
         return "a control outside its group box";
     }
     if (c.tab >= 0) {
@@ -246,8 +267,10 @@ constexpr std::string_view FirstViolation(const FormDesign& form) {
     }
     if (c.kind == ControlKind::TrackBar) {
       if (!c.range.Contains(c.position)) return "a track bar's position outside its range";
-      const ControlDesign* label = c.valueLabel.empty() ? nullptr : Find(form, c.valueLabel);
-      if (label && (label->kind != ControlKind::Label || !c.valueText))
+      const std::size_t li =
+          c.valueLabel.empty() ? form.controls.size() : FindIndex(form, c.valueLabel);
+      if (li < form.controls.size() &&
+          (form.controls[li].kind != ControlKind::Label || MissingText(c.valueText)))
         return "a value label that is no label";
     }
     if (c.binding != Binding::None && c.setting.empty()) return "a binding without a value";
@@ -265,15 +288,16 @@ template <class Record>
 constexpr bool BindsValuesOf(const FormDesign& form, const SettingsTable<Record>& table) {
   for (const ControlDesign& c : form.controls) {
     if (c.binding == Binding::None) continue;
-    const Setting<Record>* value = nullptr;
+    bool found = false;
     for (const Setting<Record>& s : table.values) {
-      if (s.name == c.setting) value = &s;
+      if (s.name != c.setting) continue;
+      found = true;
+      if (c.binding == Binding::Position &&
+          (c.range.min != s.dialog.min || c.range.max != s.dialog.max)) {
+        return false;
+      }
     }
-    if (!value) return false;
-    if (c.binding == Binding::Position &&
-        (c.range.min != value->dialog.min || c.range.max != value->dialog.max)) {
-      return false;
-    }
+    if (!found) return false;
   }
   return true;
 }
