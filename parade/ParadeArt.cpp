@@ -34,28 +34,55 @@ std::optional<gfx::Bitmap> LoadPicture(std::span<const assets::EmbeddedFile> fil
 
 std::optional<ParadeArt> LoadParadeArt(const CharacterProfile& profile,
                                        std::span<const assets::EmbeddedFile> files) {
-  ParadeArt art;
-  std::optional<gfx::Bitmap> image1 =
-      LoadPicture(files, FileName(profile.assetDir, "Image1"), kBackgroundSize);
-  std::optional<gfx::Bitmap> image2 =
-      LoadPicture(files, FileName(profile.assetDir, "Image2"), kBackgroundSize);
-  std::optional<gfx::Bitmap> image3 =
-      LoadPicture(files, FileName(kSharedDir, "Image3"), kShadowSize);
-  if (!image1 || !image2 || !image3) return std::nullopt;
-  art.image1 = std::move(*image1);
-  art.image2 = std::move(*image2);
-  art.image3 = std::move(*image3);
-
-  art.sheets.reserve(profile.sheets.size());
-  for (const SheetSlot& slot : profile.sheets) {
-    const assets::EmbeddedFile* file = assets::Find(files, FileName(profile.assetDir, slot.file));
-    if (file == nullptr) return std::nullopt;
-    std::optional<gfx::SpriteSheet> sheet =
-        assets::DecodeSheet(file->bytes, slot.frameWidth, slot.frameHeight, slot.imageCount);
-    if (!sheet) return std::nullopt;
-    art.sheets.push_back(std::move(*sheet));
+  ParadeArtDecoder decoder(profile, files);
+  while (decoder.Step()) {
   }
-  return art;
+  return decoder.Take();
+}
+
+ParadeArtDecoder::ParadeArtDecoder(const CharacterProfile& profile,
+                                   std::span<const assets::EmbeddedFile> files)
+    : profile_(profile), files_(files) {
+  art_.sheets.reserve(profile.sheets.size());
+}
+
+// The files in their order: the two backgrounds, the shadow, then one sheet
+// per slot.
+bool ParadeArtDecoder::Step() {
+  constexpr std::size_t kPictures = 3;
+  if (failed_ || next_ >= kPictures + profile_.sheets.size()) return false;
+  const std::size_t k = next_++;
+  if (k < kPictures) {
+    const bool shadow = k == 2;
+    std::optional<gfx::Bitmap> picture =
+        LoadPicture(files_,
+                    shadow ? FileName(kSharedDir, "Image3")
+                           : FileName(profile_.assetDir, k == 0 ? "Image1" : "Image2"),
+                    shadow ? kShadowSize : kBackgroundSize);
+    if (!picture) {
+      failed_ = true;
+      return false;
+    }
+    (k == 0 ? art_.image1 : k == 1 ? art_.image2 : art_.image3) = std::move(*picture);
+    return true;
+  }
+  const SheetSlot& slot = profile_.sheets[k - kPictures];
+  const assets::EmbeddedFile* file = assets::Find(files_, FileName(profile_.assetDir, slot.file));
+  std::optional<gfx::SpriteSheet> sheet =
+      file == nullptr
+          ? std::nullopt
+          : assets::DecodeSheet(file->bytes, slot.frameWidth, slot.frameHeight, slot.imageCount);
+  if (!sheet) {
+    failed_ = true;
+    return false;
+  }
+  art_.sheets.push_back(std::move(*sheet));
+  return true;
+}
+
+std::optional<ParadeArt> ParadeArtDecoder::Take() {
+  if (failed_ || next_ < 3 + profile_.sheets.size()) return std::nullopt;
+  return std::move(art_);
 }
 
 }  // namespace parade

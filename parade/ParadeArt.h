@@ -29,4 +29,30 @@ struct CharacterProfile;
 std::optional<ParadeArt> LoadParadeArt(const CharacterProfile& profile,
                                        std::span<const assets::EmbeddedFile> files);
 
+// The same decoding, one file at a time, for a platform with a single thread
+// that keeps doing its own work (a page that stays responsive) between two:
+//
+//   ParadeArtDecoder decoder(profile, files);
+//   while (decoder.Step()) { /* let the platform breathe */ }
+//   std::optional<ParadeArt> art = decoder.Take();  // nullopt: a file missing or damaged
+//
+// The profile and the files must outlive the decoder.
+class ParadeArtDecoder {
+ public:
+  ParadeArtDecoder(const CharacterProfile& profile, std::span<const assets::EmbeddedFile> files);
+
+  // Decodes the next file; false once nothing is left to do (all decoded, or
+  // one failed).
+  bool Step();
+  // The pictures, once Step() answered false; nullopt when a file failed.
+  std::optional<ParadeArt> Take();
+
+ private:
+  const CharacterProfile& profile_;
+  std::span<const assets::EmbeddedFile> files_;
+  std::size_t next_ = 0;
+  bool failed_ = false;
+  ParadeArt art_;
+};
+
 }  // namespace parade

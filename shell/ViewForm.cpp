@@ -173,21 +173,22 @@ void ViewForm::Timer1Timer() {
 }
 
 void ViewForm::RunFullScreenLoop() {
-  while (running_.value != 0) {
-    // Sleep until the content's next frame is due, or input arrives: the calls
-    // before it would only pace themselves.
-    const std::uint32_t wait = content_->MsUntilNextFrame(system_.TickCount());
-    if (wait > 0) {
-      window_.ProcessEvents(int(std::min<std::uint32_t>(wait, kLongestIdleWaitMs)));
-      continue;
-    }
-    const std::uint64_t before = presents_;
-    content_->RenderFrame();
-    // A step that drew nothing although it was due was only pacing itself:
-    // rather than spin, give the processor back for at most a millisecond
-    // unless input arrives.
-    window_.ProcessEvents(presents_ == before ? kIdleWaitMs : 0);
-  }
+  if (loopByPlatform_) return;
+  while (const std::optional<int> wait = FrameLoopStep()) window_.ProcessEvents(*wait);
+}
+
+std::optional<int> ViewForm::FrameLoopStep() {
+  if (running_.value == 0) return std::nullopt;
+  // Sleep until the content's next frame is due, or input arrives: the calls
+  // before it would only pace themselves.
+  const std::uint32_t wait = content_->MsUntilNextFrame(system_.TickCount());
+  if (wait > 0) return int(std::min<std::uint32_t>(wait, kLongestIdleWaitMs));
+  const std::uint64_t before = presents_;
+  content_->RenderFrame();
+  // A step that drew nothing although it was due was only pacing itself:
+  // rather than spin, give the processor back for at most a millisecond
+  // unless input arrives.
+  return presents_ == before ? kIdleWaitMs : 0;
 }
 
 void ViewForm::FollowParent(int width, int height) {

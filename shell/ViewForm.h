@@ -86,6 +86,16 @@ class ViewForm final : private ContentServices {
   // instead of from FormCreate, so that it overlaps the platform's own
   // start-up: the first frame is due that long after the program started.
   void CountFirstIntervalFrom(std::uint32_t tick) { firstIntervalFrom_ = tick; }
+  // The platform runs the full-screen frame loop itself, a step at a time, as
+  // a browser must (it cannot block in a loop of its own): the first tick of
+  // Timer1 then only stops the timer, and the platform calls FrameLoopStep
+  // until it answers nullopt, handling input between two calls and waiting
+  // at most the milliseconds it answered. Set before FormCreate.
+  void RunLoopByPlatform() { loopByPlatform_ = true; }
+  // One round of the full-screen loop: nullopt once the running flag is
+  // clear; otherwise the content's frame step (when one is due) and how long
+  // to wait for input before the next round.
+  std::optional<int> FrameLoopStep();
 
   void FormCreate();
   void FormShow();
@@ -140,6 +150,7 @@ class ViewForm final : private ContentServices {
   PreviewStretch previewStretch_;
   const gfx::Bitmap* lastPresented_ = nullptr;  // the back buffer of the last present
   bool hosted_ = false;
+  bool loopByPlatform_ = false;
   gfx::Size hostedSize_;
   std::unique_ptr<OverrideStore> overrideStore_;
   gfx::Bitmap blank_;  // shown while a resized host window waits for its new scene

@@ -20,24 +20,40 @@ bool AllBlack(const gfx::Bitmap& picture) {
 
 std::optional<SlideArt> LoadSlideArt(std::span<const assets::EmbeddedFile> files,
                                      std::string* error) {
-  auto fail = [error](std::string_view file, std::string_view why) -> std::optional<SlideArt> {
-    if (error) *error = std::string(file) + " " + std::string(why);
-    return std::nullopt;
-  };
-  SlideArt art;
-  for (std::size_t k = 0; k < kSlideFiles.size(); ++k) {
-    const std::string_view name = kSlideFiles[k].file;
-    const assets::EmbeddedFile* file = assets::Find(files, name);
-    if (file == nullptr) return fail(name, "is missing");
-    std::optional<gfx::Bitmap> picture = assets::DecodePicture(file->bytes);
-    if (!picture) return fail(name, "does not decode");
-    if (picture->GetSize() != gfx::Size{kSlideWidth, kSlideHeight})
-      return fail(name, "is not 640 x 480");
-    art.pictures[k] = std::move(*picture);
+  SlideArtDecoder decoder(files);
+  while (decoder.Step()) {
   }
-  if (!AllBlack(art.pictures[kBlankSlide]))
-    return fail(kSlideFiles[kBlankSlide].file, "is not all black");
-  return art;
+  return decoder.Take(error);
+}
+
+bool SlideArtDecoder::Fail(std::string_view file, std::string_view why) {
+  error_ = std::string(file) + " " + std::string(why);
+  return false;
+}
+
+bool SlideArtDecoder::Step() {
+  if (!error_.empty() || next_ >= kSlideFiles.size()) return false;
+  const std::size_t k = next_++;
+  const std::string_view name = kSlideFiles[k].file;
+  const assets::EmbeddedFile* file = assets::Find(files_, name);
+  if (file == nullptr) return Fail(name, "is missing");
+  std::optional<gfx::Bitmap> picture = assets::DecodePicture(file->bytes);
+  if (!picture) return Fail(name, "does not decode");
+  if (picture->GetSize() != gfx::Size{kSlideWidth, kSlideHeight})
+    return Fail(name, "is not 640 x 480");
+  art_.pictures[k] = std::move(*picture);
+  if (k == kBlankSlide && !AllBlack(art_.pictures[k]))
+    return Fail(kSlideFiles[kBlankSlide].file, "is not all black");
+  return next_ < kSlideFiles.size();
+}
+
+std::optional<SlideArt> SlideArtDecoder::Take(std::string* error) {
+  if (error_.empty() && next_ < kSlideFiles.size()) error_ = "the pictures are not decoded yet";
+  if (!error_.empty()) {
+    if (error) *error = error_;
+    return std::nullopt;
+  }
+  return std::move(art_);
 }
 
 }  // namespace slideshow

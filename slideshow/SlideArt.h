@@ -51,4 +51,31 @@ struct SlideArt {
 std::optional<SlideArt> LoadSlideArt(std::span<const assets::EmbeddedFile> files,
                                      std::string* error = nullptr);
 
+// The same decoding, one picture at a time, for a platform with a single
+// thread that keeps doing its own work between two:
+//
+//   SlideArtDecoder decoder(files);
+//   while (decoder.Step()) { /* let the platform breathe */ }
+//   std::optional<SlideArt> art = decoder.Take(&error);
+//
+// The files must outlive the decoder.
+class SlideArtDecoder {
+ public:
+  explicit SlideArtDecoder(std::span<const assets::EmbeddedFile> files) : files_(files) {}
+
+  // Decodes the next picture; false once nothing is left to do.
+  bool Step();
+  // The pictures, once Step() answered false; nullopt, with the reason in
+  // *error when given, when one failed.
+  std::optional<SlideArt> Take(std::string* error = nullptr);
+
+ private:
+  bool Fail(std::string_view file, std::string_view why);
+
+  std::span<const assets::EmbeddedFile> files_;
+  std::size_t next_ = 0;
+  std::string error_;  // set when a picture failed
+  SlideArt art_;
+};
+
 }  // namespace slideshow

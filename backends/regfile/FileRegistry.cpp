@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "backends/regfile/DocumentKey.h"
 #include "backends/regfile/RegDocument.h"
 #include "backends/regfile/SafeFile.h"
 
@@ -58,16 +59,11 @@ bool Settled(const struct stat& info) {
   return Nanos(now) - changed >= (coarse ? kCoarseSettleNanos : kFineSettleNanos);
 }
 
-// Names and texts are stored on one line each.
-bool FitsOnALine(std::string_view s) {
-  return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
 }  // namespace
 
 // The registry's side of the file: the parsed document, kept while the file
 // stays the same, and each change as one rewrite of the file.
-class Store {
+class Store final : public ValueStore {
  public:
   explicit Store(fs::path file) : file_(std::move(file)) {}
 
@@ -103,13 +99,13 @@ class Store {
     return &cache_->doc;
   }
 
-  std::optional<RegValue> Read(std::string_view key, std::string_view name) {
+  std::optional<RegValue> Read(std::string_view key, std::string_view name) override {
     const RegDocument* doc = Load();
     if (!doc) return std::nullopt;
     return doc->Find(key, name);
   }
 
-  bool Write(std::string_view key, std::string_view name, const RegValue& value) {
+  bool Write(std::string_view key, std::string_view name, const RegValue& value) override {
     if (!FitsOnALine(name)) return Fail("Value name contains a line break or NUL");
     if (!FitsOnALine(value.text)) return Fail("Value text contains a line break or NUL");
     return Update([&](RegDocument& doc) {
@@ -143,49 +139,6 @@ class Store {
   RegDocument empty_;
 };
 
-namespace {
-
-std::string FullKeyName(std::string_view path) {
-  std::string out(kRootName);
-  if (!path.empty() && path.front() != '\\') out += '\\';
-  out += path;
-  return out;
-}
-
-class FileKey final : public RegistryKey {
- public:
-  FileKey(std::shared_ptr<Store> store, std::string path)
-      : store_(std::move(store)), path_(std::move(path)) {}
-
-  std::optional<std::int32_t> ReadInteger(std::string_view name) override {
-    std::optional<RegValue> v = store_->Read(path_, name);
-    if (!v || v->type != ValueType::Dword) return std::nullopt;
-    return static_cast<std::int32_t>(v->dword);
-  }
-
-  std::optional<std::string> ReadString(std::string_view name) override {
-    std::optional<RegValue> v = store_->Read(path_, name);
-    if (!v || v->type != ValueType::String) return std::nullopt;
-    return std::move(v->text);
-  }
-
-  bool WriteInteger(std::string_view name, std::int32_t value) override {
-    return store_->Write(
-        path_, name,
-        RegValue{.type = ValueType::Dword, .dword = static_cast<std::uint32_t>(value), .text = {}});
-  }
-
-  bool WriteString(std::string_view name, std::string_view value) override {
-    return store_->Write(
-        path_, name, RegValue{.type = ValueType::String, .dword = 0, .text = std::string(value)});
-  }
-
- private:
-  std::shared_ptr<Store> store_;
-  std::string path_;
-};
-
-}  // namespace
 }  // namespace regfile
 
 FileRegistry::FileRegistry(std::filesystem::path storeFile)
@@ -214,7 +167,7 @@ std::unique_ptr<RegistryKey> FileRegistry::OpenKey(std::string_view path, bool c
     bool created = store_->Update([&](regfile::RegDocument& d) { return d.AddKey(path); });
     if (!created) return nullptr;
   }
-  return std::make_unique<regfile::FileKey>(store_, std::string(path));
+  return regfile::MakeDocumentKey(store_, std::string(path));
 }
 
 bool FileRegistry::CreateKey(std::string_view path) { return OpenKey(path, true) != nullptr; }

@@ -336,6 +336,25 @@ void RegDocument::Index() {
   }
 }
 
+std::vector<RegDocument::Item> RegDocument::Values() const {
+  std::vector<Item> items;
+  for (const Section& s : sections_) {
+    if (!s.ours) continue;
+    std::string_view inside = Trim(lines_[s.first].text);
+    inside = inside.substr(1, inside.size() - 2);  // the brackets
+    const std::size_t slash = inside.find('\\');
+    const std::string keyPath =
+        slash == std::string_view::npos ? std::string() : CanonicalKey(inside.substr(slash + 1), false);
+    for (const Entry& e : s.entries) {
+      if (e.value.type == ValueType::Other) continue;
+      std::optional<ParsedValueLine> line = ParseValueLine(lines_[e.first].text);
+      if (!line) continue;
+      items.push_back({keyPath, std::move(line->name), e.value});
+    }
+  }
+  return items;
+}
+
 bool RegDocument::HasKey(std::string_view keyPath) const {
   std::string key = CanonicalKey(keyPath, true);
   if (key.empty()) return true;

@@ -70,6 +70,16 @@ class RegDocument {
   // key's last section, else a section is added at the end of the file.
   void Set(std::string_view keyPath, std::string_view name, const RegValue& value);
 
+  // Every Dword and String value under HKEY_CURRENT_USER, in file order, with
+  // its key path and name as the file spells them (a later line of the same
+  // name comes later in the list).
+  struct Item {
+    std::string keyPath;
+    std::string name;
+    RegValue value;
+  };
+  std::vector<Item> Values() const;
+
  private:
   struct Line {
     std::string text;

@@ -527,6 +527,32 @@ TEST(ViewForm, FullScreenLoopSleepsUntilTheContentsNextFrame) {
   EXPECT_EQ(h.content->askedAt.front(), h.sys.ticks) << "asked with the current tick";
 }
 
+TEST(ViewForm, APlatformRunsTheSameLoopOneStepAtATime) {
+  // The same answers as the blocking loop above, one round per call; the
+  // timer's tick returns at once and nothing waits inside the form.
+  Harness h;
+  h.form = nullptr;
+  h.form = std::make_unique<ViewForm>(h.sys, h.win, h.host, kParadeFirstIntervalMs,
+                                      [&h](ContentEnv env) {
+                                        auto c = std::make_unique<FakeContent>(env);
+                                        h.content = c.get();
+                                        return c;
+                                      });
+  h.form->RunLoopByPlatform();
+  h.form->FormCreate();
+  h.content->waits = {7, 3, 0, 5000};
+  h.form->Timer1Timer();
+  EXPECT_EQ(h.win.timerInterval, 0) << "the timer is switched off for the loop";
+  EXPECT_TRUE(h.win.waits.empty()) << "the tick returns without running the loop";
+  std::vector<int> waits;
+  for (int round = 0; round < 5; ++round) waits.push_back(h.form->FrameLoopStep().value_or(-1));
+  EXPECT_EQ(waits, (std::vector<int>{7, 3, 0, kLongestIdleWaitMs, 1}));
+  EXPECT_EQ(h.content->frames, 2);
+  h.form->FormClose();
+  EXPECT_EQ(h.form->FrameLoopStep(), std::nullopt) << "the loop ends with the running flag";
+  EXPECT_EQ(h.content->frames, 2);
+}
+
 TEST(ViewForm, PreviewPresentsTheStretchOfWhatChanged) {
   Harness h;
   h.MakePreview();  // 152 x 112, from a 64 x 40 buffer

@@ -1,7 +1,6 @@
 #include "tools/capture/Image.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <vector>
@@ -37,22 +36,6 @@ bool WritePng(const std::filesystem::path& path, int width, int height, bool alp
 }
 
 }  // namespace
-
-std::uint32_t RgbCrc32(const gfx::Bitmap& bitmap) {
-  uLong crc = crc32(0L, Z_NULL, 0);
-  std::vector<std::uint8_t> row(std::size_t(bitmap.Width()) * 3);
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    RowToRgb(bitmap.Row(y), bitmap.Width(), row.data());
-    crc = crc32(crc, row.data(), uInt(row.size()));
-  }
-  return std::uint32_t(crc);
-}
-
-std::string CrcHex(std::uint32_t crc) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08x", unsigned(crc));
-  return text;
-}
 
 bool WriteRgbPng(const std::filesystem::path& path, const gfx::Bitmap& bitmap, std::string& error) {
   const int w = bitmap.Width();

@@ -11,16 +11,17 @@
 #include <string>
 
 #include "gfx/Bitmap.h"
+#include "gfx/Checksum.h"
 #include "gfx/SpriteSheet.h"
 
 namespace capture {
 
-// zlib's CRC-32 of the bitmap's pixels, rows top to bottom, three bytes R, G,
-// B per pixel.
-std::uint32_t RgbCrc32(const gfx::Bitmap& bitmap);
+// The CRC-32 of the bitmap's pixels, rows top to bottom, three bytes R, G, B
+// per pixel.
+using gfx::RgbCrc32;
 
 // The checksum as 8 lower-case hex digits.
-std::string CrcHex(std::uint32_t crc);
+using gfx::CrcHex;
 
 // Both return false and set error (one line) when the file cannot be written.
 bool WriteRgbPng(const std::filesystem::path& path, const gfx::Bitmap& bitmap, std::string& error);

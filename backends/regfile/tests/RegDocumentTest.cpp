@@ -345,5 +345,24 @@ TEST(RegDocumentTest, HandlesVeryLongLines) {
   EXPECT_EQ(doc.Serialize(), text);
 }
 
+TEST(RegDocumentTest, ListsTypedValuesUnderTheUserWithTheirSpelling) {
+  const RegDocument doc = RegDocument::Parse(
+      "Windows Registry Editor Version 5.00\r\n\r\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n\"Skipped\"=dword:00000001\r\n\r\n"
+      "[hkey_current_user\\Software\\\\Varnholt\\Quillmere ScreenSaver\\Torvane\\]\r\n"
+      "\"Member\"=dword:00000014\r\n\"Odd\"=hex:01,02\r\n\"Na\\\"me\"=\"a\\\\b\"\r\n"
+      "\"Gone\"=-\r\n@=\"top\"\r\n");
+  const std::vector<RegDocument::Item> items = doc.Values();
+  ASSERT_EQ(items.size(), 3u);
+  const std::string key = "Software\\Varnholt\\Quillmere ScreenSaver\\Torvane";
+  EXPECT_EQ(items[0].keyPath, key);
+  EXPECT_EQ(items[0].name, "Member");
+  EXPECT_EQ(items[0].value.dword, 20u);
+  EXPECT_EQ(items[1].name, "Na\"me");
+  EXPECT_EQ(items[1].value.text, "a\\b");
+  EXPECT_EQ(items[2].name, "");
+  EXPECT_EQ(items[2].value.text, "top");
+}
+
 }  // namespace
 }  // namespace platform::regfile

@@ -1,0 +1,78 @@
+#include "backends/web/Catalogue.h"
+
+#include "backends/web/Json.h"
+#include "parade/Parade.h"
+#include "parade/profiles/Profiles.h"
+#include "slideshow/SlideArt.h"
+#include "slideshow/Settings.h"
+
+namespace web {
+
+namespace {
+
+std::vector<SaverEntry> MakeCatalogue() {
+  std::vector<SaverEntry> entries;
+  for (const parade::CharacterProfile* profile : parade::profiles::AllProfiles()) {
+    SaverEntry e;
+    e.name = std::string(profile->assetDir);
+    e.kind = Kind::Parade;
+    e.registryName = std::string(profile->registryName);
+    e.titleJa = std::string(profile->appTitle);
+    // The English name the Windows programs carry too.
+    e.titleEn = std::string(profile->registryName) + " Screen Saver";
+    e.displayName = std::string(profile->displayName);
+    const std::string dir = e.name + "/";
+    e.files = {dir + "Image1.png", dir + "Image2.png", "shared/Image3.png"};
+    for (const parade::SheetSlot& slot : profile->sheets) {
+      e.files.push_back(dir + std::string(slot.file) + ".png");
+    }
+    e.profile = profile;
+    e.settingsKey = parade::SettingsKeyPath(*profile);
+    entries.push_back(std::move(e));
+  }
+  SaverEntry slides;
+  slides.name = "slideshow";
+  slides.kind = Kind::Slides;
+  slides.registryName = std::string(slideshow::kRegistryName);
+  slides.titleJa = slideshow::kAppTitle;
+  slides.titleEn = "Orlinde Slide Show";
+  slides.displayName = slideshow::kAppTitle;
+  for (const slideshow::SlideFile& f : slideshow::kSlideFiles) slides.files.emplace_back(f.file);
+  slides.settingsKey = slideshow::SettingsKeyPath();
+  entries.push_back(std::move(slides));
+  return entries;
+}
+
+}  // namespace
+
+std::span<const SaverEntry> Catalogue() {
+  static const std::vector<SaverEntry> kEntries = MakeCatalogue();
+  return kEntries;
+}
+
+const SaverEntry* FindSaver(std::string_view name) {
+  for (const SaverEntry& e : Catalogue()) {
+    if (e.name == name) return &e;
+  }
+  return nullptr;
+}
+
+std::string CatalogueJson() {
+  std::string out = "[";
+  for (const SaverEntry& e : Catalogue()) {
+    if (out.size() > 1) out += ",\n";
+    out += "{\"name\":" + Quote(e.name) +
+           ",\"kind\":" + Quote(e.kind == Kind::Parade ? "parade" : "slides") +
+           ",\"registryName\":" + Quote(e.registryName) + ",\"title\":{\"ja\":" + Quote(e.titleJa) +
+           ",\"en\":" + Quote(e.titleEn) + "},\"files\":[";
+    for (std::size_t i = 0; i < e.files.size(); ++i) {
+      if (i > 0) out += ',';
+      out += Quote(e.files[i]);
+    }
+    out += "]}";
+  }
+  out += "]";
+  return out;
+}
+
+}  // namespace web

@@ -1,0 +1,125 @@
+// One saver running in a browser page: its pictures, handed over by the page
+// and decoded a file at a time so that the page stays responsive; then the
+// shell's saver window (ViewForm) over a canvas, whose full-screen frame loop
+// the page runs a step at a time.
+//
+//   web::WebSaver saver(id, *catalogue entry, page, store);
+//   saver.AddFile("torvane/Image1.png", bytes);   // every file of the entry
+//   while (saver.Decode() == web::Decoding::More) { /* the page's own work */ }
+//   saver.Start(web::Mode::Show, {1920, 1080}, {}, 40);
+//   ...the page calls Timer(), LoopStep(), Key(), MouseMove(x, y)...
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/Embedded.h"
+#include "backends/web/Catalogue.h"
+#include "backends/web/Page.h"
+#include "gfx/Bitmap.h"
+#include "parade/ParadeArt.h"
+#include "platform/Registry.h"
+#include "shell/EntryPoint.h"
+#include "shell/Platform.h"
+#include "shell/ViewForm.h"
+#include "slideshow/SlideArt.h"
+
+namespace web {
+
+enum class Mode { Show, Preview };
+enum class Decoding { More, Done, Failed };
+
+class WebSaver final : private shell::SystemServices, private shell::ViewWindow {
+ public:
+  WebSaver(int id, const SaverEntry& entry, Page& page, platform::Registry& store);
+  ~WebSaver() override;
+  WebSaver(const WebSaver&) = delete;
+  WebSaver& operator=(const WebSaver&) = delete;
+
+  const SaverEntry& Entry() const { return entry_; }
+
+  // A picture file, by its path below the site's art folder.
+  void AddFile(std::string_view path, std::vector<std::uint8_t> bytes);
+  // Decodes the next picture.
+  Decoding Decode();
+  // The content over the decoded pictures, for a run of the window or a
+  // deterministic one; null before Decode() answered Done.
+  shell::ContentFactory MakeContent() const;
+  // The decoded pictures of a character saver or of the slide show; null
+  // before then, and for the other kind.
+  const parade::ParadeArt* ParadeArt() const { return paradeArt_ ? &*paradeArt_ : nullptr; }
+  const slideshow::SlideArt* SlideArt() const { return slideArt_ ? &*slideArt_ : nullptr; }
+
+  // Creates the saver window: the scene at `screen`, shown full screen or
+  // stretched into `preview`. The first timer interval counts from
+  // `sinceStartMs` before now. False when the pictures are not decoded.
+  bool Start(Mode mode, gfx::Size screen, gfx::Size preview, int sinceStartMs);
+  void Timer();
+  // One round of the full-screen loop: how long to wait, or -1 once it ended.
+  int LoopStep();
+  void Key();
+  void MouseDown();
+  void MouseMove(int x, int y);
+  void ResizePreview(gfx::Size preview);
+  bool Closed() const { return closed_; }
+
+ private:
+  // shell::SystemServices
+  gfx::Size ScreenSize() override { return screen_; }
+  gfx::Point CursorPos() override { return {}; }
+  void ShowCursor(bool show) override { page_.Cursor(id_, !show); }
+  std::optional<std::uint32_t> PlatformId() override;
+  std::uint32_t TickCount() override { return page_.TickCount(); }
+  std::uint32_t CalendarSeconds() override { return page_.CalendarSeconds(); }
+  platform::Registry& Store() override { return store_; }
+  std::string SystemDirectory(std::size_t) override { return {}; }
+  std::unique_ptr<shell::PasswordLibrary> LoadLibrary(const std::string&) override {
+    return nullptr;
+  }
+  bool GetWindowRect(std::uint32_t, std::int32_t&, std::int32_t&, std::int32_t&,
+                     std::int32_t&) override {
+    return false;
+  }
+  void MessageBox(std::string_view text, std::string_view caption) override {
+    page_.Message(text, caption);
+  }
+
+  // shell::ViewWindow
+  std::uint32_t Handle() override { return std::uint32_t(id_); }
+  void Place(int, int, int, int) override {}
+  void SetCursorHidden(bool hidden) override { page_.Cursor(id_, hidden); }
+  void DisableInputMethod() override {}
+  void HideTaskbarEntry() override {}
+  void StartTimer(int interval_ms) override { page_.Timer(id_, interval_ms); }
+  void StopTimer() override { page_.Timer(id_, kStopTimer); }
+  void RequestClose() override;
+  void ProcessEvents(int) override {}
+  void Present(const gfx::Bitmap& frame, const gfx::Region& changed) override;
+
+  int id_;
+  const SaverEntry& entry_;
+  Page& page_;
+  platform::Registry& store_;
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files_;
+  std::vector<assets::EmbeddedFile> table_;
+  std::unique_ptr<parade::ParadeArtDecoder> paradeDecoder_;
+  std::unique_ptr<slideshow::SlideArtDecoder> slideDecoder_;
+  std::optional<parade::ParadeArt> paradeArt_;
+  std::optional<slideshow::SlideArt> slideArt_;
+  bool failed_ = false;
+
+  gfx::Size screen_;
+  shell::PreviewHost host_;
+  std::unique_ptr<shell::ViewForm> form_;
+  bool originKnown_ = false;
+  bool closed_ = false;
+  std::vector<std::uint8_t> rgba_;  // the frame shown, as the canvas takes it
+  gfx::Size rgbaSize_;
+  std::vector<std::int32_t> rects_;
+};
+
+}  // namespace web
