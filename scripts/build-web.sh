@@ -24,7 +24,7 @@ cmake --build "$build" --target saver-web -j"$(nproc)"
 # under art/ by their paths below assets/.
 mkdir -p "$out"
 cp -R "$here/backends/web/site/." "$out/"
-cp "$build/site/saver.js" "$build/site/saver.wasm" "$out/"
+cp "$build/module/saver.js" "$build/module/saver.wasm" "$out/"
 rm -rf "$out/art"
 mkdir -p "$out/art"
 for dir in "$here"/assets/*/; do

@@ -74,7 +74,12 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
   void ShowCursor(bool show) override { page_.Cursor(id_, !show); }
   std::optional<std::uint32_t> PlatformId() override;
   std::uint32_t TickCount() override { return page_.TickCount(); }
-  std::uint32_t CalendarSeconds() override { return page_.CalendarSeconds(); }
+  // The calendar's seconds, a second later for each saver the page made
+  // before: savers started together on one page (the gallery's previews)
+  // would otherwise draw the same random numbers, fill colours and all.
+  std::uint32_t CalendarSeconds() override {
+    return page_.CalendarSeconds() + std::uint32_t(id_);
+  }
   platform::Registry& Store() override { return store_; }
   std::string SystemDirectory(std::size_t) override { return {}; }
   std::unique_ptr<shell::PasswordLibrary> LoadLibrary(const std::string&) override {

@@ -1,0 +1,85 @@
+// The gallery: one card per saver, each with a live preview, all run by the
+// page's one module instance.
+
+import { applyTexts, t, titleOf } from './lang.js';
+import { el, setState } from './ui.js';
+import {
+  SaverRunner,
+  elementDevicePixels,
+  loadSaverModule,
+  onPixelRatioChange,
+  screenDevicePixels,
+} from './saver-module.js';
+
+const PREVIEW_CSS = [152, 112];
+
+applyTexts();
+document.title = t('siteName');
+
+const gallery = document.getElementById('gallery');
+const status = document.getElementById('status');
+
+function card(entry) {
+  const title = titleOf(entry);
+  const canvas = el('canvas', {
+    class: 'preview',
+    'data-saver': entry.name,
+    'data-state': 'loading',
+    width: PREVIEW_CSS[0],
+    height: PREVIEW_CSS[1],
+    role: 'img',
+    'aria-label': t('previewOf', title),
+  });
+  const link = el(
+    'a',
+    { class: 'card', href: `saver.html?name=${encodeURIComponent(entry.name)}`, 'data-saver': entry.name },
+    el('span', { class: 'monitor' }, el('span', { class: 'monitor-screen' }, canvas)),
+    el('span', { class: 'card-title', text: title }),
+  );
+  gallery.append(el('li', { class: 'card-item' }, link));
+  return canvas;
+}
+
+async function runPreview(api, entry, canvas) {
+  const runner = new SaverRunner(api, entry.name, canvas);
+  try {
+    if (!(await runner.load())) return null;
+  } catch {
+    canvas.dataset.state = 'error';
+    const card = canvas.closest('.card');
+    card?.classList.add('failed');
+    card?.append(el('span', { class: 'card-error', text: t('previewFailed') }));
+    return null;
+  }
+  const [screenW, screenH] = screenDevicePixels();
+  const [previewW, previewH] = elementDevicePixels(canvas, PREVIEW_CSS);
+  // The page began at the performance clock's origin.
+  const result = runner.start({ mode: 1, screenW, screenH, previewW, previewH, startedAt: 0 });
+  canvas.dataset.state = result === 0 ? 'running' : 'error';
+  if (result !== 0) runner.dispose();
+  return result === 0 ? runner : null;
+}
+
+async function main() {
+  setState('loading');
+  status.textContent = t('loading');
+  let api;
+  try {
+    api = await loadSaverModule();
+  } catch {
+    status.textContent = t('moduleFailed');
+    setState('error');
+    return;
+  }
+  status.textContent = '';
+  const previews = api.catalogue.map((entry) => [entry, card(entry)]);
+  const runners = await Promise.all(previews.map(([entry, canvas]) => runPreview(api, entry, canvas)));
+  onPixelRatioChange(() => {
+    runners.forEach((runner, i) => {
+      if (runner) runner.resizePreview(...elementDevicePixels(previews[i][1], PREVIEW_CSS));
+    });
+  });
+  setState('running');
+}
+
+main();

@@ -1,0 +1,436 @@
+// The savers' WebAssembly module, loaded once per page, and the runner that
+// drives one saver instance on one <canvas>.
+//
+//   const api = await loadSaverModule();
+//   const runner = new SaverRunner(api, 'torvane', canvas);
+//   if (await runner.load()) runner.start({ mode: 1, ...previewSizes(canvas) });
+//
+// The module calls back into the page through the functions given to
+// createSaverModule; each names the saver instance it is about, and the
+// page keeps one runner per instance id.
+
+import createSaverModule from '../saver.js';
+import { showMessage } from './ui.js';
+
+// Where the settings store's text (registry export format) is kept.
+const STORE_KEY = 'quillmere.store';
+
+// Instance id → the runner that drives it.
+const runners = new Map();
+
+// The object handed to createSaverModule: the module's callbacks. Emscripten
+// builds the Module on it, so its runtime methods appear here as well.
+const moduleObject = {
+  saverTimer(id, ms) {
+    runners.get(id)?.onTimer(ms);
+  },
+  saverPresent(id, rgba, width, height, rects, count) {
+    runners.get(id)?.onPresent(rgba, width, height, rects, count);
+  },
+  saverCursor(id, hidden) {
+    runners.get(id)?.onCursor(hidden);
+  },
+  saverClosed(id) {
+    runners.get(id)?.onClosed();
+  },
+  saverMessage(text, caption) {
+    showMessage(asText(text), asText(caption));
+  },
+  storeRead() {
+    try {
+      return localStorage.getItem(STORE_KEY);
+    } catch {
+      return null;
+    }
+  },
+  storeWrite(text) {
+    try {
+      localStorage.setItem(STORE_KEY, asText(text));
+      return true;
+    } catch {
+      return false;
+    }
+  },
+};
+
+// A text the module hands over: a JS string, or a pointer to UTF-8.
+function asText(value) {
+  if (typeof value === 'number') return value ? moduleObject.UTF8ToString(value) : '';
+  return value === null || value === undefined ? '' : String(value);
+}
+
+let modulePromise = null;
+
+// The module, loaded on the first call; every later call gets the same one.
+export function loadSaverModule() {
+  modulePromise ??= createSaverModule(moduleObject).then((Module) => new SaverApi(Module));
+  return modulePromise;
+}
+
+// The module's exported functions, with strings and JSON converted.
+export class SaverApi {
+  constructor(Module) {
+    this.Module = Module;
+    // The savers in list order: {name, kind, registryName, title: {ja, en}, files}.
+    this.catalogue = JSON.parse(Module.ccall('web_catalogue_json', 'string', [], []));
+  }
+
+  entry(name) {
+    return this.catalogue.find((e) => e.name === name) || null;
+  }
+
+  newSaver(name) {
+    return this.Module.ccall('web_saver_new', 'number', ['string'], [name]);
+  }
+
+  // Copies `bytes` into the module's memory; the module frees the copy.
+  addFile(id, path, bytes) {
+    const M = this.Module;
+    const ptr = M._malloc(Math.max(1, bytes.length));
+    if (!ptr) throw new Error('out of memory');
+    M.HEAPU8.set(bytes, ptr); // read after _malloc: memory may have grown
+    M.ccall('web_saver_add_file', null, ['number', 'string', 'number', 'number'], [id, path, ptr, bytes.length]);
+  }
+
+  decode(id) {
+    return this.Module._web_saver_decode(id);
+  }
+
+  start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs) {
+    return this.Module._web_saver_start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs);
+  }
+
+  timer(id) {
+    this.Module._web_saver_timer(id);
+  }
+
+  loopStep(id) {
+    return this.Module._web_saver_loop_step(id);
+  }
+
+  key(id) {
+    this.Module._web_saver_key(id);
+  }
+
+  mouseDown(id) {
+    this.Module._web_saver_mouse_down(id);
+  }
+
+  mouseMove(id, x, y) {
+    this.Module._web_saver_mouse_move(id, x, y);
+  }
+
+  resizePreview(id, width, height) {
+    this.Module._web_saver_resize_preview(id, width, height);
+  }
+
+  deleteSaver(id) {
+    this.Module._web_saver_delete(id);
+  }
+
+  // The CRC-32 of a deterministic run as 8 hex digits ("" for a bad size).
+  capture(id, seed, startTick, tickMs, calls, width, height, settings, pageStore) {
+    return this.Module.ccall(
+      'web_saver_capture',
+      'string',
+      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'number'],
+      [id, seed, startTick, tickMs, calls, width, height, settings, pageStore ? 1 : 0],
+    );
+  }
+
+  formOpen(name, language) {
+    return JSON.parse(this.Module.ccall('web_form_open', 'string', ['string', 'number'], [name, language]));
+  }
+
+  formSetPosition(trackBar, position) {
+    this.Module.ccall('web_form_set_position', null, ['string', 'number'], [trackBar, position]);
+  }
+
+  formCheck(radioButton) {
+    this.Module.ccall('web_form_check', null, ['string'], [radioButton]);
+  }
+
+  formSetColour(rgb) {
+    this.Module.ccall('web_form_set_colour', null, ['string'], [rgb]);
+  }
+
+  // {close, report}
+  formOk() {
+    return JSON.parse(this.Module.ccall('web_form_ok', 'string', [], []));
+  }
+
+  // [left, top, width, height] relative to the control's parent.
+  formFit(control, width, height) {
+    return JSON.parse(this.Module.ccall('web_form_fit', 'string', ['string', 'number', 'number'], [control, width, height]));
+  }
+
+  storeExport() {
+    return this.Module.ccall('web_store_export', 'string', [], []);
+  }
+
+  storeImport(text) {
+    return this.Module.ccall('web_store_import', 'number', ['string'], [text]);
+  }
+}
+
+// A picture file's bytes, fetched once per page (savers share some files);
+// null when it cannot be had, which the module's decoding then reports.
+const files = new Map();
+
+function fetchFile(path) {
+  let pending = files.get(path);
+  if (!pending) {
+    pending = fetch(new URL(`art/${path}`, document.baseURI))
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((buffer) => (buffer ? new Uint8Array(buffer) : null))
+      .catch(() => null);
+    files.set(path, pending);
+  }
+  return pending;
+}
+
+// Resolves in a later macrotask, without setTimeout's clamping.
+const channel = new MessageChannel();
+const waiting = [];
+channel.port1.onmessage = () => waiting.shift()?.();
+
+export function nextTask() {
+  return new Promise((resolve) => {
+    waiting.push(resolve);
+    channel.port2.postMessage(0);
+  });
+}
+
+export function pixelRatio() {
+  return window.devicePixelRatio || 1;
+}
+
+// A CSS length in device pixels.
+export function devicePixels(cssLength) {
+  return Math.max(1, Math.round(cssLength * pixelRatio()));
+}
+
+// The screen in device pixels: the scene size of a preview.
+export function screenDevicePixels() {
+  return [devicePixels(screen.width), devicePixels(screen.height)];
+}
+
+// The device-pixel size of an element's box (the preview size of its canvas);
+// `fallback` (CSS pixels) while it is not laid out.
+export function elementDevicePixels(element, fallback = [152, 112]) {
+  const box = element.getBoundingClientRect();
+  const width = box.width > 0 ? box.width : fallback[0];
+  const height = box.height > 0 ? box.height : fallback[1];
+  return [devicePixels(width), devicePixels(height)];
+}
+
+// Calls `callback` whenever the device pixel ratio changes (zoom, another monitor).
+export function onPixelRatioChange(callback) {
+  const watch = () => {
+    const query = matchMedia(`(resolution: ${pixelRatio()}dppx)`);
+    query.addEventListener(
+      'change',
+      () => {
+        callback();
+        watch();
+      },
+      { once: true },
+    );
+  };
+  watch();
+}
+
+export class SaverLoadError extends Error {
+  constructor(reason, name) {
+    super(reason === 'unknown' ? `no saver called ${name}` : `the pictures of ${name} could not be decoded`);
+    this.reason = reason; // "unknown" or "decode"
+  }
+}
+
+// One saver instance shown on one canvas (or none, for a capture).
+export class SaverRunner {
+  constructor(api, name, canvas, { onClosed = null } = {}) {
+    this.api = api;
+    this.name = name;
+    this.canvas = canvas;
+    this.context = null;
+    this.onClosedCallback = onClosed;
+    this.id = 0;
+    this.started = false;
+    this.closed = false; // no more calls into the instance
+    this.deleted = false;
+    this.interval = null; // Timer1
+    this.looping = false; // the page runs the frame loop
+    this.stepTimeout = null;
+    this.inStep = false;
+  }
+
+  // Makes the instance, hands it its pictures and decodes them, one per
+  // task so the page stays responsive. True when it is ready to start, false
+  // when it was disposed meanwhile; throws a SaverLoadError when it cannot run.
+  async load() {
+    const entry = this.api.entry(this.name);
+    const id = entry ? this.api.newSaver(this.name) : 0;
+    if (!id) throw new SaverLoadError('unknown', this.name);
+    this.id = id;
+    runners.set(id, this);
+    const paths = entry.files || [];
+    const contents = await Promise.all(paths.map(fetchFile));
+    if (this.closed) return false;
+    paths.forEach((path, i) => {
+      if (contents[i]) this.api.addFile(id, path, contents[i]);
+    });
+    for (;;) {
+      const more = this.api.decode(id);
+      if (more === 0) return true;
+      if (more < 0) {
+        this.dispose();
+        throw new SaverLoadError('decode', this.name);
+      }
+      await nextTask();
+      if (this.closed) return false;
+    }
+  }
+
+  // Creates the saver's window. `startedAt`: when the run began on the
+  // performance clock (0: when the page began), which the first timer
+  // interval overlaps. Answers the module's result, 0 on success.
+  start({ mode, screenW, screenH, previewW, previewH, startedAt = 0 }) {
+    if (this.closed || !this.id) return -1;
+    if (this.canvas) {
+      this.canvas.width = mode === 1 ? previewW : screenW;
+      this.canvas.height = mode === 1 ? previewH : screenH;
+    }
+    const since = Math.max(0, Math.round(performance.now() - startedAt));
+    const result = this.api.start(this.id, mode, screenW, screenH, previewW, previewH, since);
+    this.started = result === 0;
+    return result;
+  }
+
+  key() {
+    if (this.started && !this.closed) this.api.key(this.id);
+  }
+
+  mouseDown() {
+    if (this.started && !this.closed) this.api.mouseDown(this.id);
+  }
+
+  mouseMove(x, y) {
+    if (this.started && !this.closed) this.api.mouseMove(this.id, x, y);
+  }
+
+  resizePreview(width, height) {
+    if (this.started && !this.closed) this.api.resizePreview(this.id, width, height);
+  }
+
+  // Stops and deletes the instance (never from inside a module callback).
+  dispose() {
+    this.closed = true;
+    this.stopTimers();
+    this.deleteInstance();
+  }
+
+  deleteInstance() {
+    if (!this.id || this.deleted) return;
+    this.deleted = true;
+    runners.delete(this.id);
+    this.api.deleteSaver(this.id);
+  }
+
+  stopTimers() {
+    if (this.interval !== null) clearInterval(this.interval);
+    this.interval = null;
+    this.looping = false;
+    if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
+    this.stepTimeout = null;
+  }
+
+  // Module.saverTimer: ms >= 0 (re)starts Timer1, -1 stops it, -2 stops it
+  // and hands the frame loop to the page.
+  onTimer(ms) {
+    if (this.closed) return;
+    if (this.interval !== null) clearInterval(this.interval);
+    this.interval = null;
+    if (ms === -2) {
+      this.looping = true;
+      this.scheduleStep(0);
+      return;
+    }
+    this.looping = false;
+    if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
+    this.stepTimeout = null;
+    if (ms >= 0) {
+      this.interval = setInterval(() => {
+        if (!this.closed) this.api.timer(this.id);
+      }, ms);
+    }
+  }
+
+  scheduleStep(wait) {
+    if (this.stepTimeout !== null || this.inStep) return;
+    this.stepTimeout = setTimeout(() => this.step(), Math.max(0, wait));
+  }
+
+  // One frame-loop call; the next one after the wait it answers.
+  step() {
+    this.stepTimeout = null;
+    if (this.closed || !this.looping) return;
+    this.inStep = true;
+    let wait;
+    try {
+      wait = this.api.loopStep(this.id);
+    } finally {
+      this.inStep = false;
+    }
+    if (this.closed || !this.looping) return;
+    if (wait < 0) {
+      this.looping = false;
+      return;
+    }
+    this.scheduleStep(wait);
+  }
+
+  // Module.saverPresent: the whole frame at rgba, `count` changed rectangles at rects.
+  onPresent(rgba, width, height, rects, count) {
+    const canvas = this.canvas;
+    if (!canvas || this.closed || width <= 0 || height <= 0) return;
+    let whole = false;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width; // clears it: the whole frame goes in
+      canvas.height = height;
+      whole = true;
+    }
+    this.context ??= canvas.getContext('2d', { alpha: false });
+    const M = this.api.Module;
+    const pixels = new Uint8ClampedArray(M.HEAPU8.buffer, rgba, width * height * 4);
+    const image = new ImageData(pixels, width, height);
+    if (whole) {
+      this.context.putImageData(image, 0, 0);
+      return;
+    }
+    const heap = M.HEAP32;
+    let at = rects >> 2;
+    for (let i = 0; i < count; i += 1, at += 4) {
+      const w = heap[at + 2];
+      const h = heap[at + 3];
+      if (w > 0 && h > 0) this.context.putImageData(image, 0, 0, heap[at], heap[at + 1], w, h);
+    }
+  }
+
+  // Module.saverCursor
+  onCursor(hidden) {
+    if (this.canvas) this.canvas.style.cursor = hidden ? 'none' : 'default';
+  }
+
+  // Module.saverClosed: the window closed. The instance is deleted in a
+  // later task, outside the module's call that reported it.
+  onClosed() {
+    if (this.closed) return;
+    this.closed = true;
+    this.stopTimers();
+    setTimeout(() => {
+      this.deleteInstance();
+      this.onClosedCallback?.();
+    }, 0);
+  }
+}
