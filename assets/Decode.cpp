@@ -16,6 +16,8 @@
 #define STBI_MAX_DIMENSIONS (1 << 14)
 #include <stb_image.h>
 
+#include "gfx/Checksum.h"
+
 namespace assets {
 
 namespace {
@@ -35,24 +37,6 @@ struct Rgba {
   }
 };
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
-
-std::uint32_t Crc32(const std::uint8_t* p, std::size_t n) {
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < n; ++i) c = kCrcTable[(c ^ p[i]) & 0xFFu] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
 std::uint32_t BigEndian32(const std::uint8_t* p) {
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
          std::uint32_t(p[3]);
@@ -71,7 +55,7 @@ bool ChunksIntact(std::span<const std::uint8_t> png) {
     const std::size_t length = BigEndian32(png.data() + pos);
     if (length > png.size() - pos - 12) return false;
     const std::uint8_t* type = png.data() + pos + 4;
-    if (Crc32(type, length + 4) != BigEndian32(type + 4 + length)) return false;
+    if (gfx::Crc32({type, length + 4}) != BigEndian32(type + 4 + length)) return false;
     pos += 12 + length;
     if (std::memcmp(type, "IEND", 4) == 0) return true;
   }
