@@ -176,6 +176,7 @@ struct Harness {
   PreviewHost host;
   FakeContent* content = nullptr;
   bool contentSetsRunning = true;
+  bool loopByPlatform = false;
   std::unique_ptr<ViewForm> form;
 
   void Create(int interval = kParadeFirstIntervalMs) {
@@ -185,6 +186,7 @@ struct Harness {
       content = c.get();
       return c;
     });
+    if (loopByPlatform) form->RunLoopByPlatform();
     form->FormCreate();
   }
   void MakePreview() {
@@ -531,15 +533,8 @@ TEST(ViewForm, APlatformRunsTheSameLoopOneStepAtATime) {
   // The same answers as the blocking loop above, one round per call; the
   // timer's tick returns at once and nothing waits inside the form.
   Harness h;
-  h.form = nullptr;
-  h.form = std::make_unique<ViewForm>(h.sys, h.win, h.host, kParadeFirstIntervalMs,
-                                      [&h](ContentEnv env) {
-                                        auto c = std::make_unique<FakeContent>(env);
-                                        h.content = c.get();
-                                        return c;
-                                      });
-  h.form->RunLoopByPlatform();
-  h.form->FormCreate();
+  h.loopByPlatform = true;
+  h.Create();
   h.content->waits = {7, 3, 0, 5000};
   h.form->Timer1Timer();
   EXPECT_EQ(h.win.timerInterval, 0) << "the timer is switched off for the loop";
