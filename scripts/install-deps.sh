@@ -22,6 +22,7 @@ packages=("$@")
   devscripts  # tests/hardening: hardening-check
   weston qt6-wayland  # tests/hosts: a Wayland session
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
+  emscripten nodejs chromium  # scripts/build-web.sh, and tests/web: the site in headless Chromium
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything twice (a normal build and one with
 # AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test, including
-# the window tests under a virtual X server and the long soak run; then builds
-# the Windows programs and runs their tests under Wine.
+# the window tests under a virtual X server and the long soak run; builds the
+# browser's site and checks it in headless Chromium; then builds the Windows
+# programs and runs their tests under Wine.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -20,6 +21,11 @@ cmake --build "$here/build-core" -j"$jobs"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAVER_WERROR=ON >/dev/null
 cmake --build "$here/build" -j"$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -LE soak
+
+# The browser's site: the module built with Emscripten, checked in headless
+# Chromium against the capture tool of the build above.
+"$here/scripts/build-web.sh" "$here/build-web/site"
+"$here/tests/web/run.sh" "$here/build/bin/saver-capture" "$here/build-web/site"
 
 # Sanitizer build: the core's tests and the soak run.
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAVER_SANITIZE=ON \
