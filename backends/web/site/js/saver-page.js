@@ -190,9 +190,18 @@ function saverPage(api, entry, title) {
     }
   }
 
+  // The preview stops while the saver runs over it: nobody sees it then, and
+  // it would cost the processor as much as a second saver.
+  function stopPreview() {
+    ++previewGeneration;
+    preview?.dispose();
+    preview = null;
+  }
+
   async function startShow({ fullScreen }) {
     if (run || getState() !== 'idle') return;
     const startedAt = performance.now();
+    stopPreview();
     const current = { runner: null, wakeLock: null, finished: false };
     run = current;
     setState('loading');
@@ -263,6 +272,7 @@ function saverPage(api, entry, title) {
       setState('idle');
       lastActivity = performance.now();
       scheduleIdle();
+      startPreview();
     };
     if (document.fullscreenElement && typeof document.exitFullscreen === 'function') {
       document.exitFullscreen().then(back, back);
