@@ -349,6 +349,9 @@ export class SaverRunner {
   // and hands the frame loop to the page.
   onTimer(ms) {
     if (this.closed) return;
+    // The same interval again, from inside its own tick: the running timer
+    // already fires that long after this tick.
+    if (ms >= 0 && this.interval !== null && this.intervalMs === ms) return;
     if (this.interval !== null) clearInterval(this.interval);
     this.interval = null;
     if (ms === -2) {
@@ -360,6 +363,7 @@ export class SaverRunner {
     if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
     this.stepTimeout = null;
     if (ms >= 0) {
+      this.intervalMs = ms;
       this.interval = setInterval(() => {
         if (!this.closed) this.api.timer(this.id);
       }, ms);
