@@ -133,14 +133,14 @@ EMSCRIPTEN_KEEPALIVE const char* web_saver_capture(int id, std::uint32_t seed,
   const web::WebSaver* saver = SaverOf(id);
   const auto parsed = web::ParseSettings(settings ? settings : "");
   if (!saver || !parsed) return Answer(__func__, "");
-  web::RunSpec spec{.seed = seed,
+  web::RunPlan plan{.seed = seed,
                     .startTick = startTick,
                     .tickMs = tickMs,
                     .calls = calls,
                     .screen = {width, height},
                     .settings = *parsed};
   const std::optional<std::uint32_t> crc =
-      web::RunSimulated(*saver, spec, pageStore ? &TheSession().store : nullptr);
+      web::RunSimulated(*saver, plan, pageStore ? &TheSession().store : nullptr);
   return Answer(__func__, crc ? gfx::CrcHex(*crc) : "");
 }
 

@@ -6,6 +6,7 @@
 #include "parade/Parade.h"
 #include "platform/MemoryRegistry.h"
 #include "shell/Content.h"
+#include "shell/OverrideStore.h"
 #include "shell/Random.h"
 #include "slideshow/SlideShow.h"
 #include "tools/capture/Options.h"
@@ -51,16 +52,21 @@ std::optional<std::vector<std::pair<std::string, std::int32_t>>> ParseSettings(
   return out;
 }
 
-std::optional<std::uint32_t> RunSimulated(const WebSaver& saver, const RunSpec& spec,
+std::optional<std::uint32_t> RunSimulated(const WebSaver& saver, const RunPlan& plan,
                                           platform::Registry* store) {
   // A character saver places 64 × 64 walker cells wholly on the screen.
   const gfx::Size least = saver.Entry().kind == Kind::Parade ? gfx::Size{64, 64} : gfx::Size{1, 1};
-  if (spec.screen.width < least.width || spec.screen.height < least.height ||
-      spec.screen.width > capture::kMaxSide || spec.screen.height > capture::kMaxSide)
+  if (plan.screen.width < least.width || plan.screen.height < least.height ||
+      plan.screen.width > capture::kMaxSide || plan.screen.height > capture::kMaxSide)
     return std::nullopt;
+  // The settings go into a fresh store, as the capture tool puts them there;
+  // over the page's own store they only stand in for its values during the
+  // run, which writes nothing to it.
   platform::MemoryRegistry fresh;
-  platform::Registry& used = store ? *store : fresh;
-  SimulatedServices services(spec.screen, used);
+  std::optional<shell::OverrideStore> over;
+  if (store) over.emplace(*store, shell::SettingOverrides{plan.settings});
+  platform::Registry& used = over ? static_cast<platform::Registry&>(*over) : fresh;
+  SimulatedServices services(plan.screen, used);
   shell::Random random;
   shell::RunningFlag running;
   const shell::PreviewHost host;
@@ -80,19 +86,19 @@ std::optional<std::uint32_t> RunSimulated(const WebSaver& saver, const RunSpec& 
   }
   // The settings sit in the store before LoadSettings looks, as if the
   // settings dialog had written them.
-  if (!spec.settings.empty()) {
-    auto key = used.OpenKey(saver.Entry().settingsKey, true);
+  if (!over && !plan.settings.empty()) {
+    auto key = fresh.OpenKey(saver.Entry().settingsKey, true);
     if (!key) return std::nullopt;
-    for (const auto& [name, value] : spec.settings) key->WriteInteger(name, value);
+    for (const auto& [name, value] : plan.settings) key->WriteInteger(name, value);
   }
 
-  std::uint32_t tick = spec.startTick;
+  std::uint32_t tick = plan.startTick;
   services.SetTick(tick);
-  random.Seed(spec.seed);
+  random.Seed(plan.seed);
   content->LoadSettings();
   content->BuildScene();
-  for (std::uint32_t k = 1; k <= spec.calls; ++k) {
-    tick += spec.tickMs;  // unsigned: start + k × tickMs modulo 2^32
+  for (std::uint32_t k = 1; k <= plan.calls; ++k) {
+    tick += plan.tickMs;  // unsigned: start + k × tickMs modulo 2^32
     services.SetTick(tick);
     content->RenderFrame();
   }

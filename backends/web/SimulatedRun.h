@@ -4,9 +4,9 @@
 // trace prints. A page runs it to show that the browser draws exactly what
 // the desktop does.
 //
-//   web::RunSpec spec{.seed = 7, .tickMs = 1, .calls = 300, .screen = {800, 600}};
-//   spec.settings = {{"Member", 20}};
-//   std::optional<std::uint32_t> crc = web::RunSimulated(saver, spec, nullptr);
+//   web::RunPlan plan{.seed = 7, .tickMs = 1, .calls = 300, .screen = {800, 600}};
+//   plan.settings = {{"Member", 20}};
+//   std::optional<std::uint32_t> crc = web::RunSimulated(saver, plan, nullptr);
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@
 
 namespace web {
 
-struct RunSpec {
+struct RunPlan {
   std::uint32_t seed = 1;       // the generator's state right after seeding
   std::uint32_t startTick = 0;  // the tick LoadSettings and BuildScene read
   std::uint32_t tickMs = 1;     // the clock's advance between two frame-loop calls
@@ -37,9 +37,10 @@ std::optional<std::vector<std::pair<std::string, std::int32_t>>> ParseSettings(
 
 // The CRC-32 of the back buffer after the run; nullopt when the saver's
 // pictures are not decoded or the screen is smaller than its content needs.
-// `store`: the store the content reads (spec.settings are written into it
-// first); null for a fresh one.
-std::optional<std::uint32_t> RunSimulated(const WebSaver& saver, const RunSpec& spec,
+// `store`: the store the content reads, plan.settings standing in for its
+// values (nothing is written to it); null for a fresh one that plan.settings
+// are written into first.
+std::optional<std::uint32_t> RunSimulated(const WebSaver& saver, const RunPlan& plan,
                                           platform::Registry* store);
 
 }  // namespace web

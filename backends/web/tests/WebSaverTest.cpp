@@ -48,7 +48,7 @@ std::uint32_t CaptureCrc(const capture::Options& options) {
 TEST(WebSaver, ASimulatedRunDrawsWhatTheCaptureToolDraws) {
   struct Case {
     std::string_view name;
-    RunSpec spec;
+    RunPlan plan;
   };
   const Case cases[] = {
       {"torvane", {.seed = 7, .tickMs = 3, .calls = 400, .screen = {320, 240}, .settings = {}}},
@@ -64,13 +64,13 @@ TEST(WebSaver, ASimulatedRunDrawsWhatTheCaptureToolDraws) {
     const auto saver = Decoded(c.name, page, store);
     capture::Options options;
     options.name = std::string(c.name);
-    options.screen = c.spec.screen;
-    options.seed = c.spec.seed;
-    options.startTick = c.spec.startTick;
-    options.tickMs = c.spec.tickMs;
-    options.calls = c.spec.calls;
-    for (const auto& [setting, value] : c.spec.settings) options.settings.push_back({setting, value});
-    const std::optional<std::uint32_t> crc = RunSimulated(*saver, c.spec, nullptr);
+    options.screen = c.plan.screen;
+    options.seed = c.plan.seed;
+    options.startTick = c.plan.startTick;
+    options.tickMs = c.plan.tickMs;
+    options.calls = c.plan.calls;
+    for (const auto& [setting, value] : c.plan.settings) options.settings.push_back({setting, value});
+    const std::optional<std::uint32_t> crc = RunSimulated(*saver, c.plan, nullptr);
     ASSERT_TRUE(crc) << c.name;
     EXPECT_EQ(*crc, CaptureCrc(options)) << c.name;
   }
@@ -81,11 +81,19 @@ TEST(WebSaver, ASimulatedRunReadsThePagesStoreWhenAsked) {
   WebStore store(page);
   const auto saver = Decoded("torvane", page, store);
   store.OpenKey(saver->Entry().settingsKey, true)->WriteInteger("Member", 20);
-  const RunSpec spec{.seed = 5, .calls = 200, .screen = {320, 240}, .settings = {}};
-  RunSpec twenty = spec;
+  const RunPlan plan{.seed = 5, .calls = 200, .screen = {320, 240}, .settings = {}};
+  RunPlan twenty = plan;
   twenty.settings = {{"Member", 20}};
-  EXPECT_EQ(RunSimulated(*saver, spec, &store), RunSimulated(*saver, twenty, nullptr));
-  EXPECT_NE(RunSimulated(*saver, spec, &store), RunSimulated(*saver, spec, nullptr));
+  EXPECT_EQ(RunSimulated(*saver, plan, &store), RunSimulated(*saver, twenty, nullptr));
+  EXPECT_NE(RunSimulated(*saver, plan, &store), RunSimulated(*saver, plan, nullptr));
+  // Settings given for a run over the page's store stand in for its values
+  // and leave it as it was.
+  const std::optional<std::string> before = page.store;
+  RunPlan three = plan;
+  three.settings = {{"Member", 3}};
+  RunPlan threeFresh = three;
+  EXPECT_EQ(RunSimulated(*saver, three, &store), RunSimulated(*saver, threeFresh, nullptr));
+  EXPECT_EQ(page.store, before);
   EXPECT_EQ(RunSimulated(*saver, {.screen = {63, 200}, .settings = {}}, nullptr), std::nullopt);
   EXPECT_EQ(ParseSettings("Member=20,Color=0xFFFFFFFF,Speed=-1"),
             (std::vector<std::pair<std::string, std::int32_t>>{
