@@ -12,6 +12,8 @@ namespace {
 constexpr gfx::Size kBackgroundSize{640, 480};
 constexpr gfx::Size kShadowSize{64, 21};
 constexpr std::string_view kSharedDir = "shared";
+// The pictures decoded before the sheets: two backgrounds and the shadow.
+constexpr std::size_t kPictures = 3;
 
 std::string FileName(std::string_view dir, std::string_view stem) {
   std::string name(dir);
@@ -49,7 +51,6 @@ ParadeArtDecoder::ParadeArtDecoder(const CharacterProfile& profile,
 // The files in their order: the two backgrounds, the shadow, then one sheet
 // per slot.
 bool ParadeArtDecoder::Step() {
-  constexpr std::size_t kPictures = 3;
   if (failed_ || next_ >= kPictures + profile_.sheets.size()) return false;
   const std::size_t k = next_++;
   if (k < kPictures) {
@@ -81,7 +82,7 @@ bool ParadeArtDecoder::Step() {
 }
 
 std::optional<ParadeArt> ParadeArtDecoder::Take() {
-  if (failed_ || next_ < 3 + profile_.sheets.size()) return std::nullopt;
+  if (failed_ || next_ < kPictures + profile_.sheets.size()) return std::nullopt;
   return std::move(art_);
 }
 

@@ -102,6 +102,32 @@ TEST(WebSaver, ASimulatedRunReadsThePagesStoreWhenAsked) {
   EXPECT_EQ(ParseSettings("=3"), std::nullopt);
 }
 
+TEST(WebSaver, AMissingOrDamagedPictureStopsTheSaverFromStarting) {
+  for (const bool damaged : {false, true}) {
+    test::FakePage page;
+    WebStore store(page);
+    const SaverEntry& entry = *FindSaver("torvane");
+    WebSaver saver(1, entry, page, store);
+    const auto files = assets::CharacterFilesOf("torvane");
+    for (const std::string& path : entry.files) {
+      const assets::EmbeddedFile* file = assets::Find(files, path);
+      ASSERT_NE(file, nullptr);
+      std::vector<std::uint8_t> bytes(file->bytes.begin(), file->bytes.end());
+      if (path == entry.files.back()) {
+        if (!damaged) continue;  // left out
+        bytes[bytes.size() / 2] ^= 0xFF;
+      }
+      saver.AddFile(path, std::move(bytes));
+    }
+    Decoding d;
+    while ((d = saver.Decode()) == Decoding::More) {
+    }
+    EXPECT_EQ(d, Decoding::Failed) << (damaged ? "damaged" : "missing");
+    EXPECT_EQ(saver.Decode(), Decoding::Failed) << "and stays so";
+    EXPECT_FALSE(saver.Start(Mode::Show, {320, 240}, {}, 0));
+  }
+}
+
 TEST(WebSaver, FullScreenRunsThePagesLoopAndEndsOnInput) {
   test::FakePage page;
   WebStore store(page);
