@@ -35,6 +35,8 @@
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=bench/proc-cpu.sh
+. "$ROOT/bench/proc-cpu.sh"
 readonly ROOT
 QUICK=0
 OUT=""
@@ -141,18 +143,6 @@ stop_pid() {  # pid: SIGTERM, then SIGKILL when it has not ended within the grac
   wait "$pid" 2>/dev/null || true
 }
 
-descendants() {  # pid: the pids of all live descendants
-  ps -e -o pid=,ppid= | awk -v root="$1" '
-    { parent[$1] = $2 }
-    END {
-      for (p in parent) {
-        q = p
-        while (q in parent && q != root && q > 1) q = parent[q]
-        if (q == root && p != root) print p
-      }
-    }'
-}
-
 stop_program() {  # pid: the program and whatever it started
   local pid=$1 kids
   [[ -n $pid ]] || return 0
@@ -180,27 +170,6 @@ c++ -O2 -fPIC -Wall -Wextra -o "$TMP/qt-window" "$ROOT/bench/qt-window.cpp" \
 # Measuring.
 
 CLK_TCK=$(getconf CLK_TCK)
-
-proc_ticks() {  # pid: utime+stime+cutime+cstime (0 when gone)
-  local s
-  s=$(cat "/proc/$1/stat" 2>/dev/null) || { echo 0; return; }
-  s=${s##*) }
-  # shellcheck disable=SC2086
-  set -- $s
-  echo $((${12} + ${13} + ${14} + ${15}))
-}
-
-tree_ticks() {  # pid: CPU ticks of the process and its live descendants
-  local total p
-  total=$(proc_ticks "$1")
-  for p in $(descendants "$1"); do total=$((total + $(proc_ticks "$p"))); done
-  echo "$total"
-}
-
-ctx_switches() {  # pid: voluntary + involuntary context switches summed over its threads
-  cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }'
-}
 
 now_ns() { date +%s%N; }
 

@@ -31,6 +31,8 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 readonly ROOT
+# shellcheck source=bench/proc-cpu.sh
+. "$ROOT/bench/proc-cpu.sh"
 SITE=""
 BIN="$ROOT/build/bin"
 WINDOW=30
@@ -102,20 +104,12 @@ if [[ ! -x $BIN/torvane ]]; then
 fi
 
 # The site on the first free port of 8795-8799, for at most 30 minutes.
-PORT=""
-for p in 8795 8796 8797 8798 8799; do
-  timeout 1800 python3 -u -m http.server -d "$SITE" "$p" --bind 127.0.0.1 >"$TMP/server.log" 2>&1 &
-  SERVER=$!
-  for _ in $(seq 100); do
-    if grep -qs "Serving HTTP" "$TMP/server.log"; then PORT=$p; break; fi
-    kill -0 "$SERVER" 2>/dev/null || break
-    sleep 0.05
-  done
-  [[ -n $PORT ]] && break
-  stop_pid "$SERVER"
-  SERVER=""
-done
-[[ -n $PORT ]] || { echo "no free port in 8795-8799" >&2; exit 1; }
+# shellcheck source=tests/web/serve.sh
+. "$ROOT/tests/web/serve.sh"
+serve_site "$SITE" "$TMP/server.log" 1800 8795 8796 8797 8798 8799 ||
+  { echo "no free port in 8795-8799" >&2; exit 1; }
+SERVER=$SERVE_PID
+PORT=$SERVE_PORT
 
 CLK_TCK=$(getconf CLK_TCK)
 
@@ -325,31 +319,6 @@ EOF
 # ---------------------------------------------------------------------------------------------
 # The desktop run.
 
-proc_ticks() {  # pid: utime+stime+cutime+cstime (0 when gone)
-  local s
-  s=$(cat "/proc/$1/stat" 2>/dev/null) || { echo 0; return; }
-  s=${s##*) }
-  # shellcheck disable=SC2086
-  set -- $s
-  echo $((${12} + ${13} + ${14} + ${15}))
-}
-
-switches() {  # pid: voluntary + involuntary context switches summed over its threads
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
-}
-
-tree_ticks() {  # pid: CPU ticks of the process and its live descendants
-  local total p
-  total=$(proc_ticks "$1")
-  for p in $(ps -e -o pid=,ppid= | awk -v root="$1" '
-      { parent[$1] = $2 }
-      END { for (p in parent) { q = p; while (q in parent && q != root && q > 1) q = parent[q];
-                                if (q == root && p != root) print p } }'); do
-    total=$((total + $(proc_ticks "$p")))
-  done
-  echo "$total"
-}
-
 desktop_run() {  # prints "saver% xserver% context-switches/s"
   local display config t0 t1 x0 x1 s0 s1 c0 c1
   rm -f "$TMP/displayfd"
@@ -364,9 +333,9 @@ desktop_run() {  # prints "saver% xserver% context-switches/s"
   SAVER=$!
   sleep "$WARMUP"
   kill -0 "$SAVER" 2>/dev/null || { echo "torvane /s ended early" >&2; cat "$TMP/torvane.log" >&2; exit 1; }
-  s0=$(tree_ticks "$SAVER"); x0=$(proc_ticks "$XPID"); c0=$(switches "$SAVER"); t0=$(date +%s.%N)
+  s0=$(tree_ticks "$SAVER"); x0=$(proc_ticks "$XPID"); c0=$(ctx_switches "$SAVER"); t0=$(date +%s.%N)
   sleep "$WINDOW"
-  s1=$(tree_ticks "$SAVER"); x1=$(proc_ticks "$XPID"); c1=$(switches "$SAVER"); t1=$(date +%s.%N)
+  s1=$(tree_ticks "$SAVER"); x1=$(proc_ticks "$XPID"); c1=$(ctx_switches "$SAVER"); t1=$(date +%s.%N)
   kill -0 "$SAVER" 2>/dev/null || { echo "torvane /s ended during the window" >&2; exit 1; }
   stop_pid "$SAVER"; SAVER=""
   stop_pid "$XPID"; XPID=""

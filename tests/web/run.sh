@@ -62,26 +62,16 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The server: the first port it can bind. It says "Serving HTTP" once bound, or exits.
-port=""
-for p in 8790 8791 8792 8793 8794; do
-  timeout 300 python3 -u -m http.server -d "$site" "$p" --bind 127.0.0.1 >"$tmp/server.log" 2>&1 &
-  server=$!
-  for _ in $(seq 100); do
-    if grep -qs "Serving HTTP" "$tmp/server.log"; then port=$p; break; fi
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-  done
-  [[ -n $port ]] && break
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=""
-done
-if [[ -z $port ]]; then
+# The server, on the first of these ports it can bind.
+# shellcheck source=tests/web/serve.sh
+. "$here/serve.sh"
+if ! serve_site "$site" "$tmp/server.log" 300 8790 8791 8792 8793 8794; then
   echo "could not serve $site on any of the ports 8790-8794" >&2
   cat "$tmp/server.log" >&2
   exit 1
 fi
+server=$SERVE_PID
+port=$SERVE_PORT
 
 status=0
 timeout 240 node "$here/web_test.mjs" --capture "$capture" --base "http://127.0.0.1:$port" || status=$?

@@ -47,7 +47,7 @@ function showNext() {
     return;
   }
   showing = true;
-  const ok = el('button', { type: 'button', id: 'message-ok', class: 'message-ok', text: t('ok') });
+  const ok = el('button', { type: 'button', id: 'message-ok', class: 'form-button message-ok', text: t('ok') });
   const box = el(
     'div',
     {
