@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ struct Deliverable {
   std::string_view settingsKey = {};
   // The settings a host may give for one run, as --help lists them.
   std::span<const RunOption> runOptions = {};
+  // Starts the work the saver window will need (decoding its pictures), once
+  // the command line has been read and asks for a window; empty when there
+  // is nothing to start. The platform calls it at most once, before the
+  // first content is made.
+  std::function<void()> prepare = {};
 };
 
 // The toolkit's application object.
