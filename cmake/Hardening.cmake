@@ -110,9 +110,12 @@ if(_saver_x86)
   endif()
 endif()
 
-# Position independent programs. Every library of the tree is a static one
-# linked into the programs, so -fPIE suits them all.
-add_compile_options(-fPIE)
+# Position independent programs. The libraries of the tree are static ones,
+# linked into the programs and into the toolkit module, a shared object: they
+# are built position independent for either (-fPIC, with calls between their
+# own functions bound at link time as in a program), the programs' own code
+# as -fPIE.
+add_compile_options("$<IF:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,-fPIE,-fPIC;-fno-semantic-interposition>")
 add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-pie>")
 
 check_linker_flag(CXX "LINKER:-z,relro,-z,now" SAVER_HAVE_BIND_NOW)

@@ -13,7 +13,7 @@
 
 include(GNUInstallDirs)
 
-set(SAVER_HACK_DIR ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
+# SAVER_HACK_DIR (libexec/xscreensaver) is set with the backends, which need it too.
 set(SAVER_ICON_SIZES 48 64 128)
 set(SAVER_PACKAGE_NAME quillmere-screensavers)
 set(_saver_hosts_templates ${PROJECT_SOURCE_DIR}/savers/hosts)

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <QWidget>
@@ -121,6 +122,7 @@ class QtApplication final : public shell::Application {
       Fail("a screen-saver host's window can only be drawn into on X11 (QT_QPA_PLATFORM=xcb)");
       return;
     }
+    if (deliverable.prepare) deliverable.prepare();
     shell::HostOptions options = given;
     std::unique_ptr<OwnWindowFrame> frame;
     if (options.target == shell::HostOptions::Target::OwnWindow) {
@@ -259,6 +261,28 @@ std::string ProgramName(int argc, char** argv) {
 }
 
 }  // namespace
+
+bool ShowMessage(std::string_view program, std::string_view caption, std::string_view text) {
+  // The application object of the module, made for the first message and
+  // kept: Qt allows one per process.
+  static std::string name;
+  static char* argv[] = {nullptr, nullptr};
+  static int argc = 1;
+  static std::unique_ptr<QApplication> app;
+  static QTranslator translator;
+  if (!app) {
+    if (!DisplayProblem().empty()) return false;
+    name = std::string(program);
+    argv[0] = name.data();
+    app = std::make_unique<QApplication>(argc, argv);
+    InstallQtTranslation(*app, translator);
+    InstallDialogFontSubstitution();
+    IdentifyWindows(name);
+  }
+  if (HeadlessPlatform()) return false;
+  QMessageBox::information(nullptr, FromUtf8(caption), TranslatedMessage(text));
+  return true;
+}
 
 void RunConfigDialog(shell::SystemServices& system, const ConfigDialogFactory& makeConfigDialog,
                      std::string_view appTitle) {

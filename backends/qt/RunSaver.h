@@ -35,4 +35,10 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
 void RunConfigDialog(shell::SystemServices& system, const ConfigDialogFactory& makeConfigDialog,
                      std::string_view appTitle);
 
+// A message box with one OK button, in the user's language, from a program
+// that runs no toolkit otherwise (the X11 saver window); the application
+// object is made for the first one. False when nothing can be shown (no
+// display), and nothing was.
+bool ShowMessage(std::string_view program, std::string_view caption, std::string_view text);
+
 }  // namespace platform::qt

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "backends/qt/QtSystem.h"
-#include "backends/qt/X11Presenter.h"
 #include "shell/EntryPoint.h"
 #include "shell/ScreenContent.h"
 
@@ -52,9 +51,6 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
-  // Drawn by an X11Presenter where there is X11; Start drops the attribute
-  // again where none can be made.
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) setAttribute(Qt::WA_PaintOnScreen);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   if (options.Hosted()) {
@@ -99,7 +95,6 @@ bool SaverWindow::Start() {
     windowHandle()->setParent(parent);
     WatchParent(std::make_unique<shell::WindowRectProbe>(system_, host_.parent));
   }
-  AttachPresenter();
   form_->FormCreate();
   if (closed_) return true;
   if (host_.preview) {
@@ -138,35 +133,11 @@ bool SaverWindow::StartHosted() {
   }
   form_->SetHosted(*size);
   WatchParent(std::make_unique<HostWindowProbe>(hostWindow_));
-  AttachPresenter();
   form_->FormCreate();
   if (closed_) return true;
   show();
   if (root) lower();
   return true;
-}
-
-void SaverWindow::AttachPresenter() {
-  if (!testAttribute(Qt::WA_PaintOnScreen)) return;
-  // Qt's own switch for displays where shared memory misbehaves.
-  if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-    setAttribute(Qt::WA_PaintOnScreen, false);
-    return;
-  }
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  presenter_ =
-      X11Presenter::Create(x11 ? x11->connection() : nullptr, static_cast<xcb_window_t>(winId()));
-  if (!presenter_) setAttribute(Qt::WA_PaintOnScreen, false);
-}
-
-void SaverWindow::DropPresenter() {
-  presenter_.reset();
-  setAttribute(Qt::WA_PaintOnScreen, false);
-  update();  // all of it again, through Qt's painting
-}
-
-QPaintEngine* SaverWindow::paintEngine() const {
-  return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
 }
 
 void SaverWindow::GrabInput() {
@@ -239,12 +210,6 @@ void SaverWindow::Present(const gfx::Bitmap& backBuffer, const gfx::Region& chan
   const gfx::Region& changed = frameRate_ ? shownRegion_ : changedInBuffer;
   frame_ = &frame;
   if (changed.Empty()) return;
-  if (presenter_) {
-    // Frame pixels are the window's real pixels.
-    if (presenter_->Put(frame, changed.Rects())) return;
-    DropPresenter();
-    return;
-  }
   QRegion region;
   const qreal ratio = devicePixelRatio();
   for (const gfx::Rect& r : changed.Rects()) {
@@ -260,22 +225,6 @@ void SaverWindow::Present(const gfx::Bitmap& backBuffer, const gfx::Region& chan
 
 void SaverWindow::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
-  if (presenter_) {
-    // What the system wants shown again, in real pixels: the last frame,
-    // black before the first one and beyond it.
-    const qreal ratio = devicePixelRatio();
-    std::vector<gfx::Rect> rects;
-    for (const QRect& r : region) {
-      const QRect real =
-          ratio == 1 ? r
-                     : QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
-                           .toAlignedRect();
-      rects.push_back({real.x(), real.y(), real.width(), real.height()});
-    }
-    static const gfx::Bitmap kNothing;
-    if (!presenter_->Put(frame_ ? *frame_ : kNothing, rects)) DropPresenter();
-    return;
-  }
   QPainter painter(this);
   if (frame_ == nullptr || frame_->Width() <= 0 || frame_->Height() <= 0) {
     // Nothing presented yet: the black background.

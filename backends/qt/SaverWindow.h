@@ -18,8 +18,6 @@
 
 namespace platform::qt {
 
-class X11Presenter;
-
 class SaverWindow final : public QWidget, public shell::ViewWindow {
  public:
   SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
@@ -48,9 +46,6 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // On X11 the window draws itself (X11Presenter), with no paint engine and
-  // no backing store of Qt's.
-  QPaintEngine* paintEngine() const override;
   // The window shows no focus: QWidget's own handlers repaint the whole
   // window on every focus change, which here would only copy the frame again
   // (and hold back the first one on screen).
@@ -67,9 +62,6 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   void WatchParent(std::unique_ptr<shell::WatchedWindow> watched);
   void GrabInput();
   bool StartHosted();
-  // Draws the window with an X11Presenter from now on, where one can work.
-  void AttachPresenter();
-  void DropPresenter();
 
   shell::SystemServices& system_;
   const shell::PreviewHost& host_;
@@ -88,7 +80,6 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   // -fps: the frame rate over a copy of each frame; null without it.
   std::unique_ptr<shell::FrameRateOverlay> frameRate_;
   gfx::Region shownRegion_;
-  std::unique_ptr<X11Presenter> presenter_;
   bool closed_ = false;
   int grabAttempts_ = 0;
   bool originKnown_ = true;  // false until the first movement where the cursor position is unknown

@@ -1,8 +1,11 @@
 #pragma once
 
 // Copies rectangles of a frame straight to an X11 window through shared
-// memory (MIT-SHM), below Qt's painting: no backing store in between, no copy
-// into it, and no round trip to the X server per frame.
+// memory (MIT-SHM): no backing store in between, no copy into it, and no
+// round trip to the X server per frame. Where the server cannot share memory
+// (a display across the network) the pixels go over the connection; where
+// the window's pixels are not frame pixels (a 16-bit or 30-bit true-colour
+// screen) each row is converted on the way.
 
 #include <xcb/xcb.h>
 
@@ -11,29 +14,31 @@
 #include <span>
 #include <vector>
 
-#include "backends/qt/FencedRing.h"
+#include "backends/x11/Connection.h"
+#include "backends/x11/FencedRing.h"
 #include "gfx/Bitmap.h"
 
-namespace platform::qt {
+namespace platform::x11 {
 
 class X11Presenter : private FencedRing::Fences {
  public:
-  // A presenter for the window, or nullptr where it cannot work and Qt's own
-  // painting must do: no MIT-SHM (a display across the network), or a window
-  // whose pixels are not 32-bit 0xRRGGBB words (the frame's layout).
-  static std::unique_ptr<X11Presenter> Create(xcb_connection_t* connection, xcb_window_t window);
+  // A presenter for a window made with `visual`, or nullptr where nothing
+  // can be drawn: a visual that is not true colour of 16 or 32 bits a pixel.
+  static std::unique_ptr<X11Presenter> Create(xcb_connection_t* connection, xcb_window_t window,
+                                              const Visual& visual);
   ~X11Presenter();
   X11Presenter(const X11Presenter&) = delete;
   X11Presenter& operator=(const X11Presenter&) = delete;
 
   // Shows the rectangles of frame at the same places of the window (frame
   // pixel = window pixel); parts of them beyond the frame are shown black.
-  // False when the shared image could not be made for this frame size (then
-  // nothing was drawn).
+  // False when a rectangle could not be drawn at all: no shared image, and a
+  // row longer than the server's largest request.
   bool Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rects);
 
  private:
-  X11Presenter(xcb_connection_t* connection, xcb_window_t window, std::uint8_t depth);
+  X11Presenter(xcb_connection_t* connection, xcb_window_t window, const Visual& visual,
+               bool shm);
   bool Reserve(gfx::Size size);
   void Release();
   // Fences are requests whose answer comes after the server has read the
@@ -44,6 +49,10 @@ class X11Presenter : private FencedRing::Fences {
   // False, with nothing sent, when a row is longer than the server's
   // largest request.
   bool SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part);
+  // A row of `width` frame pixels as the window's pixels, at `to`.
+  void WriteRow(std::uint8_t* to, const std::uint32_t* from, int width) const;
+  // The bytes of a row of that many pixels in the server's image, padded.
+  std::size_t RowBytes(int width) const;
 
   // Requests of at most this size carry pixels over the connection: large
   // enough for few requests, small enough for the server's buffers.
@@ -58,6 +67,12 @@ class X11Presenter : private FencedRing::Fences {
   xcb_connection_t* connection_;
   xcb_window_t window_;
   std::uint8_t depth_;
+  bool shm_;                  // the server can read our shared memory
+  bool convert_;              // window pixels are not frame pixels
+  int bytesPerPixel_;         // of the window's pixels: 4, or 2
+  std::size_t scanlineBytes_; // rows are padded to a multiple of this
+  // A frame channel's 8 bits as the window's pixel bits, per channel.
+  std::uint32_t red_[256] = {}, green_[256] = {}, blue_[256] = {};
   xcb_gcontext_t gc_ = 0;
   xcb_gcontext_t blackGc_ = 0;
   // The shared image is a ring: each rectangle's rows go, packed, after the
@@ -74,7 +89,7 @@ class X11Presenter : private FencedRing::Fences {
   // first put after the image is made (a whole frame, mostly) sends them
   // that way, and the ring is used from the next put on, a part at a time.
   bool untouched_ = false;
-  std::vector<std::uint32_t> gathered_;  // a band of a narrower rectangle's rows
+  std::vector<std::uint8_t> gathered_;  // a band of rows, gathered or converted
 };
 
-}  // namespace platform::qt
+}  // namespace platform::x11

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <deque>
 
-namespace platform::qt {
+namespace platform::x11 {
 
 class FencedRing {
  public:
@@ -100,4 +100,4 @@ class FencedRing {
   std::uint64_t fenced_ = 0;   // written_ when the last fence was sent
 };
 
-}  // namespace platform::qt
+}  // namespace platform::x11

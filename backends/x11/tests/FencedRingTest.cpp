@@ -1,4 +1,4 @@
-#include "backends/qt/FencedRing.h"
+#include "backends/x11/FencedRing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::qt {
+namespace platform::x11 {
 namespace {
 
 // A reader that reads nothing until a fence is awaited, and then everything
@@ -92,4 +92,4 @@ TEST(FencedRing, RandomPiecesAndResets) {
 }
 
 }  // namespace
-}  // namespace platform::qt
+}  // namespace platform::x11

@@ -1,0 +1,288 @@
+#include "backends/x11/RunSaver.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/qt/ToolkitCall.h"
+#include "backends/regfile/FileRegistry.h"
+#include "backends/x11/Connection.h"
+#include "backends/x11/EventLoop.h"
+#include "backends/x11/OwnWindow.h"
+#include "backends/x11/SaverWindow.h"
+#include "backends/x11/ToolkitModule.h"
+#include "backends/x11/X11System.h"
+
+namespace platform::x11 {
+
+namespace {
+
+// The signal that ended the saver window, 0 when none did.
+volatile sig_atomic_t terminatingSignal = 0;
+
+// Ends the saver window cleanly on SIGTERM (how every screen-saver host stops
+// its saver), SIGINT and SIGHUP: the handler only notes the signal and writes
+// a byte, and the window's close runs from the event loop like any other.
+// RunSaver then ends the process by that signal, so that the host sees a
+// saver killed by it, as it sent.
+class TerminationWatch {
+ public:
+  TerminationWatch(EventLoop& loop, SaverWindow& window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds_) != 0) return;
+    writeFd_ = fds_[0];
+    loop.Watch(fds_[1], [this, &window] {
+      char drained[16];
+      [[maybe_unused]] const ssize_t n = ::read(fds_[1], drained, sizeof drained);
+      window.RequestClose();
+    });
+    struct sigaction action {};
+    action.sa_handler = [](int sig) {
+      const int saved = errno;
+      if (terminatingSignal == 0) terminatingSignal = sig;
+      [[maybe_unused]] const ssize_t n = ::write(writeFd_, "t", 1);
+      errno = saved;
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+  }
+  ~TerminationWatch() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+    writeFd_ = -1;
+    if (fds_[0] >= 0) ::close(fds_[0]);
+    if (fds_[1] >= 0) ::close(fds_[1]);
+  }
+  TerminationWatch(const TerminationWatch&) = delete;
+  TerminationWatch& operator=(const TerminationWatch&) = delete;
+
+ private:
+  static inline volatile sig_atomic_t writeFd_ = -1;
+  int fds_[2] = {-1, -1};
+};
+
+std::string ProgramName(int argc, char** argv) {
+  if (argc < 1 || !argv[0]) return "saver";
+  const char* slash = std::strrchr(argv[0], '/');
+  return slash ? slash + 1 : argv[0];
+}
+
+bool IsSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// Whether the user asked for a toolkit platform other than X11 by name
+// (QT_QPA_PLATFORM=wayland, offscreen, ...): that program then runs on the
+// toolkit as a whole.
+bool ToolkitPlatformAsked() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform && *platform && std::strncmp(platform, "xcb", 3) != 0;
+}
+
+// Whether this is a Wayland session, where a full-screen saver is a window
+// of the compositor's.
+bool WaylandSession() {
+  if (!IsSet("WAYLAND_DISPLAY")) return false;
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  return !IsSet("DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
+}
+
+class X11Application final : public shell::Application {
+ public:
+  X11Application(Connection& x, std::string program, std::uint32_t started, int argc, char** argv,
+                 const parade::CharacterProfile* dialogProfile)
+      : x_(x),
+        program_(std::move(program)),
+        started_(started),
+        argc_(argc),
+        argv_(argv),
+        dialogProfile_(dialogProfile),
+        system_(x, std::make_unique<platform::FileRegistry>(platform::DefaultRegistryPath()),
+                [this](std::string_view caption, std::string_view text) {
+                  return ShowMessage(caption, text);
+                }) {}
+
+  void SetTitle(std::string_view title) override { title_ = title; }
+
+  shell::SystemServices& System() override { return system_; }
+
+  void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
+                      const shell::HostOptions& given) override {
+    if (deliverable.prepare) deliverable.prepare();
+    shell::HostOptions options = given;
+    std::unique_ptr<OwnWindow> frame;
+    if (options.target == shell::HostOptions::Target::OwnWindow) {
+      frame = std::make_unique<OwnWindow>(x_, program_, title_);
+      options.target = shell::HostOptions::Target::Window;
+      options.window = frame->Id();
+    }
+    EventLoop loop;
+    SaverWindow window(x_, loop, system_, host, deliverable, options);
+    if (frame) {
+      window.OnOtherEvent([&frame, &window](const xcb_generic_event_t& event) {
+        if (frame->IsClose(event)) window.RequestClose();
+      });
+    }
+    // The first frame is due its interval after the program started.
+    window.Form().CountFirstIntervalFrom(started_);
+    TerminationWatch termination(loop, window);
+    if (!window.Start()) {
+      // A preview whose parent is no window ends at once and quietly; a host
+      // that names no window is told why, and so is a screen that cannot be
+      // drawn on.
+      if (!window.Why().empty()) {
+        Fail(window.Why());
+      } else if (options.Hosted()) {
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%x", unsigned(window.HostWindow()));
+        Fail(std::string("window ") + id + " does not exist");
+      }
+      return;
+    }
+    window.Run();
+    if (window.Lost() && terminatingSignal == 0) Fail("the connection to the X server was lost");
+  }
+
+  void RunConfigDialog(const shell::Deliverable& deliverable) override {
+    platform::qt::ToolkitCall call;
+    call.what = platform::qt::ToolkitCall::What::RunProgram;
+    call.argc = argc_;
+    call.argv = argv_;
+    call.deliverable = &deliverable;
+    call.profile = dialogProfile_;
+    std::string why;
+    dialogCode_ = CallToolkit(call, why);
+    if (dialogCode_ == platform::qt::kToolkitRefused) Fail(why);
+  }
+
+  void ShowException(std::string_view message) override {
+    if (!ShowMessage(title_, message)) Fail(message);
+  }
+
+  // The exit code: 1 when a failure was reported on standard error.
+  int ExitCode() const {
+    if (failed_ || system_.StandardErrorReports() > 0) return 1;
+    return dialogCode_ > 0 ? dialogCode_ : 0;
+  }
+
+ private:
+  // A message box through the toolkit module; false when none could be shown.
+  bool ShowMessage(std::string_view caption, std::string_view text) {
+    const std::string c(caption), t(text);
+    platform::qt::ToolkitCall call;
+    call.what = platform::qt::ToolkitCall::What::MessageBox;
+    call.caption = c.c_str();
+    call.text = t.c_str();
+    call.program = program_.c_str();
+    std::string why;
+    return CallToolkit(call, why) == 0;
+  }
+
+  void Fail(std::string_view message) {
+    failed_ = true;
+    std::fprintf(stderr, "%s: %.*s\n", title_.c_str(), int(message.size()), message.data());
+  }
+
+  Connection& x_;
+  std::string program_;
+  std::uint32_t started_;
+  int argc_;
+  char** argv_;
+  const parade::CharacterProfile* dialogProfile_;
+  X11System system_;
+  std::string title_;
+  bool failed_ = false;
+  int dialogCode_ = 0;
+};
+
+// The whole program on the toolkit: the settings dialog, or a saver window
+// of Qt's where the X11 window cannot be used.
+int RunOnToolkit(int argc, char** argv, const shell::Deliverable& deliverable,
+                 const parade::CharacterProfile* dialogProfile, const std::string& program) {
+  platform::qt::ToolkitCall call;
+  call.what = platform::qt::ToolkitCall::What::RunProgram;
+  call.argc = argc;
+  call.argv = argv;
+  call.deliverable = &deliverable;
+  call.profile = dialogProfile;
+  std::string why;
+  const int code = CallToolkit(call, why);
+  if (code != platform::qt::kToolkitRefused) return code;
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
+             const parade::CharacterProfile* dialogProfile) {
+  const std::uint32_t started = MonotonicTick();
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const std::string program = ProgramName(argc, argv);
+  // --help, --version and a host command line that cannot be understood need no display.
+  if (std::optional<shell::EarlyAnswer> answer =
+          shell::AnswerWithoutWindow(args, std::getenv(shell::kHostWindowVariable), program,
+                                     SAVER_VERSION, deliverable.runOptions)) {
+    std::fputs(answer->out.c_str(), stdout);
+    std::fputs(answer->err.c_str(), stderr);
+    return answer->exitCode;
+  }
+  std::optional<shell::HostOptions> options;
+  try {
+    options = shell::ParseHostOptions(args, std::getenv(shell::kHostWindowVariable),
+                                      deliverable.runOptions);
+  } catch (const shell::UsageError&) {
+    // answered above
+  }
+  if (options && !options->display.empty()) ::setenv("DISPLAY", options->display.c_str(), 1);
+  const shell::SaverMode mode = options ? shell::SaverMode::Show : shell::SelectMode(args);
+  const bool foreign = options ? options->Hosted() : mode == shell::SaverMode::Preview;
+  // The settings dialog is the toolkit's; so is everything where the user
+  // named a toolkit platform, and a full-screen saver on Wayland, where an
+  // X11 window would cover neither the panels nor every output.
+  if (mode == shell::SaverMode::Configure || ToolkitPlatformAsked() ||
+      (!foreign && WaylandSession())) {
+    return RunOnToolkit(argc, argv, deliverable, dialogProfile, program);
+  }
+  std::string why;
+  if (foreign && WaylandSession() && !IsSet("DISPLAY")) {
+    why = "a preview or a screen-saver host's window is an X11 window, and Wayland has no such "
+          "windows: run it with XWayland (DISPLAY is not set)";
+  }
+  std::unique_ptr<Connection> x = why.empty() ? Connection::Open(nullptr, why) : nullptr;
+  if (!x) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+    return 1;
+  }
+  int code = 0;
+  {
+    X11Application application(*x, program, started, argc, argv, dialogProfile);
+    code = shell::EntryPoint(args, application, deliverable,
+                             shell::CommandLineRules::SwitchesAndOptions);
+    if (code == 0) code = application.ExitCode();
+  }
+  x.reset();
+  // Cleaned up after a signal: end by it, with its default action, as every
+  // program that a signal stops does (the host logs "killed by SIGTERM", not
+  // an exit status).
+  if (const int sig = terminatingSignal) {
+    std::fflush(nullptr);
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+  }
+  return code;
+}
+
+}  // namespace platform::x11
