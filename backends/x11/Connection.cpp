@@ -146,8 +146,14 @@ std::optional<gfx::Rect> Connection::RectOnRoot(xcb_window_t window) {
 
 std::vector<gfx::Rect> Connection::Monitors() {
   std::vector<gfx::Rect> rects;
-  Reply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
-      c_, xcb_randr_query_version(c_, XCB_RANDR_MAJOR_VERSION, XCB_RANDR_MINOR_VERSION), nullptr));
+  // A request of an extension the server lacks would close the connection.
+  const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c_, &xcb_randr_id);
+  Reply<xcb_randr_query_version_reply_t> version(
+      randr && randr->present
+          ? xcb_randr_query_version_reply(
+                c_, xcb_randr_query_version(c_, XCB_RANDR_MAJOR_VERSION, XCB_RANDR_MINOR_VERSION),
+                nullptr)
+          : nullptr);
   const bool monitors =
       version && (version->major_version > 1 ||
                   (version->major_version == 1 && version->minor_version >= 5));

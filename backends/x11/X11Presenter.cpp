@@ -33,10 +33,15 @@ std::unique_ptr<X11Presenter> X11Presenter::Create(xcb_connection_t* c, xcb_wind
   if (!visual.trueColor || (visual.bitsPerPixel != 32 && visual.bitsPerPixel != 16)) {
     return nullptr;
   }
-  xcb_shm_query_version_reply_t* shm =
-      xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr);
-  const bool shared = shm != nullptr;
-  std::free(shm);
+  // A request of an extension the server lacks would close the connection.
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_shm_id);
+  bool shared = extension != nullptr && extension->present;
+  if (shared) {
+    xcb_shm_query_version_reply_t* shm =
+        xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr);
+    shared = shm != nullptr;
+    std::free(shm);
+  }
   return std::unique_ptr<X11Presenter>(new X11Presenter(c, window, visual, shared));
 }
 

@@ -6,25 +6,24 @@
 //
 // The parade runs twenty walkers with a new picture every few seconds; the
 // slide show is steered through every transition kind, shown and hidden. A
-// window covers part of the saver for a moment on the way.
+// window covers part of the saver for a moment on the way. On a 16-bit
+// screen the window's pixels are the frame's, each channel scaled to its bits.
 // Prints what it checked; exits 0 when every check held, 1 otherwise.
 #include <xcb/xcb.h>
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
-
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "assets/CharacterFiles.h"
 #include "assets_slideshow.h"
-#include "backends/qt/QtSystem.h"
-#include "backends/qt/SaverWindow.h"
+#include "backends/x11/Connection.h"
+#include "backends/x11/EventLoop.h"
+#include "backends/x11/SaverWindow.h"
+#include "backends/x11/X11System.h"
 #include "gfx/Raster.h"
 #include "parade/Parade.h"
 #include "parade/profiles/Profiles.h"
@@ -34,35 +33,58 @@
 
 namespace {
 
-// The window's pixels, read on the toolkit's own connection: the reply comes
-// after every drawing request sent before it.
-bool ReadWindow(std::uint32_t window, gfx::Bitmap& out) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return false;
-  xcb_connection_t* c = x11->connection();
+using platform::x11::Connection;
+using platform::x11::Visual;
+
+// A frame pixel as a pixel of the visual: each channel's 8 bits scaled to
+// the bits of its mask, rounded.
+std::uint32_t AsVisualPixel(std::uint32_t p, const Visual& v) {
+  auto channel = [](std::uint32_t value, std::uint32_t mask) {
+    int shift = 0;
+    while (((mask >> shift) & 1u) == 0) ++shift;
+    const std::uint32_t max = mask >> shift;
+    return ((value * max + 127) / 255) << shift;
+  };
+  return channel((p >> 16) & 0xff, v.redMask) | channel((p >> 8) & 0xff, v.greenMask) |
+         channel(p & 0xff, v.blueMask);
+}
+
+// The window's pixels, read on the saver's own connection: the reply comes
+// after every drawing request sent before it. Each pixel as the visual's
+// value, in a word.
+bool ReadWindow(Connection& x, std::uint32_t window, gfx::Bitmap& out) {
+  xcb_connection_t* c = x.Get();
   xcb_get_image_reply_t* image = xcb_get_image_reply(
       c,
       xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, std::uint16_t(out.Width()),
                     std::uint16_t(out.Height()), ~0u),
       nullptr);
   if (image == nullptr) return false;
-  const std::size_t bytes = std::size_t(out.Width()) * std::size_t(out.Height()) * 4;
-  const bool ok = image->depth == 24 && std::size_t(xcb_get_image_data_length(image)) == bytes;
+  const Visual& v = x.DrawingVisual();
+  const int bytes = v.bitsPerPixel / 8;
+  const std::size_t stride =
+      (std::size_t(out.Width()) * std::size_t(bytes) + v.scanlinePad / 8 - 1) /
+      (v.scanlinePad / 8) * (v.scanlinePad / 8);
+  const bool ok = std::size_t(xcb_get_image_data_length(image)) == stride * std::size_t(out.Height());
   if (ok) {
-    std::memcpy(out.Data(), xcb_get_image_data(image), bytes);
+    const std::uint8_t* data = xcb_get_image_data(image);
+    const std::uint32_t mask = v.redMask | v.greenMask | v.blueMask;
     for (int y = 0; y < out.Height(); ++y) {
-      for (int x = 0; x < out.Width(); ++x) out.Row(y)[x] &= 0x00FFFFFFu;
+      for (int px = 0; px < out.Width(); ++px) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, data + std::size_t(y) * stride + std::size_t(px) * std::size_t(bytes),
+                    std::size_t(bytes));
+        out.Row(y)[px] = value & mask;
+      }
     }
   }
   std::free(image);
   return ok;
 }
 
-// Whether the window draws through Qt's own painting instead of shared memory.
-bool QtPainting() { return qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"); }
-
 struct Checker {
-  QWidget* window = nullptr;
+  Connection* x = nullptr;
+  platform::x11::SaverWindow* window = nullptr;
   bool preview = false;
   int checks = 0;
   int failures = 0;
@@ -71,21 +93,23 @@ struct Checker {
 
   void Check(const gfx::Bitmap& back, const char* what) {
     if (covered) return;
+    const std::optional<gfx::Size> size = x->WindowSize(window->Handle());
+    if (!size) return;
     gfx::Bitmap expected;
     if (preview) {
-      expected = gfx::Bitmap(window->width(), window->height());
+      expected = gfx::Bitmap(size->width, size->height);
       gfx::StretchNearest(expected, expected.Bounds(), back);
     } else {
       expected = back;
     }
-    gfx::Bitmap shown(expected.Width(), expected.Height());
-    // Qt's own painting flushes a window only once it has been exposed; until
-    // then the server holds whatever the window was mapped with.
-    if (QtPainting() && !(window->windowHandle() && window->windowHandle()->isExposed())) {
-      ++unreadable;
-      return;
+    const Visual& v = x->DrawingVisual();
+    for (int y = 0; y < expected.Height(); ++y) {
+      for (int px = 0; px < expected.Width(); ++px) {
+        expected.Row(y)[px] = AsVisualPixel(expected.Row(y)[px], v);
+      }
     }
-    if (!ReadWindow(std::uint32_t(window->winId()), shown)) {
+    gfx::Bitmap shown(expected.Width(), expected.Height());
+    if (!ReadWindow(*x, window->Handle(), shown)) {
       ++unreadable;  // not mapped yet
       return;
     }
@@ -94,7 +118,9 @@ struct Checker {
     if (++failures <= 5) {
       int differing = 0;
       for (int y = 0; y < shown.Height(); ++y) {
-        for (int x = 0; x < shown.Width(); ++x) differing += shown.Row(y)[x] != expected.Row(y)[x];
+        for (int px = 0; px < shown.Width(); ++px) {
+          differing += shown.Row(y)[px] != expected.Row(y)[px];
+        }
       }
       std::printf("MISMATCH at %s: %d pixels differ\n", what, differing);
     }
@@ -207,6 +233,18 @@ class CheckedSlideShow final : public shell::Content {
   int kind_ = 0;
 };
 
+// A plain window of this program: a preview's parent, or one that covers the saver.
+xcb_window_t MakeWindow(Connection& x, xcb_window_t parent, gfx::Rect r, bool overrideRedirect) {
+  xcb_connection_t* c = x.Get();
+  const xcb_window_t w = xcb_generate_id(c);
+  const std::uint32_t values[] = {x.Screen().white_pixel, overrideRedirect ? 1u : 0u};
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, w, parent, std::int16_t(r.x), std::int16_t(r.y),
+                    std::uint16_t(r.width), std::uint16_t(r.height), 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                    XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+  return w;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,7 +253,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: present_check parade|slideshow|preview\n");
     return 2;
   }
-  QApplication app(argc, argv);
+  std::string why;
+  std::unique_ptr<Connection> x = Connection::Open(nullptr, why);
+  if (!x) {
+    std::fprintf(stderr, "present_check: %s\n", why.c_str());
+    return 2;
+  }
 
   // Settings in memory: twenty walkers and a new picture every second; the
   // slide show without a display time.
@@ -229,7 +272,7 @@ int main(int argc, char** argv) {
   if (auto key = store->OpenKey(slideshow::SettingsKeyPath(), true)) {
     key->WriteInteger("Delay", 0);
   }
-  platform::qt::QtSystem system(std::move(store));
+  platform::x11::X11System system(*x, std::move(store));
 
   const std::optional<parade::ParadeArt> paradeArt =
       parade::LoadParadeArt(profile, assets::CharacterFilesOf(profile.assetDir));
@@ -241,6 +284,7 @@ int main(int argc, char** argv) {
   }
 
   Checker checker;
+  checker.x = x.get();
   checker.preview = mode == "preview";
   CheckedParade* parade = nullptr;
   CheckedSlideShow* slides = nullptr;
@@ -260,43 +304,45 @@ int main(int argc, char** argv) {
   };
 
   // A preview needs a foreign parent: a plain window of this program.
-  QWidget host;
   shell::PreviewHost previewHost;
   if (checker.preview) {
-    host.resize(200, 150);
-    host.show();
-    previewHost = {
-        .preview = true, .parent = std::uint32_t(host.winId()), .right = 200, .bottom = 150};
+    const xcb_window_t host = MakeWindow(*x, x->Root(), {0, 0, 200, 150}, false);
+    xcb_map_window(x->Get(), host);
+    xcb_flush(x->Get());
+    previewHost = {.preview = true, .parent = host, .right = 200, .bottom = 150};
   }
-  platform::qt::SaverWindow window(system, previewHost, deliverable);
+  platform::x11::EventLoop loop;
+  platform::x11::SaverWindow window(*x, loop, system, previewHost, deliverable);
   checker.window = &window;
   if (!window.Start()) {
     std::fprintf(stderr, "present_check: the window did not start\n");
     return 2;
   }
   // The parade runs long enough for several pictures; the slide show until
-  // every kind has been shown and hidden.
-  QTimer done;
+  // every kind has been shown and hidden. Another window over the saver for
+  // a moment: what it uncovers must be repainted from the last frame.
+  const xcb_window_t cover = MakeWindow(*x, x->Root(), {120, 90, 300, 200}, true);
   int elapsed = 0;
-  // Another window over the saver for a moment: what it uncovers must be
-  // repainted from the last frame.
-  QWidget cover;
-  cover.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-  cover.setGeometry(120, 90, 300, 200);
-  QObject::connect(&done, &QTimer::timeout, [&] {
+  const platform::x11::EventLoop::TimerId done = loop.AddTimer([&] {
     elapsed += 100;
     if (elapsed == 1500) {
       checker.covered = true;
-      cover.show();
+      const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+      xcb_map_window(x->Get(), cover);
+      xcb_configure_window(x->Get(), cover, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+      xcb_flush(x->Get());
     }
-    if (elapsed == 2000) cover.hide();
+    if (elapsed == 2000) {
+      xcb_unmap_window(x->Get(), cover);
+      xcb_flush(x->Get());
+    }
     // By now the uncovered part has been repainted.
     if (elapsed == 2300) checker.covered = false;
     const bool finished = slides ? slides->Done() : elapsed >= 9000;
-    if (finished || elapsed >= 120000) window.close();
+    if (finished || elapsed >= 120000) window.RequestClose();
   });
-  done.start(100);
-  app.exec();
+  loop.StartTimer(done, 100);
+  window.Run();
 
   std::printf("%s: %d checks, %d mismatches, %d before the window showed", mode.c_str(),
               checker.checks, checker.failures, checker.unreadable);

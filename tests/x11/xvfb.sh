@@ -1,5 +1,6 @@
 # Sourced by the window tests: start_xvfb [WIDTHxHEIGHT] starts a virtual X
-# server (800x600 unless given, 24 bits) on a free display, logging to
+# server (800x600 unless given, XVFB_DEPTH bits, 24 unless set, with the
+# further server options of XVFB_ARGS) on a free display, logging to
 # $work/xvfb.log, and sets DISPLAY and xvfb_pid. The caller owns $work and
 # stops the server.
 
@@ -11,7 +12,9 @@ start_xvfb() {
   for attempt in $(seq 20); do
     n=$((100 + RANDOM % 800))
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # shellcheck disable=SC2086
+    Xvfb ":$n" -screen 0 "${size}x${XVFB_DEPTH:-24}" -noreset -nolisten tcp ${XVFB_ARGS:-} \
+      >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
