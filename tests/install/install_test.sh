@@ -27,6 +27,7 @@ case "$what" in
         for size in 48 64 128; do echo "share/icons/hicolor/${size}x${size}/apps/$s.png"; done
         echo "share/man/man6/$s.6x.gz"
       done
+      echo "lib/quillmere-screensavers/toolkit/quillmere-toolkit.so"
       echo "share/doc/quillmere-screensavers/copyright"
       echo "share/doc/quillmere-screensavers/changelog.gz"
     } | sort >"$work/want"
@@ -63,6 +64,14 @@ case "$what" in
       # The installed program answers on its own.
       "$hack" --version | grep -q "^$s " || fail "$s --version"
     done
+    # The installed program finds the installed toolkit module for its
+    # dialog: one whose settings cannot be opened closes before it shows,
+    # quietly, with exit code 0.
+    blocked="$work/blocked" && mkdir -p "$blocked" && echo x >"$blocked/varnholt"
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$blocked" \
+      "$prefix/libexec/xscreensaver/${savers[0]}" /c >"$work/dialog.log" 2>&1 ||
+      { cat "$work/dialog.log"; fail "the installed ${savers[0]} /c failed"; }
+    grep -q "toolkit" "$work/dialog.log" && { cat "$work/dialog.log"; fail "no toolkit module"; }
     echo "PASS: $(wc -l <"$work/got") files installed"
     ;;
   package)

@@ -29,6 +29,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XSCREENSAVER_WINDOW
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+# openbox names itself before it handles requests: a window mapped in
+# between is never managed (and never shown).
+sleep 0.5
 
 # Waits (up to 30 s: a loaded machine running other window tests beside this
 # one can take long to start a Qt program) for a visible top-level window of
@@ -62,7 +65,12 @@ case "$case" in
     "$saver" -window >"$work/saver.log" 2>&1 &
     saver_pid=$!
     id="$(wait_class "$class")" || fail "no window of class $class"
-    # Decorated: the window manager put a frame around it.
+    # Decorated: the window manager puts a frame around it (once it has
+    # taken the window in, which may come after the window shows).
+    for _ in $(seq 100); do
+      xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= [0-9]' && break
+      sleep 0.05
+    done
     xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '= [0-9]' || fail "the window has no frame"
     extents="$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
     [ "$extents" != "0, 0, 0, 0" ] || fail "the window is not decorated"
