@@ -11,15 +11,31 @@
 #   - the time from launch until the root window's image (children included) is not all black,
 #     and until its lowest row read is not black either (the whole first frame of a program that
 #     fills the screen). FIRST_REPS rounds (default 5) measure it: the first REPS of them also
-#     measure the CPU, the rest only start the programs and wait for their first frame.
+#     measure the CPU, the rest only start the programs and wait for their first frame;
+#     the table also gives it over noseguy's;
+#   - in the rounds that measure the CPU, 5 s after the launch: the program's resident memory
+#     (VmRSS of /proc/PID/status) and proportional share of it (Pss of /proc/PID/smaps_rollup),
+#     itself plus its child processes, in MiB, and the number of distinct shared libraries
+#     (*.so files) they map (/proc/PID/maps).
+# Every program runs with a D-Bus session bus, as in a desktop session: one the script starts
+# (XDG_RUNTIME_DIR/bus, named by DBUS_SESSION_BUS_ADDRESS) and keeps for the whole run, so the
+# services it starts on demand (such as the accessibility bus) stay up from one program to the
+# next, as on a desktop.
 #
 # Usage: bench/cpu-vs-peers.sh [--quick] [--out FILE] [--window SECONDS] [--reps N]
-#                              [--first-reps N] [--bin DIR]
+#                              [--first-reps N] [--bin DIR] [--programs LIST] [--no-dbus]
 #   --quick   1920x1080 only, 3 s windows
 #   --out     also write the table as Markdown to FILE
 #   --reps    rounds that measure the CPU (default 3)
 #   --first-reps  rounds that measure the first frame (default 5; at least --reps)
 #   --bin     directory holding torvane and slideshow (default: build/bin, built if missing)
+#   --programs LIST  only these programs, by name, separated by commas (default: all of
+#                 torvane, torvane M1 S4, torvane M20 S4, torvane M20 S5, slideshow,
+#                 slideshow standing, noseguy, spotlight, slidescreen, qt window), e.g.
+#                 "torvane,slideshow,noseguy"; the default pair then runs only when both of
+#                 its programs are in the list
+#   --no-dbus no session bus: none in XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS a path where none
+#             listens (unset, it would let the D-Bus library start one)
 #   --max-load L  first wait (up to 5 minutes) for the 1-minute load average to fall below L
 #                 (default 1.0); the load is printed before and after either way
 #   --pair "A,B"  a side-by-side pair of configurations by name (repeatable; default
@@ -49,6 +65,8 @@ MAX_LOAD=1.0
 PAIR_REPS=5
 PAIR_WINDOW=20
 PAIRS=()
+PROGRAMS=""
+DBUS=1
 
 usage() { sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; }
 
@@ -64,6 +82,8 @@ while [[ $# -gt 0 ]]; do
     --pair) PAIRS+=("$2"); shift ;;
     --pair-reps) PAIR_REPS=$2; shift ;;
     --pair-window) PAIR_WINDOW=$2; shift ;;
+    --programs) PROGRAMS=$2; shift ;;
+    --no-dbus) DBUS=0 ;;
     -h | --help) usage; exit 0 ;;
     *) echo "unknown argument: $1" >&2; usage >&2; exit 2 ;;
   esac
@@ -78,6 +98,7 @@ fi
 [[ -z $OUT ]] || OUT=$(realpath -m "$OUT")
 
 readonly WARMUP=1               # seconds between the first frame and the window
+readonly MEMORY_AT=5            # seconds after the launch that the memory is read
 readonly FIRST_FRAME_LIMIT_MS=10000
 readonly STOP_GRACE=30          # tenths of a second to wait after SIGTERM before SIGKILL
 
@@ -90,6 +111,7 @@ command -v xdpyinfo >/dev/null || need_pkgs+=(x11-utils)
 command -v xdotool >/dev/null || need_pkgs+=(xdotool)
 command -v ps >/dev/null || need_pkgs+=(procps)
 command -v cc >/dev/null || need_pkgs+=(gcc)
+[[ $DBUS == 0 ]] || command -v dbus-daemon >/dev/null || need_pkgs+=(dbus-daemon)
 [[ -e /usr/include/xcb/xcb.h ]] || need_pkgs+=(libxcb1-dev)
 dpkg -s xscreensaver-data >/dev/null 2>&1 || need_pkgs+=(xscreensaver-data)
 dpkg -s xscreensaver-data-extra >/dev/null 2>&1 || need_pkgs+=(xscreensaver-data-extra)
@@ -114,7 +136,10 @@ SLIDESCREEN=$(hack_path slidescreen)
 # ---------------------------------------------------------------------------------------------
 # Our programs.
 
-if [[ ! -x $BIN/torvane || ! -x $BIN/slideshow ]]; then
+# Not needed when --programs and --pair name only peers.
+names_given="$PROGRAMS ${PAIRS[*]-}"
+if [[ -z $PROGRAMS || $names_given == *torvane* || $names_given == *slideshow* ]] &&
+  [[ ! -x $BIN/torvane || ! -x $BIN/slideshow ]]; then
   echo "building torvane and slideshow in $ROOT/build" >&2
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -129,6 +154,8 @@ fi
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/cpu-vs-peers.XXXXXX")
 XPID=""
 PPID_RUN=""
+MEM_PID=""     # the background reading of the memory
+BUS_PID=""     # the session bus
 PAIR_PIDS=()   # programs and X servers of the side-by-side pair
 
 stop_pid() {  # pid: SIGTERM, then SIGKILL when it has not ended within the grace period
@@ -152,19 +179,19 @@ stop_program() {  # pid: the program and whatever it started
 }
 
 cleanup() {
+  stop_pid "$MEM_PID"
   stop_program "$PPID_RUN"
   stop_pid "$XPID"
   local p
   for p in "${PAIR_PIDS[@]}"; do stop_program "$p"; done
+  # The bus and the services it started.
+  stop_program "$BUS_PID"
   rm -rf "$TMP"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 cc -O2 -Wall -Wextra -o "$TMP/first-frame-probe" "$ROOT/bench/first-frame-probe.c" -lxcb
-# shellcheck disable=SC2046
-c++ -O2 -fPIC -Wall -Wextra -o "$TMP/qt-window" "$ROOT/bench/qt-window.cpp" \
-  $(pkg-config --cflags --libs Qt6Widgets)
 
 # ---------------------------------------------------------------------------------------------
 # Measuring.
@@ -226,7 +253,7 @@ CONFIGS=(
   "qt window|none|$TMP/qt-window"
 )
 PEERS=(noseguy spotlight slidescreen)
-# Not a peer: a bare Qt window, the floor under our first frame.
+# Not a peer: a bare Qt window, the floor under a Qt program's first frame.
 FLOOR="qt window"
 RESULTS="$TMP/results"
 : >"$RESULTS"
@@ -236,17 +263,74 @@ config_named() {  # name: its CONFIGS entry, or nothing
   for c in "${CONFIGS[@]}"; do [[ ${c%%|*} == "$1" ]] && { echo "$c"; return; }; done
 }
 
+list_names() {
+  local c
+  for c in "${CONFIGS[@]}"; do echo "  ${c%%|*}" >&2; done
+}
+
+# The programs measured (--programs), in the order of CONFIGS.
+SELECTED=()
+if [[ -n $PROGRAMS ]]; then
+  IFS=',' read -r -a wanted <<<"$PROGRAMS"
+  for w in "${wanted[@]}"; do
+    [[ -n $(config_named "$w") ]] || { echo "--programs: no program \"$w\"; the names:" >&2; list_names; exit 2; }
+  done
+  for c in "${CONFIGS[@]}"; do
+    for w in "${wanted[@]}"; do [[ ${c%%|*} == "$w" ]] && { SELECTED+=("$c"); break; }; done
+  done
+else
+  SELECTED=("${CONFIGS[@]}")
+fi
+selected() {  # name: whether it is measured
+  local c
+  for c in "${SELECTED[@]}"; do [[ ${c%%|*} == "$1" ]] && return 0; done
+  return 1
+}
+
 # The pairs, checked before anything is measured.
-[[ ${#PAIRS[@]} -gt 0 ]] || PAIRS=("torvane,torvane M20 S4")
+if [[ ${#PAIRS[@]} -eq 0 ]] && { [[ -z $PROGRAMS ]] || { selected torvane && selected "torvane M20 S4"; }; }; then
+  PAIRS=("torvane,torvane M20 S4")
+fi
 PAIR_SIZE=1920x1080
 for p in "${PAIRS[@]}"; do
   IFS=',' read -r -a names <<<"$p"
   if [[ ${#names[@]} -ne 2 || -z $(config_named "${names[0]}") || -z $(config_named "${names[1]}") ]]; then
     echo "--pair \"$p\": two of these names, separated by a comma:" >&2
-    for c in "${CONFIGS[@]}"; do echo "  ${c%%|*}" >&2; done
+    list_names
     exit 2
   fi
 done
+
+# The floor is a Qt program; without Qt's development files it is left out.
+if selected "$FLOOR" || [[ " ${PAIRS[*]} " == *"$FLOOR"* ]]; then
+  if pkg-config --exists Qt6Widgets 2>/dev/null; then
+    # shellcheck disable=SC2046
+    c++ -O2 -fPIC -Wall -Wextra -o "$TMP/qt-window" "$ROOT/bench/qt-window.cpp" \
+      $(pkg-config --cflags --libs Qt6Widgets)
+  else
+    echo "no Qt6Widgets (pkg-config): \"$FLOOR\" left out" >&2
+    kept=()
+    for c in "${SELECTED[@]}"; do [[ ${c%%|*} == "$FLOOR" ]] || kept+=("$c"); done
+    SELECTED=("${kept[@]}")
+  fi
+fi
+[[ ${#SELECTED[@]} -gt 0 ]] || { echo "no program to measure" >&2; exit 2; }
+
+# The session bus, at the place a desktop session has it (XDG_RUNTIME_DIR/bus).
+mkdir -p "$TMP/runtime"
+chmod 700 "$TMP/runtime"
+if [[ $DBUS == 1 ]]; then
+  dbus-daemon --session --fork --address="unix:path=$TMP/runtime/bus" \
+    --print-address=3 --print-pid=4 3>"$TMP/bus.address" 4>"$TMP/bus.pid"
+  BUS_PID=$(head -n1 "$TMP/bus.pid")
+  BUS_ADDRESS=$(head -n1 "$TMP/bus.address")
+  [[ -n $BUS_PID && -n $BUS_ADDRESS ]] || { echo "dbus-daemon did not start" >&2; exit 1; }
+  PROGRAM_ENV=(env "DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS")
+else
+  # An address where no bus listens: left unset, the D-Bus library would start a bus of its
+  # own for the X display (dbus-launch --autolaunch) where dbus-x11 is installed.
+  PROGRAM_ENV=(env "DBUS_SESSION_BUS_ADDRESS=unix:path=$TMP/no-bus")
+fi
 
 run_one() {  # size rep config
   local size=$1 rep=$2 name settings cmd cfg t0 t_first t_whole ttff twhole pid cpu=1
@@ -257,9 +341,19 @@ run_one() {  # size rep config
 
   t0=$(now_ns)
   # shellcheck disable=SC2086
-  XDG_CONFIG_HOME=$cfg XDG_RUNTIME_DIR=$TMP/runtime $cmd >"$TMP/program.log" 2>&1 &
+  "${PROGRAM_ENV[@]}" "XDG_CONFIG_HOME=$cfg" "XDG_RUNTIME_DIR=$TMP/runtime" $cmd \
+    >"$TMP/program.log" 2>&1 &
   pid=$!
   PPID_RUN=$pid
+  # The memory, read at its moment whatever is being measured then.
+  if ((cpu)); then
+    (
+      sleep "$(awk -v d=$((t0 + MEMORY_AT * 1000000000 - $(now_ns))) \
+        'BEGIN { printf "%.3f\n", (d > 0 ? d / 1e9 : 0) }')"
+      if kill -0 "$pid" 2>/dev/null; then tree_memory "$pid"; else echo "n/a"; fi
+    ) >"$TMP/memory" &
+    MEM_PID=$!
+  fi
   ttff="n/a" twhole="n/a"
   # The first pixels, and the whole first frame (its bottom row: "-" for a
   # program that does not fill the screen).
@@ -285,7 +379,15 @@ run_one() {  # size rep config
           printf "%.1f %.1f %.0f\n", 100 * p / hz / s, 100 * x / hz / s, c / s }')
     fi
   fi
-  if ((cpu)) && [[ $prog == n/a ]]; then
+  local rss="n/a" pss="n/a" libs="n/a"
+  if ((cpu)); then
+    wait "$MEM_PID" || true
+    MEM_PID=""
+    read -r rss pss libs < <(awk 'NF == 3 && !done {
+        printf "%.1f %.1f %d\n", $1 / 1024, $2 / 1024, $3; done = 1 }
+      END { if (!done) print "n/a n/a n/a" }' "$TMP/memory")
+  fi
+  if ((cpu)) && [[ $prog == n/a || $rss == n/a ]]; then
     echo "  $name did not keep running; its output:" >&2
     tail -n 5 "$TMP/program.log" | sed 's/^/    /' >&2
   fi
@@ -295,9 +397,10 @@ run_one() {  # size rep config
   XPID=""
   rm -rf "$cfg"
 
-  printf '%-10s rep %d  %-15s prog %6s%%  X %6s%%  ctx/s %6s  first frame %6s ms, whole %6s ms\n' \
-    "$size" "$rep" "$name" "$prog" "$xcpu" "$ctx" "$ttff" "$twhole"
-  echo "$size|$name|$prog|$xcpu|$ctx|$ttff|$twhole" >>"$RESULTS"
+  printf '%-10s rep %d  %-18s prog %5s%%  X %5s%%  ctx/s %5s  RSS %5s  PSS %5s MiB  %3s libs' \
+    "$size" "$rep" "$name" "$prog" "$xcpu" "$ctx" "$rss" "$pss" "$libs"
+  printf '  first frame %5s ms, whole %5s ms\n' "$ttff" "$twhole"
+  echo "$size|$name|$prog|$xcpu|$ctx|$ttff|$twhole|$rss|$pss|$libs" >>"$RESULTS"
 }
 
 median() {  # values on stdin ("n/a" ignored)
@@ -321,14 +424,15 @@ for ((i = 0; i < 60; i++)); do
   ((i % 6)) || echo "waiting for the load ($(load1)) to fall below $MAX_LOAD" >&2
   sleep 5
 done
+if [[ $DBUS == 1 ]]; then BUS_NOTE="a session bus"; else BUS_NOTE="no session bus"; fi
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; window ${WINDOW} s," \
-  "warm-up ${WARMUP} s, ${REPS} repetitions"
+  "warm-up ${WARMUP} s, ${REPS} repetitions, $BUS_NOTE"
 for size in "${SIZES[@]}"; do
   for ((rep = 1; rep <= (FIRST_REPS > REPS ? FIRST_REPS : REPS); rep++)); do
     # Rotate the order each round so no program always follows the same one.
-    n=${#CONFIGS[@]}
+    n=${#SELECTED[@]}
     for ((i = 0; i < n; i++)); do
-      run_one "$size" "$rep" "${CONFIGS[$(((i + rep - 1) % n))]}"
+      run_one "$size" "$rep" "${SELECTED[$(((i + rep - 1) % n))]}"
     done
   done
 done
@@ -345,7 +449,8 @@ run_pair() {  # "A,B" rep results-file
     XPID=""
     cfgs[k]=$(make_config "$settings")
     # shellcheck disable=SC2086
-    XDG_CONFIG_HOME=${cfgs[k]} XDG_RUNTIME_DIR=$TMP/runtime $cmd >/dev/null 2>&1 &
+    "${PROGRAM_ENV[@]}" "XDG_CONFIG_HOME=${cfgs[k]}" "XDG_RUNTIME_DIR=$TMP/runtime" $cmd \
+      >/dev/null 2>&1 &
     pids[k]=$!
     PAIR_PIDS+=("${pids[k]}")
   done
@@ -378,19 +483,24 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 # ---------------------------------------------------------------------------------------------
 # Medians and the table.
 
-HEADER=("Size" "Program" "CPU %" "X CPU %" "Sum %" "Ctx sw/s" "1st frame ms" "whole 1st frame ms")
+HEADER=("Size" "Program" "CPU %" "X CPU %" "Sum %" "Ctx sw/s" "RSS MiB" "PSS MiB" "libs"
+  "1st frame ms" "1st frame ÷ noseguy" "whole 1st frame ms")
 for p in "${PEERS[@]}"; do HEADER+=("÷ $p"); done
 ROWS=()
 for size in "${SIZES[@]}"; do
   declare -A peer_cpu=()
   for p in "${PEERS[@]}"; do peer_cpu[$p]=$(field_median "$size" "$p" 3); done
-  for c in "${CONFIGS[@]}"; do
+  noseguy_first=$(field_median "$size" noseguy 6)
+  for c in "${SELECTED[@]}"; do
     name=${c%%|*}
     prog=$(field_median "$size" "$name" 3)
     xcpu=$(field_median "$size" "$name" 4)
     sum=$(awk -v a="$prog" -v b="$xcpu" \
       'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", a + b }')
-    row="$size|$name|$prog|$xcpu|$sum|$(field_median "$size" "$name" 5)|$(field_median "$size" "$name" 6)|$(field_median "$size" "$name" 7)"
+    first=$(field_median "$size" "$name" 6)
+    row="$size|$name|$prog|$xcpu|$sum|$(field_median "$size" "$name" 5)"
+    row+="|$(field_median "$size" "$name" 8)|$(field_median "$size" "$name" 9)|$(field_median "$size" "$name" 10)"
+    row+="|$first|$(ratio "$first" "$noseguy_first")|$(field_median "$size" "$name" 7)"
     for p in "${PEERS[@]}"; do
       if [[ " ${PEERS[*]} $FLOOR " == *" $name "* ]]; then row+="|-"; else row+="|$(ratio "$prog" "${peer_cpu[$p]}")"; fi
     done
@@ -400,7 +510,8 @@ for size in "${SIZES[@]}"; do
 done
 
 echo
-echo "Medians of $REPS runs (the first frame: of $((FIRST_REPS > REPS ? FIRST_REPS : REPS))); CPU in % of one core;" \
+echo "Medians of $REPS runs (the first frame: of $((FIRST_REPS > REPS ? FIRST_REPS : REPS))), $BUS_NOTE;" \
+  "CPU in % of one core; memory ${MEMORY_AT} s after the launch; libs = shared libraries mapped;" \
   "÷ peer = our program's CPU over the peer's."
 {
   (IFS='|'; echo "${HEADER[*]}")

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Processor time and context switches of running processes, read from /proc;
+# Processor time, context switches and memory of running processes, read from /proc;
 # sourced by the benchmark scripts:
 #
 #   . "$(dirname "${BASH_SOURCE[0]}")/proc-cpu.sh"
@@ -36,4 +36,16 @@ tree_ticks() {  # pid: CPU ticks of the process and its live descendants
 ctx_switches() {  # pid: voluntary + involuntary context switches summed over its threads
   cat /proc/"$1"/task/*/status 2>/dev/null |
     awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+tree_memory() {  # pid: "RSS PSS LIBS" of the process and its live descendants: VmRSS
+                 # (/proc/PID/status) and Pss (/proc/PID/smaps_rollup) summed, in kB, and the
+                 # number of distinct shared-library files (*.so, *.so.N...) they map
+  local p
+  for p in "$1" $(descendants "$1"); do
+    awk '/^VmRSS:/ { print "rss", $2 }' "/proc/$p/status" 2>/dev/null
+    awk '/^Pss:/ { print "pss", $2 }' "/proc/$p/smaps_rollup" 2>/dev/null
+    awk '$6 ~ /\.so(\.[0-9]+)*$/ { print "lib", $6 }' "/proc/$p/maps" 2>/dev/null
+  done | awk '$1 == "rss" { r += $2 } $1 == "pss" { s += $2 } $1 == "lib" { l[$2] = 1 }
+    END { n = 0; for (k in l) n++; printf "%d %d %d\n", r, s, n }'
 }
