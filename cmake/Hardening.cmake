@@ -13,7 +13,9 @@
 #                                 cannot jump over the guard page
 #     -fcf-protection             (x86) an end-branch mark on every target of
 #                                 an indirect jump or call, for CET
-#     -fPIE / -pie                position independent programs, for ASLR
+#     -fPIE / -pie                position independent programs, for ASLR (the
+#                                 static libraries -fPIC, as the toolkit module
+#                                 links them too)
 #     -z relro -z now             all relocations done at start, then the
 #                                 relocated tables made read-only
 #   mingw-w64 (the Windows programs):

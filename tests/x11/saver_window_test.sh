@@ -18,11 +18,14 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Waits (up to 10 s) for a mapped window of the given size; prints its id.
+# Waits (up to 10 s) for a mapped window of the given size, other than the
+# root window (which xdotool lists too); prints its id.
 wait_window() {
-  local geometry="$1"
+  local geometry="$1" root
+  root=$(($(xwininfo -root | awk '/Window id:/ {print $4}')))
   for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | while read -r w; do
+      [ "$w" -eq "$root" ] && continue
       g=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {print $2}')
       [ "$g" = "$geometry" ] && echo "$w"
     done | head -n1)
