@@ -59,10 +59,12 @@ class X11Presenter : private FencedRing::Fences {
   static constexpr std::size_t kBandBytes = 256 * 1024;
   static constexpr std::size_t kPutImageHeaderBytes = 24;
   // The shared image: a ring of this size, or of a frame if that is smaller.
-  // It holds what many frames of moving walkers change; a whole frame of a
-  // large screen goes through it in pieces. At 3840 × 2160 it is an eighth
-  // of a frame-sized image.
-  static constexpr std::size_t kRingBytes = 4 * 1024 * 1024;
+  // It holds what several frames of twenty walkers change (each of them a
+  // few rectangles of some 100 × 100 pixels); a whole frame goes through it
+  // in pieces, the server reading one while the next is written. Every page
+  // of it is resident in both processes: at 1920 × 1080 it is an eighth of a
+  // frame-sized image.
+  static constexpr std::size_t kRingBytes = 1024 * 1024;
 
   xcb_connection_t* connection_;
   xcb_window_t window_;
