@@ -8,7 +8,7 @@ packages=("$@")
 [ $# -gt 0 ] || packages=(
   build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-base-dev libxcb1-dev libxcb-shm0-dev libx11-dev
+  qt6-base-dev libxcb1-dev libxcb-shm0-dev libxcb-randr0-dev libx11-dev
   qt6-translations-l10n         # Qt's own texts (the colour dialog) in Japanese
   libstb-dev libpng-dev zlib1g-dev
   libcairo2-dev libimagequant-dev
