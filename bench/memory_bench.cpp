@@ -14,9 +14,9 @@
 
 #include "assets_slideshow.h"
 #include "assets_torvane.h"
+#include "parade/Parade.h"
 #include "parade/ParadeArt.h"
 #include "parade/profiles/Profiles.h"
-#include "parade/Parade.h"
 #include "platform/MemoryRegistry.h"
 #include "savers/PendingSlides.h"
 #include "shell/Content.h"

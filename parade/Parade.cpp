@@ -459,7 +459,8 @@ gfx::ColorRef ParadeContent::PicturePixel(int x, int y) const {
   const gfx::Bitmap& picture = Picture();
   const std::int64_t w = scene_.ScreenWidth;
   const std::int64_t h = scene_.ScreenHeight;
-  if (x < 0 || y < 0 || x >= w || y >= h || picture.Width() <= 0 || picture.Height() <= 0) return {};
+  if (x < 0 || y < 0 || x >= w || y >= h || picture.Width() <= 0 || picture.Height() <= 0)
+    return {};
   return picture.GetPixel(int(x * picture.Width() / w), int(y * picture.Height() / h));
 }
 

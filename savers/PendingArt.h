@@ -37,8 +37,7 @@ class PendingArt {
   // Get().
   using Loader = std::function<std::optional<Art>(std::string& error)>;
 
-  PendingArt(std::string_view program, Loader load)
-      : program_(program), load_(std::move(load)) {}
+  PendingArt(std::string_view program, Loader load) : program_(program), load_(std::move(load)) {}
   PendingArt(const PendingArt&) = delete;
   PendingArt& operator=(const PendingArt&) = delete;
   // Waits for the worker, whose result nobody may have asked for.

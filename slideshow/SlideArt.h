@@ -56,7 +56,8 @@ std::optional<gfx::Bitmap> DecodeSlide(std::span<const assets::EmbeddedFile> fil
 // dropped once it has gone from the screen, so that only a few are ever held.
 // The show acquires an entry right before it draws from it, tells ahead of
 // time which one it will draw next, and releases an entry it will not draw
-// again before acquiring it anew.
+// again before acquiring it anew. Several shows (one per monitor) may share a
+// source: an entry is then held until every Acquire has had its Release.
 class SlidePictures {
  public:
   virtual ~SlidePictures() = default;

@@ -568,8 +568,8 @@ TEST(StretchNearest, PictureToScreenAndBack) {
 // Copying runs from the stretch made on demand gives the pixels of copying
 // them from a stretched copy of the whole target.
 TEST(StretchRuns, SameAsCopyingRunsFromAStretchedCopy) {
-  const std::vector<PixelRun> runs = {{0, 0, 5}, {1, 2, 9}, {3, 0, 1}, {4, 1, 12}, {6, 0, 20},
-                                      {6, 3, 4}, {9, 5, 7}};
+  const std::vector<PixelRun> runs = {{0, 0, 5},  {1, 2, 9}, {3, 0, 1}, {4, 1, 12},
+                                      {6, 0, 20}, {6, 3, 4}, {9, 5, 7}};
   struct Case {
     const char* name;
     Size src;
@@ -588,7 +588,11 @@ TEST(StretchRuns, SameAsCopyingRunsFromAStretchedCopy) {
       {"runs wholly outside", {6, 5}, {13, 11}, {0, 0, 13, 11}, {20, 0}},
       {"empty stretch", {6, 5}, {13, 11}, {0, 0, 0, 11}, {0, 0}},
       {"empty source", {0, 5}, {13, 11}, {0, 0, 13, 11}, {0, 0}},
-      {"a picture on a screen, at its edge", {640, 480}, {1366, 768}, {0, 0, 1366, 768}, {1355, 760}},
+      {"a picture on a screen, at its edge",
+       {640, 480},
+       {1366, 768},
+       {0, 0, 1366, 768},
+       {1355, 760}},
       {"a picture on a small screen", {640, 480}, {333, 250}, {0, 0, 333, 250}, {-20, 241}},
   };
   for (const Case& c : cases) {

@@ -137,7 +137,8 @@ void AcquireDamaged(bool start) {
 
 TEST(PendingSlidesDeathTest, ADamagedSlideEndsTheProgramNamingIt) {
   for (const bool start : {false, true}) {
-    EXPECT_EXIT(AcquireDamaged(start), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(
+        AcquireDamaged(start), ::testing::ExitedWithCode(1),
         "slideshow: the built-in pictures are damaged: slideshow/Slide08.png does not decode");
   }
 }

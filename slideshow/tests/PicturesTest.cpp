@@ -64,8 +64,7 @@ TEST(SlidePictures, SameFramesAsAllDecodedHoldingAtMostThreeAnnouncedPictures) {
     {
       Harness all({900, 700}, seed);
       Harness onDemand({900, 700}, seed);
-      shell::ContentEnv env{onDemand.services, onDemand.random, onDemand.running,
-                            onDemand.preview};
+      shell::ContentEnv env{onDemand.services, onDemand.random, onDemand.running, onDemand.preview};
       SlideShowContent content(pictures, env);
       all.Build(0);
       content.SetSettings({.Delay = 0});
