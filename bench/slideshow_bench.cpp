@@ -17,6 +17,7 @@ constexpr int kMidStep = 80;  // the middle of a transition
 // a transition of `kind`.
 void Ready(Harness& h, int kind, bool show) {
   h.Build(5);
+  h.BindAllSlides();
   slideshow::SlideScene& s = h.scene();
   s.SlideX = std::int16_t((s.ScreenWidth - slideshow::kSlideWidth) / 2);
   s.SlideY = std::int16_t((s.ScreenHeight - slideshow::kSlideHeight) / 2);

@@ -367,4 +367,51 @@ void StretchNearest(Bitmap& dst, Rect dst_rect, const Bitmap& src) {
   }
 }
 
+void StretchRuns(Bitmap& dst, Point at, const Bitmap& src, Rect dst_rect,
+                 std::span<const PixelRun> runs) {
+  if (dst_rect.Empty() || src.Width() <= 0 || src.Height() <= 0) return;
+  const std::int64_t W = src.Width();
+  const std::int64_t H = src.Height();
+  const std::int64_t w = dst_rect.width;
+  const std::int64_t h = dst_rect.height;
+  // The part of dst_rect inside dst, in dst's coordinates.
+  const std::int64_t left = std::max<std::int64_t>(dst_rect.x, 0);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t(dst_rect.x) + w, dst.Width());
+  const std::int64_t top = std::max<std::int64_t>(dst_rect.y, 0);
+  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(dst_rect.y) + h, dst.Height());
+  if (left >= right || top >= bottom) return;
+
+  const Bitmap* from = &src;
+  Bitmap tmp;
+  if (&dst == &src) {
+    tmp = src;
+    from = &tmp;
+  }
+  // Along a row the source column floor(i × W / w) grows by W / w for each
+  // step of i, and by one more whenever the remainder passes w.
+  const std::int64_t whole = W / w;
+  const std::int64_t part = W % w;
+  for (const PixelRun& run : runs) {
+    const std::int64_t y = std::int64_t(at.y) + run.row;
+    if (y < top || y >= bottom) continue;
+    const std::int64_t x0 = std::max<std::int64_t>(std::int64_t(at.x) + run.begin, left);
+    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(at.x) + run.end, right);
+    if (x0 >= x1) continue;
+    const std::uint32_t* s = from->Row(int((y - dst_rect.y) * H / h));
+    std::uint32_t* d = dst.Row(int(y));
+    const std::int64_t i = x0 - dst_rect.x;
+    std::int64_t sx = i * W / w;
+    std::int64_t rem = i * W % w;
+    for (std::int64_t x = x0; x < x1; ++x) {
+      d[x] = s[sx];
+      sx += whole;
+      rem += part;
+      if (rem >= w) {
+        rem -= w;
+        ++sx;
+      }
+    }
+  }
+}
+
 }  // namespace gfx

@@ -98,6 +98,15 @@ void FillRectangle(Bitmap& dst, Rect r, ColorRef brush, ColorRef pen);
 // fall outside dst are clipped. An empty src or dst_rect draws nothing.
 void StretchNearest(Bitmap& dst, Rect dst_rect, const Bitmap& src);
 
+// The runs of a BlitRuns (placed at `at`, clipped to dst), copied from the
+// picture StretchNearest(dst, dst_rect, src) would draw instead of from a
+// bitmap: every pixel of a run gets the source pixel that stretch puts at its
+// place, and pixels outside dst_rect are left alone. The same pixels as
+// stretching src into a dst-sized bitmap first and copying the runs from
+// there, without keeping the stretched copy.
+void StretchRuns(Bitmap& dst, Point at, const Bitmap& src, Rect dst_rect,
+                 std::span<const PixelRun> runs);
+
 // The pixels of dst_rect that StretchNearest(dst, dst_rect, src) takes from
 // the part src_part of a source of size src_size: the columns i with
 // floor(i × W / w) inside src_part, and likewise the rows. Empty when none do.

@@ -213,9 +213,6 @@ void ParadeContent::PaintBackground() {
 
   s.FillColor = ChooseFillColor();
 
-  s.PictureBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
-  gfx::StretchNearest(s.PictureBuffer, whole, art_.image1);
-
   s.BackBuffer = gfx::Bitmap(s.ScreenWidth, s.ScreenHeight);
   gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
 }
@@ -417,13 +414,14 @@ gfx::Rect ParadeContent::SpriteRect(int action, int step, int px, int py) const 
           slot.boxWidth, slot.boxHeight};
 }
 
+// The new picture needs no drawing: the shadows take its pixels as they
+// reveal them.
 void ParadeContent::SwitchBackground() {
   SceneState& s = scene_;
   const gfx::Rect whole{0, 0, s.ScreenWidth, s.ScreenHeight};
   s.PictureIndex = Narrow(1 - s.PictureIndex);
   s.FillColor = ChooseFillColor();
   gfx::FillRectangle(s.BackBuffer, whole, s.FillColor, kBlack);
-  gfx::StretchNearest(s.PictureBuffer, whole, s.PictureIndex == 0 ? art_.image1 : art_.image2);
   s.BackgroundPhase = BackgroundPhase::Reveal;
 }
 
@@ -453,13 +451,29 @@ void ParadeContent::RestoreUnderSprites() {
   }
 }
 
+const gfx::Bitmap& ParadeContent::Picture() const {
+  return scene_.PictureIndex == 0 ? art_.image1 : art_.image2;
+}
+
+gfx::ColorRef ParadeContent::PicturePixel(int x, int y) const {
+  const gfx::Bitmap& picture = Picture();
+  const std::int64_t w = scene_.ScreenWidth;
+  const std::int64_t h = scene_.ScreenHeight;
+  if (x < 0 || y < 0 || x >= w || y >= h || picture.Width() <= 0 || picture.Height() <= 0)
+    return {};
+  return picture.GetPixel(int(x * picture.Width() / w), int(y * picture.Height() / h));
+}
+
 // Each shadow puts the tile's pixel (the picture in Reveal, FillColor in
 // Cover) on every pixel inside the ellipse and leaves the rest alone. This
 // is the and of the mask followed by the or of the tile, done as one copy of
-// the ellipse's runs.
+// the ellipse's runs. In Reveal the picture's pixels are those of the
+// picture stretched over the whole screen, taken from the 640 × 480 picture
+// as they are copied rather than from a screen-sized copy of it.
 void ParadeContent::PaintShadows() {
   SceneState& s = scene_;
   const bool reveal = s.BackgroundPhase == BackgroundPhase::Reveal;
+  const gfx::Rect screen{0, 0, s.ScreenWidth, s.ScreenHeight};
   if (!reveal) {
     // The Cover tile, made once for the frame: FillColor inside the ellipse,
     // black outside.
@@ -470,10 +484,11 @@ void ParadeContent::PaintShadows() {
   for (int i = 0; i < active; ++i) {
     const Walker& w = s.walkers[std::size_t(i)];
     const gfx::Point at{w.x, w.y + kShadowTop};
-    // Picture pixels lie where they lie on screen; tile pixels relative to the shadow.
-    const gfx::Rect from =
-        reveal ? gfx::Rect{at.x, at.y, kShadowWidth, kShadowHeight} : s.ShadowTile.Bounds();
-    gfx::BlitRuns(s.BackBuffer, at, reveal ? s.PictureBuffer : s.ShadowTile, from, shadowRuns_);
+    if (reveal) {
+      gfx::StretchRuns(s.BackBuffer, at, Picture(), screen, shadowRuns_);
+    } else {
+      gfx::BlitRuns(s.BackBuffer, at, s.ShadowTile, s.ShadowTile.Bounds(), shadowRuns_);
+    }
   }
 }
 

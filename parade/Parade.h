@@ -38,6 +38,13 @@ class ParadeContent final : public shell::Content {
   const SaverSettings& Settings() const { return settings_; }
   void SetSettings(const SaverSettings& s);  // applies the same limits as LoadSettings
   const CharacterProfile& Profile() const { return profile_; }
+  // The background picture the shadows reveal (PictureIndex: image1 or
+  // image2), at its own 640 × 480 size.
+  const gfx::Bitmap& Picture() const;
+  // What the shadows reveal at (x, y) of the screen: Picture() stretched over
+  // the whole screen by nearest neighbours (gfx::StretchNearest); black
+  // outside the screen.
+  gfx::ColorRef PicturePixel(int x, int y) const;
 
  private:
   // What one image of a sheet draws, in its box: its runs of pixels
@@ -76,7 +83,7 @@ class ParadeContent final : public shell::Content {
   // RandomFillColor when SolidMode is set, else the setting Color.
   gfx::ColorRef ChooseFillColor();
   // The steps of BuildScene, in order.
-  void PaintBackground();  // screen size, FillColor (its draws), PictureBuffer, BackBuffer
+  void PaintBackground();  // screen size, FillColor (its draws), BackBuffer
   void PlaceWalkers();     // four draws per walker slot; the SaveUnder bitmaps
   void StartClocks();      // phase, counters, one tick reading; sets the running flag
   void MakeShadow();       // ShadowTile, ShadowMask and its runs

@@ -54,7 +54,6 @@ struct SceneState {
   std::uint32_t FrameTick = 0, LastPresentTick = 0;
   std::array<Walker, kWalkerSlots> walkers{};
   std::array<gfx::Bitmap, kWalkerSlots> SaveUnder;
-  gfx::Bitmap PictureBuffer;
   gfx::Bitmap BackBuffer;
   gfx::Bitmap ShadowTile;
   gfx::MaskBitmap ShadowMask;  // 1 clear, 0 shadow; read once by BuildScene, fixed afterwards

@@ -1,7 +1,8 @@
 // What a character saver's program hands its platform layer, the same on
-// every platform: its pictures, decoded on a worker thread from the program's
-// start (PendingArt), and the Deliverable whose parade is made on them. Built
-// first thing in main() and kept for the whole run:
+// every platform: its pictures, decoded on a worker thread once the platform
+// has read the command line and is about to open a saver window (PendingArt,
+// started by the Deliverable's prepare), and the Deliverable whose parade is
+// made on them. Built first thing in main() and kept for the whole run:
 //
 //   CharacterDeliverable saver(profile, files);
 //   return RunSaver(..., saver.Get(), ...);
@@ -37,6 +38,7 @@ class CharacterDeliverable {
                 },
             .settingsKey = settingsKey_,
             .runOptions = kParadeRunOptions,
+            .prepare = [this] { art_.Start(); },
         } {}
   CharacterDeliverable(const CharacterDeliverable&) = delete;
   CharacterDeliverable& operator=(const CharacterDeliverable&) = delete;

@@ -50,8 +50,9 @@ struct SlideScene {
   std::int32_t ScreenHeight = 0;
   // The whole screen; black outside the current slide's area.
   gfx::Bitmap BackBuffer;
-  // The pictures, owned by the art the content was made with; null before
-  // the scene is built.
+  // The pictures, owned by the art or the SlidePictures the content was made
+  // with: an entry is set right before a step first draws from it, and
+  // emptied again once its slide has gone from the screen (null otherwise).
   std::array<const gfx::Bitmap*, kSlideTableSize> SlideTable{};
   std::int16_t SlideX = 0;  // top-left of the slide in BackBuffer
   std::int16_t SlideY = 0;

@@ -1,5 +1,7 @@
 #include "slideshow/SlideArt.h"
 
+#include <string>
+
 #include "assets/Decode.h"
 
 namespace slideshow {
@@ -26,24 +28,30 @@ std::optional<SlideArt> LoadSlideArt(std::span<const assets::EmbeddedFile> files
   return decoder.Take(error);
 }
 
-bool SlideArtDecoder::Fail(std::string_view file, std::string_view why) {
-  error_ = std::string(file) + " " + std::string(why);
-  return false;
+std::optional<gfx::Bitmap> DecodeSlide(std::span<const assets::EmbeddedFile> files, int k,
+                                       std::string* error) {
+  const auto fail = [error](std::string_view file, std::string_view why) {
+    if (error) *error = std::string(file) + " " + std::string(why);
+    return std::nullopt;
+  };
+  if (k < 0 || k >= kSlideTableSize) return fail("slide " + std::to_string(k), "does not exist");
+  const std::string_view name = kSlideFiles[std::size_t(k)].file;
+  const assets::EmbeddedFile* file = assets::Find(files, name);
+  if (file == nullptr) return fail(name, "is missing");
+  std::optional<gfx::Bitmap> picture = assets::DecodePicture(file->bytes);
+  if (!picture) return fail(name, "does not decode");
+  if (picture->GetSize() != gfx::Size{kSlideWidth, kSlideHeight})
+    return fail(name, "is not 640 x 480");
+  if (k == kBlankSlide && !AllBlack(*picture)) return fail(name, "is not all black");
+  return picture;
 }
 
 bool SlideArtDecoder::Step() {
   if (!error_.empty() || next_ >= kSlideFiles.size()) return false;
   const std::size_t k = next_++;
-  const std::string_view name = kSlideFiles[k].file;
-  const assets::EmbeddedFile* file = assets::Find(files_, name);
-  if (file == nullptr) return Fail(name, "is missing");
-  std::optional<gfx::Bitmap> picture = assets::DecodePicture(file->bytes);
-  if (!picture) return Fail(name, "does not decode");
-  if (picture->GetSize() != gfx::Size{kSlideWidth, kSlideHeight})
-    return Fail(name, "is not 640 x 480");
+  std::optional<gfx::Bitmap> picture = DecodeSlide(files_, int(k), &error_);
+  if (!picture) return false;
   art_.pictures[k] = std::move(*picture);
-  if (k == kBlankSlide && !AllBlack(art_.pictures[k]))
-    return Fail(kSlideFiles[kBlankSlide].file, "is not all black");
   return next_ < kSlideFiles.size();
 }
 

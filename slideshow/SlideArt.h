@@ -45,6 +45,43 @@ struct SlideArt {
   std::array<gfx::Bitmap, kSlideTableSize> pictures;
 };
 
+// Decodes SlideTable entry k (0 .. kSlideTableSize − 1) from its built-in
+// file. nullopt, with the reason in *error when given, when the file is
+// missing, does not decode to 640 × 480, or is BlankSlide and not wholly black.
+std::optional<gfx::Bitmap> DecodeSlide(std::span<const assets::EmbeddedFile> files, int k,
+                                       std::string* error = nullptr);
+
+// Where a slide show takes its pictures from: all decoded beforehand
+// (DecodedSlides), or each decoded when the show is about to need it and
+// dropped once it has gone from the screen, so that only a few are ever held.
+// The show acquires an entry right before it draws from it, tells ahead of
+// time which one it will draw next, and releases an entry it will not draw
+// again before acquiring it anew. Several shows (one per monitor) may share a
+// source: an entry is then held until every Acquire has had its Release.
+class SlidePictures {
+ public:
+  virtual ~SlidePictures() = default;
+  // SlideTable entry k, to draw now; it stays valid until Release(k). Null
+  // when there is no such picture (nothing is then drawn from it).
+  virtual const gfx::Bitmap* Acquire(int k) = 0;
+  // Entry k will be acquired soon: a source may get it ready meanwhile.
+  virtual void Expect(int /*k*/) {}
+  // Entry k is not drawn from until it is acquired again.
+  virtual void Release(int /*k*/) {}
+};
+
+// The pictures of a SlideArt, all decoded; the art must outlive it.
+class DecodedSlides final : public SlidePictures {
+ public:
+  explicit DecodedSlides(const SlideArt& art) : art_(art) {}
+  const gfx::Bitmap* Acquire(int k) override {
+    return k >= 0 && k < kSlideTableSize ? &art_.pictures[std::size_t(k)] : nullptr;
+  }
+
+ private:
+  const SlideArt& art_;
+};
+
 // Decodes the sixteen pictures. nullopt, with the reason in *error when given,
 // when a file is missing, does not decode to 640 × 480, or BlankSlide is not
 // wholly black (the band hides would then leave the slide showing).
@@ -70,8 +107,6 @@ class SlideArtDecoder {
   std::optional<SlideArt> Take(std::string* error = nullptr);
 
  private:
-  bool Fail(std::string_view file, std::string_view why);
-
   std::span<const assets::EmbeddedFile> files_;
   std::size_t next_ = 0;
   std::string error_;  // set when a picture failed

@@ -32,7 +32,32 @@ std::int64_t DisplayTimeMs(std::int32_t delay) {
 }
 
 SlideShowContent::SlideShowContent(const SlideArt& art, shell::ContentEnv env)
-    : art_(art), env_(env) {}
+    : decoded_(std::in_place, art), pictures_(*decoded_), env_(env) {}
+
+SlideShowContent::SlideShowContent(SlidePictures& pictures, shell::ContentEnv env)
+    : pictures_(pictures), env_(env) {}
+
+SlideShowContent::~SlideShowContent() {
+  for (int k = 0; k < kSlideTableSize; ++k) Unbind(k);
+}
+
+// ---- Pictures -------------------------------------------------------------
+
+bool SlideShowContent::Bind(int k) {
+  if (k < 0 || k >= kSlideTableSize) return false;
+  const gfx::Bitmap*& entry = scene_.SlideTable[std::size_t(k)];
+  if (entry != nullptr) return false;
+  entry = pictures_.Acquire(k);
+  return entry != nullptr;
+}
+
+void SlideShowContent::Unbind(int k) {
+  if (k < 0 || k >= kSlideTableSize) return;
+  const gfx::Bitmap*& entry = scene_.SlideTable[std::size_t(k)];
+  if (entry == nullptr) return;
+  entry = nullptr;
+  pictures_.Release(k);
+}
 
 // ---- Settings -------------------------------------------------------------
 
@@ -71,11 +96,14 @@ void SlideShowContent::BuildSlideScene() {
   s.drawn.SetBounds(s.BackBuffer.Bounds());
   s.Phase = SlidePhase::ShowPhase;
   s.TransitionStep = 0;
+  for (int k = 0; k < kSlideTableSize; ++k) Unbind(k);
 
   DrawPlacement();
   const auto first = std::int16_t(env_.random.Choose(kSlideCount));
   s.DrawSlide = first;
   s.ShownSlide = first;
+  // The first frame draws from it: a source may start on it now.
+  pictures_.Expect(first);
 
   s.PacingCounter = 0;
   s.PhaseElapsedMs = 0;
@@ -86,8 +114,6 @@ void SlideShowContent::BuildSlideScene() {
   s.LastFrameTick = now;
 
   env_.running.value = 1;
-
-  for (std::size_t k = 0; k < s.SlideTable.size(); ++k) s.SlideTable[k] = &art_.pictures[k];
 }
 
 // ---- Frame step -------------------------------------------------------------
@@ -119,6 +145,9 @@ bool SlideShowContent::AdvanceSlideClock() {
   switch (s.Phase) {
     case SlidePhase::PausePhase:
       if (!clock.TimeUp(kPauseMs)) return false;
+      // The slide that has gone is not drawn again before its turn comes
+      // round, fourteen slides on.
+      Unbind(s.ShownSlide);
       DrawPlacement();
       s.DrawSlide = s.ShownSlide >= 0 && s.ShownSlide < kSlideCount - 1
                         ? std::int16_t(s.ShownSlide + 1)
@@ -154,9 +183,18 @@ void SlideShowContent::StepSlideShow() {
     s.FrameTick = env_.services.TickCount();
   }
 
+  // The pictures a step draws from are acquired right before it: a show
+  // copies DrawSlide, a hide DrawSlide (BlankSlide) or ShownSlide.
   if (s.Phase == SlidePhase::ShowPhase) {
+    if (Bind(s.DrawSlide)) {
+      // Drawn next: the following slide, and BlankSlide for the hide.
+      pictures_.Expect(s.DrawSlide >= 0 && s.DrawSlide < kSlideCount - 1 ? s.DrawSlide + 1 : 0);
+      pictures_.Expect(kBlankSlide);
+    }
     ShowStep(s);
   } else if (s.Phase == SlidePhase::HidePhase) {
+    Bind(s.DrawSlide);
+    Bind(s.ShownSlide);
     HideStep(s);
   }
   if (s.Phase == SlidePhase::ShowPhase || s.Phase == SlidePhase::HidePhase) {

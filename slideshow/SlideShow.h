@@ -5,7 +5,14 @@
 //   content.BuildScene();     // seeds nothing: env.random is seeded by the caller
 //   content.RenderFrame();    // one turn of the frame loop
 //
-// The art is referenced, not copied: it must outlive the content. The tick
+// The art is referenced, not copied: it must outlive the content. It may
+// also be a SlidePictures source, which the show asks for each picture right
+// before drawing from it, and tells when it is done with one:
+//
+//   slideshow::SlideShowContent content(pictures, env);   // SlidePictures&
+//
+// The show holds the slide on screen, the one that follows it, and BlankSlide
+// once the first hide has begun, and no others. The tick
 // count, the random generator, the store, the screen size and presenting all
 // come through env.
 //
@@ -19,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "shell/Content.h"
 #include "slideshow/Scene.h"
@@ -44,6 +52,10 @@ std::int64_t DisplayTimeMs(std::int32_t delay);
 class SlideShowContent final : public shell::Content {
  public:
   SlideShowContent(const SlideArt& art, shell::ContentEnv env);
+  SlideShowContent(SlidePictures& pictures, shell::ContentEnv env);
+  ~SlideShowContent() override;
+  SlideShowContent(const SlideShowContent&) = delete;
+  SlideShowContent& operator=(const SlideShowContent&) = delete;
 
   // Reads Delay; when the key can be neither opened nor created, says so in a
   // message box and takes the default.
@@ -65,8 +77,14 @@ class SlideShowContent final : public shell::Content {
   bool AdvanceSlideClock();
   // The four draws of a slide's place and kinds: SlideX, SlideY, ActiveKind, HideKind.
   void DrawPlacement();
+  // SlideTable entry k from the pictures, unless it is there already; true
+  // when it was acquired now.
+  bool Bind(int k);
+  // Releases SlideTable entry k to the pictures and empties it.
+  void Unbind(int k);
 
-  const SlideArt& art_;
+  std::optional<DecodedSlides> decoded_;  // when made on a SlideArt
+  SlidePictures& pictures_;
   shell::ContentEnv env_;
   SlideSettings settings_;
   SlideScene scene_;

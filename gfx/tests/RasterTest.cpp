@@ -563,6 +563,66 @@ TEST(StretchNearest, PictureToScreenAndBack) {
             "");
 }
 
+// ---------------------------------------------------------------- StretchRuns
+
+// Copying runs from the stretch made on demand gives the pixels of copying
+// them from a stretched copy of the whole target.
+TEST(StretchRuns, SameAsCopyingRunsFromAStretchedCopy) {
+  const std::vector<PixelRun> runs = {{0, 0, 5},  {1, 2, 9}, {3, 0, 1}, {4, 1, 12},
+                                      {6, 0, 20}, {6, 3, 4}, {9, 5, 7}};
+  struct Case {
+    const char* name;
+    Size src;
+    Size dst;
+    Rect stretch;
+    Point at;
+  };
+  const Case cases[] = {
+      {"grown over the whole target", {6, 5}, {13, 11}, {0, 0, 13, 11}, {1, 1}},
+      {"runs off every edge", {6, 5}, {13, 11}, {0, 0, 13, 11}, {-3, -2}},
+      {"runs past the right and bottom", {6, 5}, {13, 11}, {0, 0, 13, 11}, {8, 6}},
+      {"shrunk", {37, 29}, {13, 11}, {0, 0, 13, 11}, {0, 0}},
+      {"shrunk by a whole factor and more", {40, 35}, {13, 11}, {0, 0, 13, 11}, {2, 1}},
+      {"stretch inside the target", {6, 5}, {13, 11}, {3, 2, 7, 6}, {0, 0}},
+      {"stretch beyond the target", {6, 5}, {13, 11}, {-4, -3, 30, 20}, {-1, 2}},
+      {"runs wholly outside", {6, 5}, {13, 11}, {0, 0, 13, 11}, {20, 0}},
+      {"empty stretch", {6, 5}, {13, 11}, {0, 0, 0, 11}, {0, 0}},
+      {"empty source", {0, 5}, {13, 11}, {0, 0, 13, 11}, {0, 0}},
+      {"a picture on a screen, at its edge",
+       {640, 480},
+       {1366, 768},
+       {0, 0, 1366, 768},
+       {1355, 760}},
+      {"a picture on a small screen", {640, 480}, {333, 250}, {0, 0, 333, 250}, {-20, 241}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap src(c.src.width, c.src.height);
+    for (int y = 0; y < c.src.height; ++y)
+      for (int x = 0; x < c.src.width; ++x)
+        src.SetPixel(x, y, Rgb(std::uint8_t(x * 7), std::uint8_t(y * 5), std::uint8_t(x ^ y)));
+    const Bitmap target = MakeTarget(c.dst.width, c.dst.height);
+    Bitmap stretched = target;
+    StretchNearest(stretched, c.stretch, src);
+    Bitmap expected = target;
+    BlitRuns(expected, c.at, stretched, {c.at.x, c.at.y, 64, 64}, runs);
+    Bitmap actual = target;
+    StretchRuns(actual, c.at, src, c.stretch, runs);
+    EXPECT_EQ(FirstDifference(actual, expected), "");
+  }
+}
+
+TEST(StretchRuns, OntoItself) {
+  Bitmap b = MakeFixture();
+  Bitmap stretched = b;
+  StretchNearest(stretched, {0, 0, 12, 9}, MakeFixture());
+  Bitmap expected = b;
+  const std::vector<PixelRun> runs = {{0, 0, 6}, {2, 1, 4}, {4, 0, 6}};
+  BlitRuns(expected, {0, 0}, stretched, {0, 0, 6, 5}, runs);
+  StretchRuns(b, {0, 0}, b, {0, 0, 12, 9}, runs);
+  EXPECT_EQ(FirstDifference(b, expected), "");
+}
+
 // The area a stretch takes from part of its source is exactly the set of
 // destination pixels whose source pixel lies in that part.
 TEST(StretchedArea, MatchesThePixelsTheStretchTakesFromThePart) {

@@ -436,7 +436,7 @@ TEST(AllProfilesDrawn, EachImageLandsInItsBoxAndLeavesNoTrace) {
     // in the middle of the ellipse wherever no sprite covers it.
     const gfx::Bitmap& blankScreen = run.blank.content.State().BackBuffer;
     EXPECT_EQ(blankScreen.GetPixel(232, 150 + 43 + 10),
-              s.PictureBuffer.GetPixel(232, 150 + 43 + 10));
+              run.drawn.content.PicturePixel(232, 150 + 43 + 10));
 
     // Act on, pause and walk again: nothing may stay behind at any frame.
     bool walkedAgain = false;

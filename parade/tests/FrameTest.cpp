@@ -210,7 +210,7 @@ TEST(Switch, FloodsTheScreenAndTakesTheOtherPicture) {
   EXPECT_EQ(s.FillColor, fill);
   EXPECT_EQ(s.BackgroundPhase, BackgroundPhase::Reveal);
   EXPECT_EQ(s.PictureIndex, 1);
-  EXPECT_EQ(s.PictureBuffer.GetPixel(399, 299),
+  EXPECT_EQ(h.content.PicturePixel(399, 299),
             testing::PictureColor(1, 399 * 640 / 400, 299 * 480 / 300));
 
   // Everything but this frame's sprites and shadows is the new fill with its outline.
@@ -428,8 +428,7 @@ TEST_F(Shadows, RevealShowsThePictureInsideTheEllipseOnly) {
     Park(h.walker(0), c.x, c.y, DownLeft);
     h.Frame(10);  // idle: shadows where the walker stands
     const gfx::ColorRef fill = h.content.State().FillColor;
-    const gfx::Bitmap& picture = h.content.State().PictureBuffer;
-    ExpectScreen([&](int x, int y) { return picture.GetPixel(x, y); },
+    ExpectScreen([&](int x, int y) { return h.content.PicturePixel(x, y); },
                  [&](int, int) { return fill; });
   }
 }
@@ -437,13 +436,14 @@ TEST_F(Shadows, RevealShowsThePictureInsideTheEllipseOnly) {
 TEST_F(Shadows, CoverPaintsTheFillColourBackOverThePicture) {
   SceneState& s = h.scene();
   s.BackgroundPhase = BackgroundPhase::Cover;
-  s.BackBuffer = s.PictureBuffer;  // as if all of it had been uncovered
+  // As if all of the picture had been uncovered.
+  gfx::StretchNearest(s.BackBuffer, s.BackBuffer.Bounds(), h.content.Picture());
   Park(h.walker(0), 120, 60, UpRight);
-  gfx::Blit(s.SaveUnder[0], {0, 0}, s.PictureBuffer, {120, 60, 64, 64}, gfx::RasterOp::Copy);
+  gfx::Blit(s.SaveUnder[0], {0, 0}, s.BackBuffer, {120, 60, 64, 64}, gfx::RasterOp::Copy);
   h.Frame(10);
   const gfx::ColorRef fill = s.FillColor;
   ExpectScreen([&](int, int) { return fill; },
-               [&](int x, int y) { return s.PictureBuffer.GetPixel(x, y); });
+               [&](int x, int y) { return h.content.PicturePixel(x, y); });
 }
 
 }  // namespace

@@ -113,11 +113,10 @@ TEST(BuildScene, BuffersClocksAndFlag) {
   EXPECT_EQ(s.BackBuffer.GetPixel(1, 1), s.FillColor);
 
   // Image1 stretched by nearest neighbours: corners and a middle pixel.
-  EXPECT_EQ(s.PictureBuffer.GetSize(), screen);
-  EXPECT_EQ(s.PictureBuffer.GetPixel(0, 0), testing::PictureColor(0, 0, 0));
-  EXPECT_EQ(s.PictureBuffer.GetPixel(330, 206),
+  EXPECT_EQ(h.content.PicturePixel(0, 0), testing::PictureColor(0, 0, 0));
+  EXPECT_EQ(h.content.PicturePixel(330, 206),
             testing::PictureColor(0, 330 * 640 / 331, 206 * 480 / 207));
-  EXPECT_EQ(s.PictureBuffer.GetPixel(100, 50),
+  EXPECT_EQ(h.content.PicturePixel(100, 50),
             testing::PictureColor(0, 100 * 640 / 331, 50 * 480 / 207));
 
   EXPECT_EQ(h.services.tickReads, 1) << "one reading for all four clocks";

@@ -30,7 +30,6 @@ TEST(Soak, MillionFramesFullHdTwentyWalkers) {
   for (int i = 0; i < kWalkerSlots; ++i)
     storage[std::size_t(i)] = h.content.State().SaveUnder[std::size_t(i)].Data();
   const std::uint32_t* back = h.content.State().BackBuffer.Data();
-  const std::uint32_t* picture = h.content.State().PictureBuffer.Data();
 
   int switches = 0;
   std::int16_t lastPicture = 0;
@@ -49,7 +48,6 @@ TEST(Soak, MillionFramesFullHdTwentyWalkers) {
     ASSERT_GE(s.MoveCounter, 0);
     ASSERT_LT(s.MoveCounter, 6);
     ASSERT_EQ(s.BackBuffer.Data(), back) << "the screen buffers are never reallocated";
-    ASSERT_EQ(s.PictureBuffer.Data(), picture);
     for (int i = 0; i < kWalkerSlots; ++i) {
       const Walker& w = s.walkers[std::size_t(i)];
       const gfx::Bitmap& save = s.SaveUnder[std::size_t(i)];

@@ -37,6 +37,10 @@ void Harness::Build(std::int32_t delay) {
   content.BuildScene();
 }
 
+void Harness::BindAllSlides() {
+  for (std::size_t k = 0; k < kSlideTableSize; ++k) scene().SlideTable[k] = &TestArt().pictures[k];
+}
+
 void Harness::Call(std::uint32_t ms) {
   services.now += ms;
   content.RenderFrame();

@@ -103,6 +103,9 @@ struct Harness {
   void Build(std::int32_t delay);
   // Moves the clock by ms, then one call of the frame loop.
   void Call(std::uint32_t ms);
+  // Puts every picture of TestArt() in the SlideTable, as if the show had
+  // acquired them all: for tests that draw transition steps themselves.
+  void BindAllSlides();
   // Calls with ms between them until the phase is `phase` (at most `limit`
   // calls); false when it never came.
   bool RunUntilPhase(SlidePhase phase, std::uint32_t ms = 10, int limit = 1'000'000);

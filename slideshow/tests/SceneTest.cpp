@@ -51,10 +51,17 @@ TEST(BuildSlideScene, DrawsPlaceKindsAndFirstSlideInOrder) {
         EXPECT_EQ(tick, 123456u);
       }
       EXPECT_EQ(h.running.value, 1);
-      for (int k = 0; k < kSlideTableSize; ++k) {
-        EXPECT_EQ(s.SlideTable[std::size_t(k)], &testing::TestArt().pictures[std::size_t(k)]);
-      }
       EXPECT_EQ(h.services.presents, 0);
+
+      // No picture is taken before the first step draws, and then only the first slide.
+      for (int k = 0; k < kSlideTableSize; ++k) EXPECT_EQ(s.SlideTable[std::size_t(k)], nullptr);
+      h.Call(kFrameGateMs);
+      ASSERT_EQ(h.services.presents, 1);
+      for (int k = 0; k < kSlideTableSize; ++k) {
+        EXPECT_EQ(s.SlideTable[std::size_t(k)],
+                  k == first ? &testing::TestArt().pictures[std::size_t(k)] : nullptr)
+            << k;
+      }
     }
   }
 }

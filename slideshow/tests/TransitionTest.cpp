@@ -252,6 +252,7 @@ struct Placement {
 // A built scene with the slide kShown wholly on screen at the placement.
 void ShowWholeSlide(Harness& h, const Placement& p) {
   h.Build(5);
+  h.BindAllSlides();
   SlideScene& s = h.scene();
   s.SlideX = std::int16_t(p.x);
   s.SlideY = std::int16_t(p.y);
@@ -487,6 +488,7 @@ TEST(Transitions, CentreBoxAtStepOne) {
   const int Y = 20;
   Harness h({800, 600}, 1);
   h.Build(5);
+  h.BindAllSlides();
   SlideScene& s = h.scene();
   s.SlideX = X;
   s.SlideY = Y;
@@ -509,6 +511,7 @@ TEST(Transitions, ZoomIsUnscaledAtTheEndOfTheShowAndFourByTwoBeforeTheEndOfTheHi
   const int Y = 33;
   Harness h({800, 600}, 1);
   h.Build(5);
+  h.BindAllSlides();
   SlideScene& s = h.scene();
   s.SlideX = X;
   s.SlideY = Y;
@@ -548,6 +551,7 @@ TEST(Transitions, ZoomIsUnscaledAtTheEndOfTheShowAndFourByTwoBeforeTheEndOfTheHi
 TEST(CopySlideRect, ClipsToThePictureAndTheBuffer) {
   Harness h({100, 80}, 1);
   h.Build(5);
+  h.BindAllSlides();
   SlideScene& s = h.scene();
   // A source running past the picture's top-left and a destination past the
   // buffer's bottom-right: only the overlap of both is drawn.
