@@ -256,6 +256,14 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
       (!foreign && WaylandSession())) {
     return RunOnToolkit(argc, argv, deliverable, dialogProfile, program);
   }
+  // The pictures are decoded on a worker thread from here on, while the
+  // connection and the window are made; the window's first call finds the
+  // work started.
+  shell::Deliverable run = deliverable;
+  if (deliverable.prepare && mode != shell::SaverMode::ChangePassword) {
+    deliverable.prepare();
+    run.prepare = {};
+  }
   std::string why;
   if (foreign && WaylandSession() && !IsSet("DISPLAY")) {
     why = "a preview or a screen-saver host's window is an X11 window, and Wayland has no such "
@@ -269,8 +277,7 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
   int code = 0;
   {
     X11Application application(*x, program, started, argc, argv, dialogProfile);
-    code = shell::EntryPoint(args, application, deliverable,
-                             shell::CommandLineRules::SwitchesAndOptions);
+    code = shell::EntryPoint(args, application, run, shell::CommandLineRules::SwitchesAndOptions);
     if (code == 0) code = application.ExitCode();
   }
   x.reset();
