@@ -9,9 +9,6 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -21,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/posix/TerminationSignal.h"
 #include "backends/qt/DialogSupport.h"
 #include "backends/qt/QtSystem.h"
 #include "backends/qt/SaverWindow.h"
@@ -30,51 +28,21 @@ namespace platform::qt {
 
 namespace {
 
-// The signal that ended the saver window, 0 when none did.
-volatile sig_atomic_t terminatingSignal = 0;
-
-// Ends the saver window cleanly on SIGTERM (how every screen-saver host stops
-// its saver), SIGINT and SIGHUP: the handler only notes the signal and writes
-// a byte, and the window's close runs from the event loop like any other.
-// RunSaver then ends the process by that signal (TerminatingSignal), so that
-// the host sees a saver killed by it, as it sent.
+// Ends the saver window cleanly on the host's SIGTERM (and SIGINT, SIGHUP):
+// the window closes from the event loop like any other.
 class TerminationWatch {
  public:
   explicit TerminationWatch(SaverWindow& window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds_) != 0) return;
-    writeFd_ = fds_[0];
-    notifier_ = std::make_unique<QSocketNotifier>(fds_[1], QSocketNotifier::Read);
+    if (signal_.Fd() < 0) return;
+    notifier_ = std::make_unique<QSocketNotifier>(signal_.Fd(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, &window, [this, &window] {
-      char drained[16];
-      [[maybe_unused]] const ssize_t n = ::read(fds_[1], drained, sizeof drained);
+      signal_.Drain();
       window.RequestClose();
     });
-    struct sigaction action {};
-    action.sa_handler = [](int sig) {
-      const int saved = errno;
-      if (terminatingSignal == 0) terminatingSignal = sig;
-      [[maybe_unused]] const ssize_t n = ::write(writeFd_, "t", 1);
-      errno = saved;
-    };
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
   }
-  ~TerminationWatch() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
-    notifier_.reset();
-    writeFd_ = -1;
-    if (fds_[0] >= 0) ::close(fds_[0]);
-    if (fds_[1] >= 0) ::close(fds_[1]);
-  }
-  TerminationWatch(const TerminationWatch&) = delete;
-  TerminationWatch& operator=(const TerminationWatch&) = delete;
 
  private:
-  static inline volatile sig_atomic_t writeFd_ = -1;
-  int fds_[2] = {-1, -1};
+  platform::posix::TerminationSignal signal_;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
@@ -341,14 +309,9 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
                              shell::CommandLineRules::SwitchesAndOptions);
     if (code == 0) code = application.ExitCode();
   }
-  // Cleaned up after a signal: end by it, with its default action, as every
-  // program that a signal stops does (the host logs "killed by SIGTERM", not
-  // an exit status).
-  if (const int sig = terminatingSignal) {
-    std::fflush(nullptr);
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-  }
+  // Cleaned up after a signal: end by it, as every program that a signal
+  // stops does (the host logs "killed by SIGTERM", not an exit status).
+  platform::posix::EndByTerminationSignal();
   return code;
 }
 

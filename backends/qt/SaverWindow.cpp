@@ -23,14 +23,6 @@
 namespace platform::qt {
 
 namespace {
-// How often the full-screen window tries its input grabs until it holds
-// both: quickly while it is being mapped, then for as long as it runs.
-constexpr int kGrabRetryMs = 10;
-constexpr int kQuickGrabAttempts = 300;
-constexpr int kSlowGrabRetryMs = 100;
-// How often, while it holds them, it takes them again, in case another
-// client has taken them since.
-constexpr int kGrabRenewMs = 500;
 
 // A host's window (or the root window), asked on the X server.
 class HostWindowProbe final : public shell::WatchedWindow {
@@ -77,8 +69,6 @@ SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost
   idleWait_.setSingleShot(true);
   idleWait_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&parentWatch_, &QTimer::timeout, this, [this] { watch_->Check(); });
-  grabWatch_.setSingleShot(true);
-  QObject::connect(&grabWatch_, &QTimer::timeout, this, [this] { GrabInput(); });
 }
 
 SaverWindow::~SaverWindow() = default;
@@ -104,10 +94,11 @@ bool SaverWindow::Start() {
     // grants no grabs to retry.
     showFullScreen();
   } else {
+    // Qt's window is the saver window only where X11 is not (the X11
+    // window takes its grabs itself): nothing to grab here.
     show();
     raise();
     activateWindow();
-    GrabInput();
   }
   return true;
 }
@@ -138,29 +129,6 @@ bool SaverWindow::StartHosted() {
   show();
   if (root) lower();
   return true;
-}
-
-void SaverWindow::GrabInput() {
-  // The saver must not cover the screen without its input: the X server
-  // refuses a grab until the window is mapped, and while another client
-  // holds one (an open menu, a drag). So it tries until both grabs hold, and
-  // then takes them again now and then in case they were taken away.
-  if (closed_) return;
-  QWindow* window = windowHandle();
-  const bool keyboard = window && window->setKeyboardGrabEnabled(true);
-  const bool mouse = window && window->setMouseGrabEnabled(true);
-  const bool held = keyboard && mouse;
-  if (!held) {
-    if (window) window->requestActivate();
-    // Without the pointer grab the moves may go to another client: watch the
-    // pointer here, so that moving it still ends the saver.
-    const QPoint p = QCursor::pos();
-    form_->FormMouseMove(p.x(), p.y());
-  }
-  ++grabAttempts_;
-  grabWatch_.start(held                                 ? kGrabRenewMs
-                   : grabAttempts_ < kQuickGrabAttempts ? kGrabRetryMs
-                                                        : kSlowGrabRetryMs);
 }
 
 std::uint32_t SaverWindow::Handle() { return static_cast<std::uint32_t>(winId()); }
@@ -283,11 +251,6 @@ void SaverWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   timer1_.stop();
   parentWatch_.stop();
-  grabWatch_.stop();
-  if (QWindow* window = windowHandle(); window && !OnWayland()) {
-    window->setKeyboardGrabEnabled(false);
-    window->setMouseGrabEnabled(false);
-  }
   event->accept();
   // The saver window is the application's main window: closing it ends the
   // program, also in preview, where a child of a foreign window does not

@@ -1,8 +1,8 @@
-// The saver window on Qt: a frameless, top-most, black widget covering the
-// primary screen, or a child of a foreign X11 window in preview and in a
-// screen-saver host's window (hosted mode, where it fills that window and
-// follows its size). It forwards its events to the shell's ViewForm and
-// presents the content's frames.
+// The saver window on Qt, where the X11 window (backends/x11) cannot serve: a
+// Wayland session, or a Qt platform the user named (QT_QPA_PLATFORM). A
+// frameless, top-most, black widget covering the primary screen; it forwards
+// its events to the shell's ViewForm and presents the content's frames through
+// Qt's painting.
 #pragma once
 
 #include <QImage>
@@ -60,7 +60,6 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
  private:
   // Watches the window the saver lives in from now on.
   void WatchParent(std::unique_ptr<shell::WatchedWindow> watched);
-  void GrabInput();
   bool StartHosted();
 
   shell::SystemServices& system_;
@@ -73,7 +72,6 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   QTimer parentWatch_;
   std::unique_ptr<shell::WatchedWindow> watched_;
   std::unique_ptr<shell::ParentWatch> watch_;
-  QTimer grabWatch_;
   // The last frame presented, which every paint shows (the content keeps it
   // alive); null before the first.
   const gfx::Bitmap* frame_ = nullptr;
@@ -81,7 +79,6 @@ class SaverWindow final : public QWidget, public shell::ViewWindow {
   std::unique_ptr<shell::FrameRateOverlay> frameRate_;
   gfx::Region shownRegion_;
   bool closed_ = false;
-  int grabAttempts_ = 0;
   bool originKnown_ = true;  // false until the first movement where the cursor position is unknown
 };
 

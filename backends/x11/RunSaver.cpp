@@ -1,10 +1,5 @@
 #include "backends/x11/RunSaver.h"
 
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/posix/TerminationSignal.h"
 #include "backends/qt/ToolkitCall.h"
 #include "backends/regfile/FileRegistry.h"
 #include "backends/x11/Connection.h"
@@ -25,51 +21,6 @@
 namespace platform::x11 {
 
 namespace {
-
-// The signal that ended the saver window, 0 when none did.
-volatile sig_atomic_t terminatingSignal = 0;
-
-// Ends the saver window cleanly on SIGTERM (how every screen-saver host stops
-// its saver), SIGINT and SIGHUP: the handler only notes the signal and writes
-// a byte, and the window's close runs from the event loop like any other.
-// RunSaver then ends the process by that signal, so that the host sees a
-// saver killed by it, as it sent.
-class TerminationWatch {
- public:
-  TerminationWatch(EventLoop& loop, SaverWindow& window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds_) != 0) return;
-    writeFd_ = fds_[0];
-    loop.Watch(fds_[1], [this, &window] {
-      char drained[16];
-      [[maybe_unused]] const ssize_t n = ::read(fds_[1], drained, sizeof drained);
-      window.RequestClose();
-    });
-    struct sigaction action {};
-    action.sa_handler = [](int sig) {
-      const int saved = errno;
-      if (terminatingSignal == 0) terminatingSignal = sig;
-      [[maybe_unused]] const ssize_t n = ::write(writeFd_, "t", 1);
-      errno = saved;
-    };
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
-  }
-  ~TerminationWatch() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
-    writeFd_ = -1;
-    if (fds_[0] >= 0) ::close(fds_[0]);
-    if (fds_[1] >= 0) ::close(fds_[1]);
-  }
-  TerminationWatch(const TerminationWatch&) = delete;
-  TerminationWatch& operator=(const TerminationWatch&) = delete;
-
- private:
-  static inline volatile sig_atomic_t writeFd_ = -1;
-  int fds_[2] = {-1, -1};
-};
 
 std::string ProgramName(int argc, char** argv) {
   if (argc < 1 || !argv[0]) return "saver";
@@ -96,6 +47,23 @@ bool WaylandSession() {
   if (!IsSet("WAYLAND_DISPLAY")) return false;
   const char* session = std::getenv("XDG_SESSION_TYPE");
   return !IsSet("DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
+}
+
+// The whole program on the toolkit: the settings dialog, or a saver window
+// of Qt's where the X11 window cannot be used.
+int RunOnToolkit(int argc, char** argv, const shell::Deliverable& deliverable,
+                 const parade::CharacterProfile* dialogProfile, const std::string& program) {
+  platform::qt::ToolkitCall call;
+  call.what = platform::qt::ToolkitCall::What::RunProgram;
+  call.argc = argc;
+  call.argv = argv;
+  call.deliverable = &deliverable;
+  call.profile = dialogProfile;
+  std::string why;
+  const int code = CallToolkit(call, why);
+  if (code != platform::qt::kToolkitRefused) return code;
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+  return 1;
 }
 
 class X11Application final : public shell::Application {
@@ -136,7 +104,14 @@ class X11Application final : public shell::Application {
     }
     // The first frame is due its interval after the program started.
     window.Form().CountFirstIntervalFrom(started_);
-    TerminationWatch termination(loop, window);
+    // A host stops its saver with SIGTERM: the window closes from the loop.
+    platform::posix::TerminationSignal termination;
+    if (termination.Fd() >= 0) {
+      loop.Watch(termination.Fd(), [&termination, &window] {
+        termination.Drain();
+        window.RequestClose();
+      });
+    }
     if (!window.Start()) {
       // A preview whose parent is no window ends at once and quietly; a host
       // that names no window is told why, and so is a screen that cannot be
@@ -151,19 +126,13 @@ class X11Application final : public shell::Application {
       return;
     }
     window.Run();
-    if (window.Lost() && terminatingSignal == 0) Fail("the connection to the X server was lost");
+    if (window.Lost() && platform::posix::TerminatingSignal() == 0) Fail("the connection to the X server was lost");
   }
 
+  // Not reached from the command line, whose configure mode goes to the
+  // toolkit before a display is opened; the whole program there then.
   void RunConfigDialog(const shell::Deliverable& deliverable) override {
-    platform::qt::ToolkitCall call;
-    call.what = platform::qt::ToolkitCall::What::RunProgram;
-    call.argc = argc_;
-    call.argv = argv_;
-    call.deliverable = &deliverable;
-    call.profile = dialogProfile_;
-    std::string why;
-    dialogCode_ = CallToolkit(call, why);
-    if (dialogCode_ == platform::qt::kToolkitRefused) Fail(why);
+    dialogCode_ = RunOnToolkit(argc_, argv_, deliverable, dialogProfile_, program_);
   }
 
   void ShowException(std::string_view message) override {
@@ -205,23 +174,6 @@ class X11Application final : public shell::Application {
   bool failed_ = false;
   int dialogCode_ = 0;
 };
-
-// The whole program on the toolkit: the settings dialog, or a saver window
-// of Qt's where the X11 window cannot be used.
-int RunOnToolkit(int argc, char** argv, const shell::Deliverable& deliverable,
-                 const parade::CharacterProfile* dialogProfile, const std::string& program) {
-  platform::qt::ToolkitCall call;
-  call.what = platform::qt::ToolkitCall::What::RunProgram;
-  call.argc = argc;
-  call.argv = argv;
-  call.deliverable = &deliverable;
-  call.profile = dialogProfile;
-  std::string why;
-  const int code = CallToolkit(call, why);
-  if (code != platform::qt::kToolkitRefused) return code;
-  std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
-  return 1;
-}
 
 }  // namespace
 
@@ -281,14 +233,9 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     if (code == 0) code = application.ExitCode();
   }
   x.reset();
-  // Cleaned up after a signal: end by it, with its default action, as every
-  // program that a signal stops does (the host logs "killed by SIGTERM", not
-  // an exit status).
-  if (const int sig = terminatingSignal) {
-    std::fflush(nullptr);
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-  }
+  // Cleaned up after a signal: end by it, as every program that a signal
+  // stops does (the host logs "killed by SIGTERM", not an exit status).
+  platform::posix::EndByTerminationSignal();
   return code;
 }
 

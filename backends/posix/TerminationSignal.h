@@ -1,0 +1,40 @@
+// How a saver on a POSIX system ends when its host stops it: SIGTERM (how
+// every screen-saver host stops its saver), SIGINT and SIGHUP are caught, the
+// handler only notes the signal and writes a byte to a descriptor that the
+// event loop watches, and the window closes from there like any other. Once
+// everything is cleaned up, the program ends by that signal, so that the host
+// sees a saver killed by what it sent.
+//
+//   TerminationSignal termination;                       // handlers installed
+//   loop.Watch(termination.Fd(), [&] { termination.Drain(); window.RequestClose(); });
+//   ...
+//   EndByTerminationSignal();                            // at the very end
+#pragma once
+
+namespace platform::posix {
+
+class TerminationSignal {
+ public:
+  TerminationSignal();
+  // Restores the default actions.
+  ~TerminationSignal();
+  TerminationSignal(const TerminationSignal&) = delete;
+  TerminationSignal& operator=(const TerminationSignal&) = delete;
+
+  // Readable once a signal has come; -1 when no descriptor could be made.
+  int Fd() const { return fds_[1]; }
+  // Reads what the handler wrote.
+  void Drain();
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+// The signal that ended the saver window, 0 when none did.
+int TerminatingSignal();
+
+// Ends the process by the signal that ended the saver window, with its
+// default action, after flushing the output; returns when none did.
+void EndByTerminationSignal();
+
+}  // namespace platform::posix
