@@ -42,9 +42,11 @@ bool ToolkitPlatformAsked() {
 }
 
 // Whether this is a Wayland session, where a full-screen saver is a window
-// of the compositor's.
+// of the compositor's; not where the user asked for X11 (QT_QPA_PLATFORM=xcb).
 bool WaylandSession() {
   if (!IsSet("WAYLAND_DISPLAY")) return false;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::strncmp(platform, "xcb", 3) == 0) return false;
   const char* session = std::getenv("XDG_SESSION_TYPE");
   return !IsSet("DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
 }
