@@ -102,13 +102,13 @@ void EventLoop::Dispatch(int wait_ms) {
     const int timer = MsUntilNextTimer();
     if (timer >= 0 && (timeout < 0 || timer < timeout)) timeout = timer;
   }
-  std::vector<pollfd> fds;
-  fds.reserve(watched_.size());
-  for (const Watched& w : watched_) fds.push_back({w.fd, POLLIN, 0});
-  int n = ::poll(fds.data(), nfds_t(fds.size()), timeout);
+  // Kept from call to call: the frame loop dispatches twice a frame.
+  pollFds_.clear();
+  for (const Watched& w : watched_) pollFds_.push_back({w.fd, POLLIN, 0});
+  int n = ::poll(pollFds_.data(), nfds_t(pollFds_.size()), timeout);
   if (n < 0 && errno != EINTR) n = 0;
-  for (std::size_t i = 0; n > 0 && i < fds.size(); ++i) {
-    if (fds[i].revents != 0) watched_[i].ready();
+  for (std::size_t i = 0; n > 0 && i < pollFds_.size(); ++i) {
+    if (pollFds_[i].revents != 0) watched_[i].ready();
   }
   if (timeout != 0) RunDue();
 }

@@ -13,6 +13,8 @@
 // that a test can drive it.
 #pragma once
 
+#include <poll.h>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -72,6 +74,7 @@ class EventLoop {
   std::vector<Watched> watched_;
   std::vector<std::function<void()>> posted_;
   std::function<bool()> pending_;
+  std::vector<pollfd> pollFds_;
 };
 
 }  // namespace platform::x11

@@ -31,8 +31,12 @@ platform::qt::ToolkitEntry LoadEntry(std::string& why) {
   if (folder.empty()) {
     failure = "cannot tell where the program lies";
   } else {
-    for (const std::string& place :
-         {folder + "/" SAVER_TOOLKIT_MODULE, folder + "/" SAVER_TOOLKIT_MODULE_INSTALLED}) {
+    // The installed place is relative to the program's folder, unless the
+    // build was told an absolute folder for either.
+    const std::string installed = SAVER_TOOLKIT_MODULE_INSTALLED[0] == '/'
+                                      ? std::string(SAVER_TOOLKIT_MODULE_INSTALLED)
+                                      : folder + "/" SAVER_TOOLKIT_MODULE_INSTALLED;
+    for (const std::string& place : {folder + "/" SAVER_TOOLKIT_MODULE, installed}) {
       if (::access(place.c_str(), F_OK) != 0) continue;
       void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (module == nullptr) {
