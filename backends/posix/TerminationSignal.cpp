@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <initializer_list>
 
 namespace platform::posix {
 
@@ -14,6 +13,8 @@ namespace {
 
 volatile sig_atomic_t terminatingSignal = 0;
 volatile sig_atomic_t writeFd = -1;
+
+constexpr std::array<int, 3> kTerminationSignals = {SIGTERM, SIGINT, SIGHUP};
 
 void Note(int sig) {
   const int saved = errno;
@@ -34,13 +35,13 @@ TerminationSignal::TerminationSignal() {
   action.sa_handler = Note;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+  for (int sig : kTerminationSignals) ::sigaction(sig, &action, nullptr);
 }
 
 TerminationSignal::~TerminationSignal() {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+  for (int sig : kTerminationSignals) ::sigaction(sig, &action, nullptr);
   writeFd = -1;
   if (fds_[0] >= 0) ::close(fds_[0]);
   if (fds_[1] >= 0) ::close(fds_[1]);
@@ -59,6 +60,22 @@ void EndByTerminationSignal() {
     std::fflush(nullptr);
     ::signal(sig, SIG_DFL);
     ::raise(sig);
+  }
+}
+
+EndAtOnceWhileWaiting::EndAtOnceWhileWaiting() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+    ::sigaction(kTerminationSignals[i], &action, &saved_[i]);
+  }
+  EndByTerminationSignal();
+}
+
+EndAtOnceWhileWaiting::~EndAtOnceWhileWaiting() {
+  for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+    ::sigaction(kTerminationSignals[i], &saved_[i], nullptr);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/posix/StandardStreams.h"
 #include "backends/posix/TerminationSignal.h"
 #include "backends/qt/ToolkitCall.h"
 #include "backends/regfile/FileRegistry.h"
@@ -90,6 +91,10 @@ class X11Application final : public shell::Application {
   void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
                       const shell::HostOptions& given) override {
     if (deliverable.prepare) deliverable.prepare();
+    // In a host's window, over the root window and in a preview nobody can
+    // answer a message box: what would be one goes to standard error.
+    noOneToAnswer_ = host.preview || (given.Hosted() &&
+                                        given.target != shell::HostOptions::Target::OwnWindow);
     shell::HostOptions options = given;
     std::unique_ptr<OwnWindow> frame;
     if (options.target == shell::HostOptions::Target::OwnWindow) {
@@ -148,8 +153,18 @@ class X11Application final : public shell::Application {
   }
 
  private:
-  // A message box through the toolkit module; false when none could be shown.
+  // A message box through the toolkit module; false when none could be shown
+  // or nobody is there to answer it. The box waits in the toolkit's own
+  // loop: meanwhile a host's signal ends the program at once, and the saver
+  // lets go of the keyboard and pointer, so that the box can be answered.
   bool ShowMessage(std::string_view caption, std::string_view text) {
+    if (noOneToAnswer_) return false;
+    platform::posix::EndAtOnceWhileWaiting waiting;
+    if (!x_.Broken()) {
+      xcb_ungrab_keyboard(x_.Get(), XCB_CURRENT_TIME);
+      xcb_ungrab_pointer(x_.Get(), XCB_CURRENT_TIME);
+      xcb_flush(x_.Get());
+    }
     const std::string c(caption), t(text);
     platform::qt::ToolkitCall call;
     call.what = platform::qt::ToolkitCall::What::MessageBox;
@@ -174,6 +189,7 @@ class X11Application final : public shell::Application {
   X11System system_;
   std::string title_;
   bool failed_ = false;
+  bool noOneToAnswer_ = false;
   int dialogCode_ = 0;
 };
 
@@ -181,6 +197,7 @@ class X11Application final : public shell::Application {
 
 int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
              const parade::CharacterProfile* dialogProfile) {
+  platform::posix::GuardStandardStreams();
   const std::uint32_t started = MonotonicTick();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
