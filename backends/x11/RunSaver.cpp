@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ class X11Application final : public shell::Application {
     if (deliverable.prepare) deliverable.prepare();
     // In a host's window, over the root window and in a preview nobody can
     // answer a message box: what would be one goes to standard error.
-    noOneToAnswer_ = host.preview || (given.Hosted() &&
+    noOneToAnswer_ = (given.Hosted() &&
                                         given.target != shell::HostOptions::Target::OwnWindow);
     shell::HostOptions options = given;
     std::unique_ptr<OwnWindow> frame;
@@ -246,10 +247,17 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     return 1;
   }
   int code = 0;
-  {
+  try {
     X11Application application(*x, program, started, argc, argv, dialogProfile);
     code = shell::EntryPoint(args, application, run, shell::CommandLineRules::SwitchesAndOptions);
     if (code == 0) code = application.ExitCode();
+  } catch (const std::bad_alloc&) {
+    // The scene of a very large screen, or a machine out of memory: said,
+    // and the window and the grabs go with the connection.
+    const gfx::Size screen = x->WindowSize(x->Root()).value_or(gfx::Size{});
+    std::fprintf(stderr, "%s: not enough memory for a screen of %d x %d pixels\n",
+                 program.c_str(), screen.width, screen.height);
+    code = 1;
   }
   x.reset();
   // Cleaned up after a signal: end by it, as every program that a signal
