@@ -19,6 +19,7 @@
 #include "backends/x11/SaverWindow.h"
 #include "backends/x11/ToolkitModule.h"
 #include "backends/x11/X11System.h"
+#include "shell/ScreenContent.h"
 
 namespace platform::x11 {
 
@@ -97,6 +98,14 @@ class X11Application final : public shell::Application {
     noOneToAnswer_ = (given.Hosted() &&
                                         given.target != shell::HostOptions::Target::OwnWindow);
     shell::HostOptions options = given;
+    if (!host.preview && (options.target == shell::HostOptions::Target::Screen ||
+                          options.target == shell::HostOptions::Target::Root)) {
+      const shell::ScreenLayout screens = shell::ScreensOf(system_);
+      if (const int scale = shell::SmallestScreenScale(screens); scale > 1) {
+        std::fprintf(stderr, "%s: the screen of %d x %d pixels is drawn with pixels %d times as big\n",
+                     program_.c_str(), screens.window.width, screens.window.height, scale);
+      }
+    }
     std::unique_ptr<OwnWindow> frame;
     if (options.target == shell::HostOptions::Target::OwnWindow) {
       frame = std::make_unique<OwnWindow>(x_, program_, title_);
