@@ -130,13 +130,13 @@ void X11Presenter::Release() {
 }
 
 bool X11Presenter::Reserve(gfx::Size size) {
-  if (image_ != nullptr && size == size_) return true;
-  Release();
   // Room for a few rows at least, so that a piece of a quarter of the ring
   // holds a whole row.
   const std::size_t row_bytes = RowBytes(size.width);
   const std::size_t frame_bytes = row_bytes * std::size_t(size.height);
-  const std::size_t bytes = std::min(frame_bytes, std::max(kRingBytes, 4 * row_bytes));
+  const std::size_t bytes = std::min(frame_bytes, std::max(ringBytes_, 4 * row_bytes));
+  if (image_ != nullptr && size == size_ && bytes == ring_.Bytes()) return true;
+  Release();
   shmId_ = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (shmId_ < 0) return false;
   void* at = shmat(shmId_, nullptr, 0);
@@ -287,9 +287,20 @@ bool X11Presenter::PutMostlyFlat(const gfx::Bitmap& frame, const gfx::Rect& part
 bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rects) {
   const gfx::Rect inside = frame.Bounds();
   const bool any = !inside.Empty();
+  const std::int64_t frame_area = std::int64_t(inside.width) * inside.height;
+  if (any && shm_ && !untouched_ && ringBytes_ < kLargestRingBytes) {
+    // What goes through the ring in this put, but for the large parts,
+    // which are mostly filled.
+    std::size_t through_ring = 0;
+    for (const gfx::Rect& r : rects) {
+      const gfx::Rect part = gfx::Intersect(r, inside);
+      if (std::int64_t(part.width) * part.height * kFlatShareOfFrame >= frame_area) continue;
+      through_ring += RowBytes(part.width) * std::size_t(part.height);
+    }
+    if (through_ring > ring_.Bytes()) ringBytes_ = std::min(kLargestRingBytes, 2 * ringBytes_);
+  }
   // Without shared memory every put goes over the connection.
   if (any && shm_ && !Reserve(frame.GetSize())) shm_ = false;
-  const std::int64_t frame_area = std::int64_t(inside.width) * inside.height;
   for (const gfx::Rect& r : rects) {
     if (r.Empty()) continue;
     const gfx::Rect part = any ? gfx::Intersect(r, inside) : gfx::Rect{};

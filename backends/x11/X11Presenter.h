@@ -73,6 +73,10 @@ class X11Presenter : private FencedRing::Fences {
   // of it is resident in both processes: at 1920 × 1080 it is an eighth of a
   // frame-sized image.
   static constexpr std::size_t kRingBytes = 1024 * 1024;
+  // A window whose frames change more than the ring holds (a slide show's
+  // transition: strips across the screen) would wait for the server within
+  // each frame: its ring grows, doubling, up to this size.
+  static constexpr std::size_t kLargestRingBytes = 4 * 1024 * 1024;
   // Parts of at least this share of the frame are looked at for runs of one
   // colour, in bands of so many rows; a run shorter than the gap is sent
   // with the image around it rather than filled.
@@ -99,6 +103,7 @@ class X11Presenter : private FencedRing::Fences {
   int shmId_ = -1;
   std::uint8_t* image_ = nullptr;
   FencedRing ring_;
+  std::size_t ringBytes_ = kRingBytes;  // the size the ring is made with
   gfx::Size size_;
   // A new shared image's pages are mapped on neither side yet: writing it
   // faults every page here, and reading it every page again in the server,
