@@ -1,11 +1,13 @@
 // Speed of the raster core's hot paths: the per-frame sprite and shadow
 // draws, the full-screen present and the two stretches (picture to screen at
-// a background switch, screen to preview every preview tick).
+// a background switch, screen to preview every preview tick), and the
+// checksum the capture tool takes of every presented frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "gfx/Bitmap.h"
+#include "gfx/Checksum.h"
 #include "gfx/Raster.h"
 #include "gfx/SpriteSheet.h"
 
@@ -95,6 +97,14 @@ void BM_Stretch640x480To1920x1080(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1920 * 1080);
 }
 BENCHMARK(BM_Stretch640x480To1920x1080);
+
+// The capture tool's checksum of a whole 1920 × 1080 frame (6 MB of R, G, B).
+void BM_RgbCrc32Frame1920x1080(benchmark::State& state) {
+  const gfx::Bitmap frame = Pattern(1920, 1080);
+  for (auto _ : state) benchmark::DoNotOptimize(gfx::RgbCrc32(frame));
+  state.SetBytesProcessed(state.iterations() * 1920 * 1080 * 3);
+}
+BENCHMARK(BM_RgbCrc32Frame1920x1080);
 
 void BM_Stretch1920x1080To320x240(benchmark::State& state) {
   const gfx::Bitmap screen = Pattern(1920, 1080);
