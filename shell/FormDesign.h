@@ -387,6 +387,11 @@ class FormSettings {
     };
     write_ = [table](platform::Registry& store, std::string_view key,
                      std::span<const std::int32_t> values) {
+      // A list that is not one value per setting (the values of a dialog
+      // whose key could never be read) stores nothing.
+      if (values.size() != table.values.size()) {
+        return SettingsWrite{.outcome = WriteOutcome::KeyNotOpened};
+      }
       Record r{};
       for (std::size_t i = 0; i < table.values.size(); ++i) r.*table.values[i].field = values[i];
       return WriteSettings(store, key, table, r);
@@ -404,6 +409,8 @@ class FormSettings {
   std::optional<std::vector<std::int32_t>> Load(platform::Registry& store) const {
     return load_(store, keyPath_);
   }
+  // Stores one value per setting, in the order of the names; a list of
+  // another length stores nothing (the KeyNotOpened outcome).
   SettingsWrite Write(platform::Registry& store, std::span<const std::int32_t> values) const {
     return write_(store, keyPath_, values);
   }

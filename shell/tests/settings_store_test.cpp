@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/MemoryRegistry.h"
+#include "shell/FormDesign.h"
 #include "shell/SettingsTable.h"
 
 namespace {
@@ -223,6 +224,23 @@ TEST(SettingsStore, KeyGoneAfterCreationIsReopenedOnlyWhenTheTableSaysSo) {
     EXPECT_TRUE(shell::ErrorReport(result, shell::Language::English).empty());
     EXPECT_EQ(store.written.size(), c.writes);
   }
+}
+
+TEST(SettingsStore, FormSettingsStoreNothingFromAListOfTheWrongLength) {
+  // A dialog that never read its key has no values: what it hands over is
+  // shorter than the table and must be neither read past nor stored.
+  const shell::FormSettings settings(kTable, std::string(kKey));
+  for (const std::vector<std::int32_t>& values :
+       {std::vector<std::int32_t>{}, std::vector<std::int32_t>{5}, {5, 1, 2, 3}}) {
+    platform::MemoryRegistry store;
+    EXPECT_EQ(settings.Write(store, values).outcome, shell::WriteOutcome::KeyNotOpened);
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_FALSE(store.HasKey(kKey));
+  }
+  platform::MemoryRegistry store;
+  EXPECT_EQ(settings.Write(store, std::vector<std::int32_t>{5, 1, 2}).outcome,
+            shell::WriteOutcome::Written);
+  EXPECT_EQ(store.writes, 3);
 }
 
 }  // namespace
