@@ -33,6 +33,7 @@ SaverWindow::~SaverWindow() {
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     ::DestroyWindow(window_);
   }
+  if (owner_ != nullptr) ::DestroyWindow(owner_);
 }
 
 bool SaverWindow::Start() {
@@ -49,8 +50,16 @@ bool SaverWindow::Start() {
 
   HWND parent = nullptr;
   DWORD style = WS_POPUP;
-  // Top-most, and a tool window: no task-bar entry.
-  DWORD exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+  // Top-most. An owned window has no task-bar entry; it is not a tool
+  // window, since window managers (Wine's X11 windows on Linux desktops) do
+  // not give a tool window the keyboard focus.
+  DWORD exStyle = WS_EX_TOPMOST;
+  if (!host_.preview) {
+    owner_ = ::CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                               nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (owner_ == nullptr) return false;
+    parent = owner_;
+  }
   if (host_.preview) {
     parent = ToHwnd(host_.parent);
     if (host_.parent == 0 || !::IsWindow(parent)) return false;

@@ -61,6 +61,10 @@ class SaverWindow final : public shell::ViewWindow {
   std::unique_ptr<shell::WatchedWindow> parentProbe_;
   std::unique_ptr<shell::ParentWatch> parentWatch_;
   HWND window_ = nullptr;
+  // Full screen: the hidden window that owns the saver window, which keeps
+  // it off the task bar while it stays an ordinary window that can take the
+  // keyboard focus.
+  HWND owner_ = nullptr;
   // The last frame presented, which every repaint shows (the content keeps
   // it alive); null before the first.
   const gfx::Bitmap* frame_ = nullptr;
