@@ -19,6 +19,7 @@ jobs="${JOBS:-2}"
 
 "$root/scripts/install-deps.sh" cmake g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
   wine64 libstb-dev libgtest-dev xvfb xdotool x11-xserver-utils locales \
+  openbox x11-utils \
   nsis zip unzip  # scripts/windows-release.sh: the setup programs and the zip
 
 launcher=()
