@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A saver full screen under Wine with a window manager (openbox) on a screen
-# of two monitors, Wine managing its windows as it does on a Linux desktop:
-# the saver shows a scene, and a key ends it with exit code 0 without a
-# click first (the window has the keyboard focus). Whether it covers both
-# monitors is printed, not required: Wine asks the window manager to make
-# the window full screen, and openbox fits such a window to one monitor.
+# of two monitors, Wine managing its windows as it does on a Linux desktop
+# (and asking the window manager to make a window that covers a monitor full
+# screen, which it fits to one monitor): the saver covers both monitors, each
+# shows a scene, and a key ends it with exit code 0 without a click first
+# (the window has the keyboard focus).
 #
 #   window_manager_test.sh WINE_RUN SAVER.scr SCREEN_PROBE.exe
 #
@@ -25,28 +25,23 @@ pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 "$WINE_RUN" --keep
 
-# A scene on either monitor, as the window manager placed the window.
+# A scene on each monitor.
 shows() { "$WINE_RUN" "$PROBE" 3 "$@" >>"$work/shown" 2>&1; }
 xdotool mousemove 500 400
 "$WINE_RUN" "$SAVER" /s &
 saver_pid=$!
-shown=""
 for _ in $(seq 60); do
   : >"$work/shown"
-  if shows 0 0 1024 768; then shown+=" left"; fi
-  if shows 1024 0 1024 768; then shown+=" right"; fi
-  [ -n "$shown" ] && break
+  shows 0 0 1024 768 && shows 1024 0 1024 768 && break
   sleep 0.5
 done
-if [ -n "$shown" ]; then
-  echo "ok: a scene on the monitors:$shown"
-  [ "$shown" = " left right" ] || echo "note: not both monitors: $(tr '\n' ' ' <"$work/shown")"
-  sleep 1
-  xdotool key space
-  ends_with_zero "a key, with no click before it,"
+if shows 0 0 1024 768 && shows 1024 0 1024 768; then
+  echo "ok: a scene on each monitor"
 else
-  echo "FAIL: $(basename "$SAVER") drew nothing: $(cat "$work/shown")"
-  kill "$saver_pid" 2>/dev/null
+  echo "FAIL: not a scene on each monitor: $(tr '\n' ' ' <"$work/shown")"
   fail=1
 fi
+sleep 1
+xdotool key space
+ends_with_zero "a key, with no click before it,"
 exit $fail
