@@ -372,6 +372,7 @@ Function CurrentSaverPage
   Call CurrentSaverChanged
   ${NSD_OnClick} $CurrentCheck CurrentSaverToggled
   ${NSD_OnChange} $CurrentList CurrentSaverChanged
+  ${NSD_SetFocus} $CurrentCheck
   nsDialogs::Show
 FunctionEnd
 

@@ -134,21 +134,34 @@ pages() {
     xdotool key "$key"
   done
 }
-"$WINE_RUN" "$base-setup-x64.exe" /SCREENSAVER=kestrow &
-setup_pid=$!
-pages Return Return Return alt+b Return Return
-# The choice is written at the end of installing; then the finish page.
-for _ in $(seq 60); do
-  "$WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE 2>&1 | grep -qi kestrow && break
-  sleep 0.5
-done
-pages Return
-for _ in $(seq 100); do kill -0 "$setup_pid" 2>/dev/null || break; sleep 0.1; done
-check "the interactive setup ran through to its end" eval '! kill -0 "$setup_pid" 2>/dev/null'
-kill "$setup_pid" 2>/dev/null
-"$WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE >"$work/current" 2>&1
+# interactive SAVER ARGS -- KEYS...: runs the setup with ARGS, presses KEYS
+# page after page, waits until it has made SAVER the user's screen saver (at
+# the end of installing), then presses Finish.
+interactive() {
+  local saver=$1 args=()
+  shift
+  while [ "$1" != -- ]; do args+=("$1"); shift; done
+  shift
+  "$WINE_RUN" "$base-setup-x64.exe" "${args[@]}" &
+  setup_pid=$!
+  pages "$@"
+  for _ in $(seq 60); do
+    "$WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE 2>&1 | grep -qi "$saver" && break
+    sleep 0.5
+  done
+  pages Return
+  for _ in $(seq 100); do kill -0 "$setup_pid" 2>/dev/null || break; sleep 0.1; done
+  check "the interactive setup ${args[*]} ran through to its end" eval '! kill -0 "$setup_pid" 2>/dev/null'
+  kill "$setup_pid" 2>/dev/null
+  "$WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE >"$work/current" 2>&1
+  grep -qiF "C:\windows\system32\\$saver.scr" "$work/current"
+}
+# Ticked, the second saver chosen in the list (the page starts on the
+# check box), Back, Next, Install.
+check "interactive: tick, choose Esmerod, Back, Next: Esmerod is the user's screen saver" \
+  interactive esmerod -- Return Return Return space Tab Down alt+b Return Return
 check "interactive /SCREENSAVER=kestrow, Back, Next: Kestrow is the user's screen saver" \
-  grep -qiF 'C:\windows\system32\kestrow.scr' "$work/current"
+  interactive kestrow /SCREENSAVER=kestrow -- Return Return Return alt+b Return Return
 
 # ---- The uninstaller, run silently while Torvane runs
 running=0
