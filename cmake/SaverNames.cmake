@@ -27,3 +27,7 @@ function(saver_program_names program english_var japanese_var)
   set(${english_var} "${english}" PARENT_SCOPE)
   set(${japanese_var} "${japanese}" PARENT_SCOPE)
 endfunction()
+
+# The table itself, for the code that shows the names (link saver_names).
+add_library(saver_names INTERFACE)
+saver_export_headers(saver_names HEADERS SaverNames.h DIRECTORY ${PROJECT_SOURCE_DIR}/savers)
