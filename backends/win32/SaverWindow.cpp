@@ -303,7 +303,8 @@ void SaverWindow::DisableInputMethod() {
 }
 
 void SaverWindow::HideTaskbarEntry() {
-  // Done by the window's style at creation: a tool window has no task-bar entry.
+  // Done at creation: a full-screen window owned by a hidden one has no task-bar
+  // entry, and a preview is a child window.
 }
 
 void SaverWindow::StartTimer(int interval_ms) {
