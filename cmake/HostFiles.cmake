@@ -33,6 +33,7 @@ function(saver_host_files name)
   set(SAVER_PROGRAM ${name})
   string(TOUPPER ${name} SAVER_PROGRAM_UPPER)
   set(SAVER_LABEL "${ARG_LABEL}")
+  saver_program_names(${name} SAVER_NAME_EN SAVER_NAME_JA)
   # The desktop entries name the program by its installed path, which is
   # known only when installing (cmake --install --prefix, or the package's
   # /usr): the placeholder stays in the build's copy and is filled in then.

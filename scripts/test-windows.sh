@@ -3,8 +3,9 @@
 # runs the x86_64 build's tests under wine64, in a fresh Wine prefix, with
 # virtual X servers for the tests that show windows. The x86_64 build is a
 # test build (SAVER_WIN32_TEST_HOOKS: the version query can be told to report
-# the Windows 9x family). This machine cannot run 32-bit x86 programs, so the
-# i686 build is compiled only.
+# the Windows 9x family). The i686 build's programs run under 32-bit Wine and
+# the user-mode emulator qemu-i386 (scripts/test-windows-i686.sh: the
+# machine's kernel runs no 32-bit x86 code itself).
 #
 #   scripts/test-windows.sh              # build-win64/ and build-win32/ in the tree
 #   BUILD_ROOT=/tmp/w scripts/test-windows.sh
@@ -18,6 +19,7 @@ jobs="${JOBS:-2}"
 
 "$root/scripts/install-deps.sh" cmake g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
   wine64 libstb-dev libgtest-dev xvfb xdotool x11-xserver-utils locales \
+  openbox x11-utils \
   nsis zip unzip  # scripts/windows-release.sh: the setup programs and the zip
 
 launcher=()
@@ -45,6 +47,9 @@ cmake -S "$root" -B "$build_root/build-win32" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-i686.cmake" "${common[@]}" \
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build_root/build-win32" -j"$jobs"
+
+phase "i686: the programs under 32-bit Wine and qemu-i386"
+"$root/scripts/test-windows-i686.sh" "$build_root/build-win32"
 
 phase "both: the programs' protections (PE header, stack protector, DLLs)"
 "$root/tests/hardening/check_pe.sh" "$build_root"/build-win64/bin/*.scr "$build_root"/build-win32/bin/*.scr

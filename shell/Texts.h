@@ -19,6 +19,12 @@
 #include <string>
 #include <string_view>
 
+// The version of the project, "1.0.0", which the about panel shows like the
+// files' own version information; the build defines it (shell/CMakeLists.txt).
+#ifndef SAVER_VERSION_TEXT
+#error "SAVER_VERSION_TEXT is set by the build"
+#endif
+
 namespace shell {
 
 enum class Language : std::uint8_t { Japanese, English };
@@ -76,15 +82,15 @@ inline constexpr std::array<TextRow, std::size_t(TextId::Count)> kTexts{{
     {.id = TextId::Ok, .ja = "OK", .en = "OK"},
     {.id = TextId::Cancel, .ja = "ｷｬﾝｾﾙ", .en = "Cancel"},
     {.id = TextId::ColourDialogTitle, .ja = "色の設定", .en = "Select Color"},
-    {.id = TextId::ProductLine, .ja = "Quillmere ScreenSaver  Version 1.0", .en = "Quillmere ScreenSaver  Version 1.0"},
+    {.id = TextId::ProductLine, .ja = "Quillmere ScreenSaver  Version " SAVER_VERSION_TEXT, .en = "Quillmere ScreenSaver  Version " SAVER_VERSION_TEXT},
     {.id = TextId::RightsNotice, .ja = "Copyright (C) Varnholt.  All rights reserved.", .en = "Copyright (C) Varnholt.  All rights reserved."},
     {.id = TextId::CreditLine, .ja = "Program and pictures: Varnholt", .en = "Program and pictures: Varnholt"},
     {.id = TextId::WalkersGroup, .ja = "人数", .en = "Number of characters"},
     {.id = TextId::SpeedGroup, .ja = "歩く速さ", .en = "Walking speed"},
     {.id = TextId::BackgroundTimeGroup, .ja = "背景を切り替える時間", .en = "Time until the picture changes"},
-    {.id = TextId::FillColourGroup, .ja = "背景を塗りつぶす色の指定", .en = "Fill colour"},
+    {.id = TextId::FillColourGroup, .ja = "背景を塗りつぶす色の指定", .en = "Fill color"},
     {.id = TextId::Random, .ja = "ランダム", .en = "Random"},
-    {.id = TextId::SingleColour, .ja = "単色", .en = "Single colour"},
+    {.id = TextId::SingleColour, .ja = "単色", .en = "Single color"},
     {.id = TextId::ChooseColour, .ja = "色の指定", .en = "Choose…"},
     {.id = TextId::WalkersDesign, .ja = "1 人", .en = "1"},
     {.id = TextId::SpeedDesign, .ja = "　　　ふつう", .en = "Normal"},
@@ -97,7 +103,7 @@ inline constexpr std::array<TextRow, std::size_t(TextId::Count)> kTexts{{
     {.id = TextId::WalkersUnit, .ja = "%1人", .en = "%1"},
     {.id = TextId::SecondsUnit, .ja = "%1秒", .en = "%1 s"},
     {.id = TextId::DisplayTimeGroup, .ja = "表示時間", .en = "Time each picture is shown"},
-    {.id = TextId::SlideShowName, .ja = "スライドショー", .en = "Slide show"},
+    {.id = TextId::SlideShowName, .ja = "スライドショー", .en = "Slide Show"},
     {.id = TextId::DelayDesign, .ja = "５秒", .en = "5 s"},
     {.id = TextId::KeyNotOpened, .ja = "キーが開けません。", .en = "The settings key cannot be opened."},
     {.id = TextId::KeyNotCreatedReport, .ja = "キー %1 を作成できません。", .en = "Failed to create key %1"},

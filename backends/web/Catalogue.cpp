@@ -3,12 +3,19 @@
 #include "backends/web/Json.h"
 #include "parade/Parade.h"
 #include "parade/profiles/Profiles.h"
+#include "savers/SaverNames.h"
 #include "slideshow/SlideArt.h"
 #include "slideshow/Settings.h"
 
 namespace web {
 
 namespace {
+
+// The English name the Windows programs carry too.
+std::string EnglishName(std::string_view program) {
+  const savers::SaverName* name = savers::FindSaverName(program);
+  return name != nullptr ? std::string(name->english) : std::string(program);
+}
 
 std::vector<SaverEntry> MakeCatalogue() {
   std::vector<SaverEntry> entries;
@@ -18,8 +25,7 @@ std::vector<SaverEntry> MakeCatalogue() {
     e.kind = Kind::Parade;
     e.registryName = std::string(profile->registryName);
     e.titleJa = std::string(profile->appTitle);
-    // The English name the Windows programs carry too.
-    e.titleEn = std::string(profile->registryName) + " Screen Saver";
+    e.titleEn = EnglishName(e.name);
     e.displayName = std::string(profile->displayName);
     const std::string dir = e.name + "/";
     e.files = {dir + "Image1.png", dir + "Image2.png", "shared/Image3.png"};
@@ -35,7 +41,7 @@ std::vector<SaverEntry> MakeCatalogue() {
   slides.kind = Kind::Slides;
   slides.registryName = std::string(slideshow::kRegistryName);
   slides.titleJa = slideshow::kAppTitle;
-  slides.titleEn = "Orlinde Slide Show";
+  slides.titleEn = EnglishName(slides.name);
   slides.displayName = slideshow::kAppTitle;
   for (const slideshow::SlideFile& f : slideshow::kSlideFiles) slides.files.emplace_back(f.file);
   slides.settingsKey = slideshow::SettingsKeyPath();

@@ -16,6 +16,12 @@ constexpr const wchar_t* kWindowClass = L"SaverViewForm";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT_PTR kParentWatch = 2;
 
+// Wine's own ntdll exports its version; Windows' does not.
+bool UnderWine() {
+  HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 }  // namespace
 
 SaverWindow::SaverWindow(shell::SystemServices& system, const shell::PreviewHost& host,
@@ -33,6 +39,12 @@ SaverWindow::~SaverWindow() {
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     ::DestroyWindow(window_);
   }
+  for (const Pane& pane : panes_) {
+    if (pane.window == window_ || pane.window == nullptr) continue;
+    ::SetWindowLongPtrW(pane.window, GWLP_USERDATA, 0);
+    ::DestroyWindow(pane.window);
+  }
+  if (owner_ != nullptr) ::DestroyWindow(owner_);
 }
 
 bool SaverWindow::Start() {
@@ -49,8 +61,16 @@ bool SaverWindow::Start() {
 
   HWND parent = nullptr;
   DWORD style = WS_POPUP;
-  // Top-most, and a tool window: no task-bar entry.
-  DWORD exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+  // Top-most. An owned window has no task-bar entry; it is not a tool
+  // window, since window managers (Wine's X11 windows on Linux desktops) do
+  // not give a tool window the keyboard focus.
+  DWORD exStyle = WS_EX_TOPMOST;
+  if (!host_.preview) {
+    owner_ = ::CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                               nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (owner_ == nullptr) return false;
+    parent = owner_;
+  }
   if (host_.preview) {
     parent = ToHwnd(host_.parent);
     if (host_.parent == 0 || !::IsWindow(parent)) return false;
@@ -60,6 +80,7 @@ bool SaverWindow::Start() {
   window_ = ::CreateWindowExW(exStyle, kWindowClass, L"ViewForm", style, 0, 0, 0, 0, parent,
                               nullptr, ::GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) return false;
+  panes_.push_back({window_, 0, 0});
   cursorHidden_ = !host_.preview;
   if (host_.preview) {
     // A preview ends when its parent is gone, and follows its size.
@@ -69,6 +90,9 @@ bool SaverWindow::Start() {
   }
   form_->FormCreate();
   if (closed_ || window_ == nullptr) return true;
+  for (const Pane& pane : panes_) {
+    if (pane.window != window_) ::ShowWindow(pane.window, SW_SHOWNA);
+  }
   ::ShowWindow(window_, host_.preview ? SW_SHOWNA : SW_SHOW);
   if (!host_.preview) ::SetForegroundWindow(window_);
   return true;
@@ -78,7 +102,8 @@ LRESULT CALLBACK SaverWindow::WindowProc(HWND window, UINT message, WPARAM wpara
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     auto* self = static_cast<SaverWindow*>(create->lpCreateParams);
-    self->window_ = window;
+    // The first window is the saver window; the others are its panes.
+    if (self->window_ == nullptr) self->window_ = window;
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<SaverWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -91,7 +116,11 @@ LRESULT SaverWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
   if (form_->Dispatch(message, wparam)) return 1;
   switch (message) {
     case WM_PAINT:
-      Paint();
+      if (const Pane* pane = PaneOf(window)) {
+        Paint(*pane);
+      } else {
+        ::ValidateRect(window, nullptr);
+      }
       return 0;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
@@ -102,7 +131,7 @@ LRESULT SaverWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
       }
       break;
     case WM_SHOWWINDOW:
-      if (wparam && !shown_) {
+      if (wparam && !shown_ && window == window_) {
         shown_ = true;
         form_->FormShow();
       }
@@ -141,6 +170,13 @@ LRESULT SaverWindow::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
       Close();
       return 0;
     case WM_DESTROY:
+      if (window != window_) {
+        // A pane: the saver window goes on (and takes the panes along when it ends).
+        for (Pane& pane : panes_) {
+          if (pane.window == window) pane.window = nullptr;
+        }
+        return 0;
+      }
       // Also when a preview's parent is destroyed, which takes its children along.
       if (!closed_) form_->FormClose();
       closed_ = true;
@@ -160,34 +196,39 @@ void SaverWindow::Close() {
   ::KillTimer(window_, kTimer1);
   ::KillTimer(window_, kParentWatch);
   HWND window = window_;
+  for (Pane& pane : panes_) {
+    if (pane.window != window && pane.window != nullptr) ::DestroyWindow(pane.window);
+  }
   ::DestroyWindow(window);
 }
 
-void SaverWindow::Paint() {
+void SaverWindow::Paint(const Pane& pane) {
   PAINTSTRUCT ps{};
-  HDC dc = ::BeginPaint(window_, &ps);
+  HDC dc = ::BeginPaint(pane.window, &ps);
   const RECT& want = ps.rcPaint;
-  const gfx::Rect asked{int(want.left), int(want.top), int(want.right - want.left),
-                        int(want.bottom - want.top)};
+  // The frame's rectangle that the window asks for.
+  const gfx::Rect asked{int(want.left) + pane.x, int(want.top) + pane.y,
+                        int(want.right - want.left), int(want.bottom - want.top)};
   gfx::Rect inside{};
   if (frame_ != nullptr && frame_->Width() > 0 && frame_->Height() > 0) {
     inside = gfx::Intersect(asked, gfx::Rect{0, 0, frame_->Width(), frame_->Height()});
-    if (inside.width > 0 && inside.height > 0) CopyFrame(dc, inside);
+    if (inside.width > 0 && inside.height > 0) CopyFrame(dc, inside, pane);
   }
   // Before the first frame, and beyond the frame: black.
   HRGN rest = ::CreateRectRgn(want.left, want.top, want.right, want.bottom);
   if (inside.width > 0 && inside.height > 0) {
-    HRGN drawn =
-        ::CreateRectRgn(inside.x, inside.y, inside.x + inside.width, inside.y + inside.height);
+    const int left = inside.x - pane.x;
+    const int top = inside.y - pane.y;
+    HRGN drawn = ::CreateRectRgn(left, top, left + inside.width, top + inside.height);
     ::CombineRgn(rest, rest, drawn, RGN_DIFF);
     ::DeleteObject(drawn);
   }
   ::FillRgn(dc, rest, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
   ::DeleteObject(rest);
-  ::EndPaint(window_, &ps);
+  ::EndPaint(pane.window, &ps);
 }
 
-void SaverWindow::CopyFrame(HDC dc, const gfx::Rect& r) {
+void SaverWindow::CopyFrame(HDC dc, const gfx::Rect& r, const Pane& pane) {
   // The rows r.y .. r.y + r.height of the frame as a DIB of their own, top
   // down: the source rectangle then spans the DIB's whole height, and no
   // origin convention of the copy can move it.
@@ -198,32 +239,72 @@ void SaverWindow::CopyFrame(HDC dc, const gfx::Rect& r) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  ::SetDIBitsToDevice(dc, r.x, r.y, DWORD(r.width), DWORD(r.height), r.x, 0, 0, UINT(r.height),
-                      frame_->Row(r.y), &info, DIB_RGB_COLORS);
+  ::SetDIBitsToDevice(dc, r.x - pane.x, r.y - pane.y, DWORD(r.width), DWORD(r.height), r.x, 0, 0,
+                      UINT(r.height), frame_->Row(r.y), &info, DIB_RGB_COLORS);
 }
 
 std::uint32_t SaverWindow::Handle() { return FromHwnd(window_); }
 
 void SaverWindow::Place(int x, int y, int width, int height) {
   if (window_ == nullptr) return;
+  if (!host_.preview && UnderWine()) {
+    PlacePanes(x, y, width, height);
+    return;
+  }
   ::SetWindowPos(window_, nullptr, x, y, std::max(width, 0), std::max(height, 0),
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SaverWindow::PlacePanes(int x, int y, int width, int height) {
+  // The monitors inside the rectangle, the primary one first: the saver
+  // window covers it, a pane of its own covers each other one.
+  std::vector<gfx::Rect> monitors;
+  for (const gfx::Rect& m : system_.Monitors()) {
+    const gfx::Rect part = gfx::Intersect(m, gfx::Rect{x, y, width, height});
+    if (part.width > 0 && part.height > 0) monitors.push_back(part);
+  }
+  if (monitors.empty()) monitors.push_back({x, y, std::max(width, 0), std::max(height, 0)});
+  for (std::size_t i = panes_.size(); i < monitors.size(); ++i) {
+    HWND pane = ::CreateWindowExW(WS_EX_TOPMOST, kWindowClass, L"ViewForm", WS_POPUP, 0, 0, 0, 0,
+                                  owner_, nullptr, ::GetModuleHandleW(nullptr), this);
+    if (pane == nullptr) break;
+    ::ImmAssociateContext(pane, nullptr);
+    panes_.push_back({pane, 0, 0});
+  }
+  for (std::size_t i = 0; i < panes_.size(); ++i) {
+    Pane& pane = panes_[i];
+    if (pane.window == nullptr) continue;
+    const gfx::Rect m = i < monitors.size() ? monitors[i] : gfx::Rect{x, y, 0, 0};
+    pane.x = m.x - x;
+    pane.y = m.y - y;
+    ::SetWindowPos(pane.window, nullptr, m.x, m.y, m.width, m.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+const SaverWindow::Pane* SaverWindow::PaneOf(HWND window) const {
+  for (const Pane& pane : panes_) {
+    if (pane.window == window) return &pane;
+  }
+  return nullptr;
 }
 
 void SaverWindow::SetCursorHidden(bool hidden) {
   cursorHidden_ = hidden;
   POINT p{};
-  if (window_ != nullptr && ::GetCursorPos(&p) && ::WindowFromPoint(p) == window_) {
+  if (window_ != nullptr && ::GetCursorPos(&p) && PaneOf(::WindowFromPoint(p)) != nullptr) {
     ::SetCursor(hidden ? nullptr : ::LoadCursorW(nullptr, IDC_ARROW));
   }
 }
 
 void SaverWindow::DisableInputMethod() {
-  if (window_ != nullptr) ::ImmAssociateContext(window_, nullptr);
+  for (const Pane& pane : panes_) {
+    if (pane.window != nullptr) ::ImmAssociateContext(pane.window, nullptr);
+  }
 }
 
 void SaverWindow::HideTaskbarEntry() {
-  // Done by the window's style at creation: a tool window has no task-bar entry.
+  // Done at creation: a full-screen window owned by a hidden one has no task-bar
+  // entry, and a preview is a child window.
 }
 
 void SaverWindow::StartTimer(int interval_ms) {
@@ -265,13 +346,20 @@ void SaverWindow::Present(const gfx::Bitmap& frame, const gfx::Region& changed) 
   if (closed_ || window_ == nullptr) return;
   frame_ = &frame;
   if (changed.Empty()) return;
-  HDC dc = ::GetDC(window_);
   const gfx::Rect bounds{0, 0, frame.Width(), frame.Height()};
-  for (const gfx::Rect& r : changed.Rects()) {
-    const gfx::Rect part = gfx::Intersect(r, bounds);
-    if (part.width > 0 && part.height > 0) CopyFrame(dc, part);
+  for (const Pane& pane : panes_) {
+    if (pane.window == nullptr) continue;
+    RECT client{};
+    ::GetClientRect(pane.window, &client);
+    const gfx::Rect shown =
+        gfx::Intersect(bounds, {pane.x, pane.y, int(client.right), int(client.bottom)});
+    HDC dc = ::GetDC(pane.window);
+    for (const gfx::Rect& r : changed.Rects()) {
+      const gfx::Rect part = gfx::Intersect(r, shown);
+      if (part.width > 0 && part.height > 0) CopyFrame(dc, part, pane);
+    }
+    ::ReleaseDC(pane.window, dc);
   }
-  ::ReleaseDC(window_, dc);
 }
 
 void RunMessageLoop() {

@@ -1,6 +1,9 @@
 // The saver window on Win32: a black, borderless, top-most popup over the
 // virtual screen (every monitor, each with a scene of its own), or a
-// WS_CHILD of the preview parent. It forwards its
+// WS_CHILD of the preview parent. Under Wine, full screen is one such popup
+// per monitor, each showing its part of the frame: Wine asks the X window
+// manager to make a window that covers a monitor full screen, and a window
+// manager fits a full-screen window to one monitor. It forwards its
 // messages to the shell's ViewForm and presents the content's frames straight
 // from the back buffer (a top-down 32-bit DIB), only the rectangles that
 // changed.
@@ -10,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "backends/win32/WinApi.h"
 #include "shell/EntryPoint.h"
@@ -49,10 +53,19 @@ class SaverWindow final : public shell::ViewWindow {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  void Paint();
-  // Copies the rectangle x, y, width, height of the frame to the same place
-  // of the window.
-  void CopyFrame(HDC dc, const gfx::Rect& r);
+  // One window and the part of the frame it shows: the frame's point
+  // (x, y) lies at the window's client 0, 0.
+  struct Pane {
+    HWND window;
+    int x;
+    int y;
+  };
+  // Covers x, y, width, height of the screen with one pane per monitor.
+  void PlacePanes(int x, int y, int width, int height);
+  const Pane* PaneOf(HWND window) const;
+  void Paint(const Pane& pane);
+  // Copies the rectangle r of the frame to the pane, at r less the pane's place.
+  void CopyFrame(HDC dc, const gfx::Rect& r, const Pane& pane);
   void Close();
 
   shell::SystemServices& system_;
@@ -61,6 +74,13 @@ class SaverWindow final : public shell::ViewWindow {
   std::unique_ptr<shell::WatchedWindow> parentProbe_;
   std::unique_ptr<shell::ParentWatch> parentWatch_;
   HWND window_ = nullptr;
+  // Full screen: the hidden window that owns the saver window, which keeps
+  // it off the task bar while it stays an ordinary window that can take the
+  // keyboard focus.
+  HWND owner_ = nullptr;
+  // Every window that shows the frame: window_ first, at 0, 0, unless the
+  // screen is split into one pane per monitor (full screen under Wine).
+  std::vector<Pane> panes_;
   // The last frame presented, which every repaint shows (the content keeps
   // it alive); null before the first.
   const gfx::Bitmap* frame_ = nullptr;

@@ -25,8 +25,16 @@
 ; the list of what was installed under HKLM (PRODUCT_KEY). Each user's settings
 ; (HKCU\Software\Varnholt\...) are the user's data: nothing here touches them.
 ;
-; Command line: /S silent; /SCREENSAVER=NAME makes the program NAME (one of
-; the installed ones, without .scr) the installing user's screen saver.
+; The user's screen saver is a setting of the account signed in at the
+; desktop (its HKCU). An elevated setup runs as whoever gave the
+; administrator's password, which for a standard user is another account; so
+; the setup offers that choice only when it runs as the account signed in to
+; the session, and otherwise says where to choose the screen saver instead.
+;
+; Command line: /S silent; /SCREENSAVER=NAME (one of the programs, without
+; .scr) ticks "make this my screen saver" with NAME chosen on that page, and
+; with /S makes it the screen saver of the account signed in (when the setup
+; runs as that account).
 
 Unicode true
 !if "${SAVER_ARCH}" == "x64"
@@ -44,6 +52,13 @@ Unicode true
 !include FileFunc.nsh
 !include nsDialogs.nsh
 !include Sections.nsh
+
+Var CurrentSaver   ; the program chosen on the page (or by /SCREENSAVER=), or ""
+Var CurrentWanted  ; 1: make $CurrentSaver the user's screen saver
+Var CurrentCheck
+Var CurrentList
+Var SetupUser      ; the account this setup runs as
+Var SessionUser    ; the account signed in to this desktop session
 
 !define PRODUCT "Quillmere ScreenSaver"
 !define PUBLISHER "Varnholt"
@@ -63,6 +78,8 @@ Unicode true
 Name "${PRODUCT} ${SAVER_VERSION}"
 OutFile "${SAVER_OUTFILE}"
 RequestExecutionLevel admin
+; Sharp at every scale (the setup draws with the system's DPI).
+ManifestDPIAware true
 SetCompressor /SOLID lzma
 ShowInstDetails show
 ShowUninstDetails show
@@ -85,6 +102,9 @@ BrandingText "${PRODUCT} ${SAVER_VERSION} (${SAVER_ARCH})"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+; Our own picture on the welcome and finish pages (scripts/windows-setup-picture.sh).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "welcome.bmp"
+!insertmacro MUI_PAGE_WELCOME
 ; The first page is a read-me, not an agreement.
 !define MUI_PAGE_HEADER_TEXT "$(SAVER_README_TITLE)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(SAVER_README_SUBTITLE)"
@@ -115,8 +135,10 @@ LangString SAVER_README_BOTTOM ${LANG_ENGLISH} "Press Next to choose the screen 
 LangString SAVER_README_BOTTOM ${LANG_JAPANESE} "[次へ] を押してスクリーンセーバーを選んでください。"
 LangString SAVER_CURRENT_TITLE ${LANG_ENGLISH} "Current screen saver"
 LangString SAVER_CURRENT_TITLE ${LANG_JAPANESE} "現在のスクリーンセーバー"
-LangString SAVER_CURRENT_SUBTITLE ${LANG_ENGLISH} "Optionally make one of them your screen saver."
-LangString SAVER_CURRENT_SUBTITLE ${LANG_JAPANESE} "必要なら、そのうちの 1 つを自分のスクリーンセーバーにします。"
+LangString SAVER_CURRENT_SUBTITLE ${LANG_ENGLISH} "Optionally make one of the screen savers you chose your screen saver."
+LangString SAVER_CURRENT_SUBTITLE ${LANG_JAPANESE} "必要なら、選んだスクリーンセーバーの 1 つを自分のスクリーンセーバーにします。"
+LangString SAVER_OTHER_ACCOUNT ${LANG_ENGLISH} "This setup runs as the account $SetupUser, not as $SessionUser, who is signed in. To make one of the screen savers your screen saver, choose it after the setup in Windows' Screen Saver Settings (Personalization)."
+LangString SAVER_OTHER_ACCOUNT ${LANG_JAPANESE} "このセットアップはサインイン中の $SessionUser ではなく、アカウント $SetupUser で実行されています。スクリーンセーバーを自分のものにするには、セットアップの後で Windows の [スクリーン セーバーの設定] (個人設定) で選んでください。"
 LangString SAVER_CURRENT_CHECK ${LANG_ENGLISH} "Make this my screen saver:"
 LangString SAVER_CURRENT_CHECK ${LANG_JAPANESE} "次のセーバーを自分のスクリーンセーバーにする:"
 LangString SAVER_WRONG_ARCH ${LANG_ENGLISH} "This setup is for 32-bit Windows. On 64-bit Windows, run ${PACKAGE}-${SAVER_VERSION}-setup-x64.exe instead."
@@ -148,10 +170,6 @@ VIFileVersion "${SAVER_VERSION_QUAD}"
 Section "-stop"
   Call StopSavers
 SectionEnd
-
-Var CurrentSaver   ; the program to make the user's screen saver, or ""
-Var CurrentCheck
-Var CurrentList
 
 !macro SAVER_SECTION NAME ENGLISH TITLE
   LangString SAVER_LABEL_${NAME} ${LANG_ENGLISH} "${ENGLISH} (${NAME}.scr)"
@@ -218,6 +236,20 @@ Var CurrentList
 
 ; ---- Installing
 
+!macro SAVER_SELECT_INSTALLED NAME ENGLISH TITLE
+  ReadRegDWORD $1 HKLM "${INSTALLED_KEY}" "${NAME}.scr"
+  ${If} $1 != 1
+  ${OrIfNot} ${FileExists} "$SYSDIR\${NAME}.scr"
+    !insertmacro UnselectSection ${SAVER_SECTION_${NAME}}
+  ${EndIf}
+!macroend
+
+!macro SAVER_SELECT_NAMED NAME ENGLISH TITLE
+  ${If} $CurrentSaver == "${NAME}"
+    !insertmacro SelectSection ${SAVER_SECTION_${NAME}}
+  ${EndIf}
+!macroend
+
 !macro SAVER_CHECK_NAME NAME ENGLISH TITLE
   StrCmp $R1 "${NAME}" known_saver
 !macroend
@@ -236,19 +268,54 @@ Function .onInit
     SetRegView 64
   !endif
   !insertmacro SAVER_REQUIRE_ADMIN
+  Call FindAccounts
+  ; An upgrade starts from what is installed.
+  ReadRegStr $0 HKLM "${PRODUCT_KEY}" "InstallLocation"
+  ${If} $0 != ""
+    !insertmacro SAVER_FOR_EACH SAVER_SELECT_INSTALLED
+  ${EndIf}
   StrCpy $CurrentSaver ""
+  StrCpy $CurrentWanted 0
   ${GetParameters} $R0
   ClearErrors
   ${GetOptions} $R0 "/SCREENSAVER=" $R1
   ${IfNot} ${Errors}
     StrCpy $CurrentSaver $R1
+    StrCpy $CurrentWanted 1
     !insertmacro SAVER_FOR_EACH SAVER_CHECK_NAME
     MessageBox MB_OK|MB_ICONSTOP "$(SAVER_UNKNOWN) $R1" /SD IDOK
     SetErrorLevel 2
     Quit
     known_saver:
+    ; The saver asked for is installed, whatever ran before.
+    !insertmacro SAVER_FOR_EACH SAVER_SELECT_NAMED
   ${EndIf}
 FunctionEnd
+
+; FindAccounts: $SetupUser, the account of this process, and $SessionUser,
+; the one signed in to the session it runs in (as DOMAIN\name each; the
+; session's is "" when the system cannot say).
+Function FindAccounts
+  System::Call 'advapi32::GetUserNameW(w .r0, *i ${NSIS_MAX_STRLEN}) i .r1'
+  ReadEnvStr $1 USERDOMAIN
+  StrCpy $SetupUser "$1\$0"
+  StrCpy $SessionUser ""
+  ; WTS_CURRENT_SERVER_HANDLE, WTS_CURRENT_SESSION; WTSUserName 5, WTSDomainName 7.
+  System::Call 'wtsapi32::WTSQuerySessionInformationW(p 0, i -1, i 5, *p .r2, *i .r3) i .r4'
+  ${If} $4 == 0
+    Return
+  ${EndIf}
+  System::Call 'kernel32::lstrcpynW(w .r0, p r2, i ${NSIS_MAX_STRLEN})'
+  System::Call 'wtsapi32::WTSFreeMemory(p r2)'
+  System::Call 'wtsapi32::WTSQuerySessionInformationW(p 0, i -1, i 7, *p .r2, *i .r3) i .r4'
+  ${If} $4 == 0
+    Return
+  ${EndIf}
+  System::Call 'kernel32::lstrcpynW(w .r1, p r2, i ${NSIS_MAX_STRLEN})'
+  System::Call 'wtsapi32::WTSFreeMemory(p r2)'
+  StrCpy $SessionUser "$1\$0"
+FunctionEnd
+
 
 !macro SAVER_ADD_CHOICE NAME ENGLISH TITLE
   ${If} ${SectionIsSelected} ${SAVER_SECTION_${NAME}}
@@ -261,12 +328,27 @@ FunctionEnd
     StrCpy $CurrentSaver "${NAME}"
 !macroend
 
+!macro SAVER_SHOW_CHOICE NAME ENGLISH TITLE
+  ${If} $CurrentSaver == "${NAME}"
+    SendMessage $CurrentList ${CB_SELECTSTRING} -1 "STR:$(SAVER_LABEL_${NAME})" $1
+  ${EndIf}
+!macroend
+
 ; The page that offers to make one of the chosen programs the user's screen
-; saver; off unless the user ticks it (or gave /SCREENSAVER=).
+; saver: off unless the user ticks it (or gave /SCREENSAVER=). It shows what
+; was chosen when the user comes back to it; every change is kept at once,
+; since Back leaves the page without its leave function.
 Function CurrentSaverPage
   !insertmacro MUI_HEADER_TEXT "$(SAVER_CURRENT_TITLE)" "$(SAVER_CURRENT_SUBTITLE)"
   nsDialogs::Create 1018
   Pop $0
+  ; Another account's choice is not ours to make (names compare without case).
+  ${If} $SessionUser != $SetupUser
+    ${NSD_CreateLabel} 0 0 100% 48u "$(SAVER_OTHER_ACCOUNT)"
+    Pop $0
+    nsDialogs::Show
+    Return
+  ${EndIf}
   ${NSD_CreateCheckbox} 0 0 100% 12u "$(SAVER_CURRENT_CHECK)"
   Pop $CurrentCheck
   ${NSD_CreateDropList} 12u 16u 80% 120u ""
@@ -276,24 +358,41 @@ Function CurrentSaverPage
   ${If} $0 == 0
     Abort   ; nothing chosen: no page
   ${EndIf}
-  SendMessage $CurrentList ${CB_SETCURSEL} 0 0
-  EnableWindow $CurrentList 0
+  ; The saver chosen before, if it is still among the chosen programs; else the first.
+  StrCpy $1 ${CB_ERR}
+  !insertmacro SAVER_FOR_EACH SAVER_SHOW_CHOICE
+  ${If} $1 == ${CB_ERR}
+    SendMessage $CurrentList ${CB_SETCURSEL} 0 0
+  ${EndIf}
+  ${If} $CurrentWanted == 1
+    ${NSD_Check} $CurrentCheck
+  ${Else}
+    EnableWindow $CurrentList 0
+  ${EndIf}
+  Call CurrentSaverChanged
   ${NSD_OnClick} $CurrentCheck CurrentSaverToggled
+  ${NSD_OnChange} $CurrentList CurrentSaverChanged
+  ${NSD_SetFocus} $CurrentCheck
   nsDialogs::Show
 FunctionEnd
 
 Function CurrentSaverToggled
   ${NSD_GetState} $CurrentCheck $0
   EnableWindow $CurrentList $0
+  StrCpy $CurrentWanted 0
+  ${If} $0 == ${BST_CHECKED}
+    StrCpy $CurrentWanted 1
+  ${EndIf}
+FunctionEnd
+
+Function CurrentSaverChanged
+  ; The entry chosen (the box's own text lags behind during the change).
+  SendMessage $CurrentList ${CB_GETCURSEL} 0 0 $1
+  System::Call 'user32::SendMessageW(p $CurrentList, i ${CB_GETLBTEXT}, p r1, w .r0)'
+  !insertmacro SAVER_FOR_EACH SAVER_MATCH_CHOICE
 FunctionEnd
 
 Function CurrentSaverLeave
-  StrCpy $CurrentSaver ""
-  ${NSD_GetState} $CurrentCheck $0
-  ${If} $0 == ${BST_CHECKED}
-    ${NSD_GetText} $CurrentList $0
-    !insertmacro SAVER_FOR_EACH SAVER_MATCH_CHOICE
-  ${EndIf}
 FunctionEnd
 
 Section "-finish"
@@ -315,7 +414,12 @@ Section "-finish"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegStr HKLM "${PRODUCT_KEY}" "InstallLocation" "$INSTDIR"
 
-  ${If} $CurrentSaver != ""
+  ${If} $CurrentWanted == 1
+  ${AndIf} $CurrentSaver != ""
+  ${AndIf} $SessionUser != $SetupUser
+    DetailPrint "$(SAVER_OTHER_ACCOUNT)"
+  ${ElseIf} $CurrentWanted == 1
+  ${AndIf} $CurrentSaver != ""
   ${AndIf} ${FileExists} "$SYSDIR\$CurrentSaver.scr"
     WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" "$SYSDIR\$CurrentSaver.scr"
     WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" "1"

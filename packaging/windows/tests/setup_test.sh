@@ -111,6 +111,58 @@ check "the product folder holds only the uninstaller" \
 check "/SCREENSAVER=torvane: Torvane is the user's screen saver" \
   grep -qiF 'C:\windows\system32\torvane.scr' "$work/current"
 
+# ---- The setup's manifest: sharp at every scale
+check "setup-x64.exe says it is DPI-aware" grep -qa '<dpiAware[^>]*>true</dpiAware>' "$base-setup-x64.exe"
+
+# ---- An upgrade starts from what is installed: a saver removed stays removed
+installed_key='HKLM\Software\Varnholt\Quillmere ScreenSaver Setup\Installed'
+"$WINE_RUN" reg delete "$installed_key" /v lunetta.scr /f >/dev/null 2>&1
+rm -f "$system32/lunetta.scr"
+check "setup-x64.exe /S over an install without Lunetta ends with 0" "$WINE_RUN" "$base-setup-x64.exe" /S
+check "the upgrade leaves Lunetta out" [ ! -e "$system32/lunetta.scr" ]
+check "the upgrade keeps Torvane" cmp -s "$system32/torvane.scr" "$zip_root/x64/torvane.scr"
+
+# ---- Interactive: /SCREENSAVER=kestrow ticks the choice page with Kestrow
+# chosen, and Back then Next keep it. Pages: welcome, read-me, components,
+# the choice, installing, finish; Enter presses the default button (Next,
+# Install, Finish), Alt+B is Back.
+pages() {
+  local key
+  for key in "$@"; do
+    sleep 3
+    kill -0 "$setup_pid" 2>/dev/null || return
+    xdotool key "$key"
+  done
+}
+# interactive SAVER ARGS -- KEYS...: runs the setup with ARGS, presses KEYS
+# page after page, waits until it has made SAVER the user's screen saver (at
+# the end of installing), then presses Finish.
+interactive() {
+  local saver=$1 args=()
+  shift
+  while [ "$1" != -- ]; do args+=("$1"); shift; done
+  shift
+  "$WINE_RUN" "$base-setup-x64.exe" "${args[@]}" &
+  setup_pid=$!
+  pages "$@"
+  for _ in $(seq 60); do
+    "$WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE 2>&1 | grep -qi "$saver" && break
+    sleep 0.5
+  done
+  pages Return
+  for _ in $(seq 100); do kill -0 "$setup_pid" 2>/dev/null || break; sleep 0.1; done
+  check "the interactive setup ${args[*]} ran through to its end" eval '! kill -0 "$setup_pid" 2>/dev/null'
+  kill "$setup_pid" 2>/dev/null
+  "$WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE >"$work/current" 2>&1
+  grep -qiF "C:\windows\system32\\$saver.scr" "$work/current"
+}
+# Ticked, the second saver chosen in the list (the page starts on the
+# check box), Back, Next, Install.
+check "interactive: tick, choose Esmerod, Back, Next: Esmerod is the user's screen saver" \
+  interactive esmerod -- Return Return Return space Tab Down alt+b Return Return
+check "interactive /SCREENSAVER=kestrow, Back, Next: Kestrow is the user's screen saver" \
+  interactive kestrow /SCREENSAVER=kestrow -- Return Return Return alt+b Return Return
+
 # ---- The uninstaller, run silently while Torvane runs
 running=0
 start && running=1
@@ -138,7 +190,7 @@ for key in "$uninstall_key" 'HKLM\Software\Varnholt'; do
   "$WINE_RUN" reg query "$key" >/dev/null 2>&1 && remains+=("$key")
 done
 "$WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE 2>/dev/null |
-  grep -qi 'torvane.scr' && remains+=('HKCU\Control Panel\Desktop SCRNSAVE.EXE')
+  grep -qi 'kestrow.scr' && remains+=('HKCU\Control Panel\Desktop SCRNSAVE.EXE')
 echo "what remains of ours after the uninstaller: ${remains[*]:-nothing}"
 check "nothing of ours remains" [ ${#remains[@]} -eq 0 ]
 "$WINE_RUN" reg query "$settings_key" /v Member 2>&1 | tr -d '\r' >"$work/settings"
