@@ -25,6 +25,7 @@
 #include "platform/Registry.h"
 #include "shell/EntryPoint.h"
 #include "shell/Platform.h"
+#include "shell/Texts.h"
 #include "shell/ViewForm.h"
 #include "slideshow/SlideArt.h"
 
@@ -56,8 +57,20 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
 
   // Creates the saver window: the scene at `screen`, shown full screen or
   // stretched into `preview`. The first timer interval counts from
-  // `sinceStartMs` before now. False when the pictures are not decoded.
-  bool Start(Mode mode, gfx::Size screen, gfx::Size preview, int sinceStartMs);
+  // `sinceStartMs` before now. Full screen, the scene is drawn with pixels
+  // `defaultScale` times as big unless a "Scale" is stored. False when the
+  // pictures are not decoded.
+  bool Start(Mode mode, gfx::Size screen, gfx::Size preview, int sinceStartMs,
+             int defaultScale = 1);
+  // The pixel scale of a full-screen run (1 in a preview).
+  int Scale() const { return scale_; }
+  // The full-screen window has a new size: the scene is built anew at it, as
+  // a host's resized window makes it, and the run goes on without waiting
+  // its first interval again. False when nothing was running.
+  bool ResizeScreen(gfx::Size screen);
+  // The language of the messages the saver shows (its content hands them
+  // over in Japanese).
+  void SetLanguage(shell::Language language) { language_ = language; }
   void Timer();
   // One round of the full-screen loop: how long to wait, or -1 once it ended.
   int LoopStep();
@@ -89,9 +102,7 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
                      std::int32_t&) override {
     return false;
   }
-  void MessageBox(std::string_view text, std::string_view caption) override {
-    page_.Message(text, caption);
-  }
+  void MessageBox(std::string_view text, std::string_view caption) override;
 
   // shell::ViewWindow
   std::uint32_t Handle() override { return std::uint32_t(id_); }
@@ -117,7 +128,10 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
   std::optional<slideshow::SlideArt> slideArt_;
   bool failed_ = false;
 
+  shell::Language language_ = shell::Language::Japanese;
   gfx::Size screen_;
+  int defaultScale_ = 1;
+  int scale_ = 1;
   shell::PreviewHost host_;
   std::unique_ptr<shell::ViewForm> form_;
   bool originKnown_ = false;

@@ -1,11 +1,12 @@
 // The gallery: one card per saver, each with a live preview, all run by the
 // page's one module instance.
 
-import { applyTexts, t, titleOf } from './lang.js';
+import { applyTexts, formLanguage, t, titleOf } from './lang.js';
 import { el, setState } from './ui.js';
 import {
   SaverRunner,
   elementDevicePixels,
+  fitScreenShape,
   loadSaverModule,
   onPixelRatioChange,
   screenDevicePixels,
@@ -37,6 +38,7 @@ function card(entry) {
     el('span', { class: 'card-title', text: title }),
   );
   gallery.append(el('li', { class: 'card-item' }, link));
+  fitScreenShape(canvas, PREVIEW_CSS);
   return canvas;
 }
 
@@ -65,7 +67,7 @@ async function main() {
   status.textContent = t('loading');
   let api;
   try {
-    api = await loadSaverModule();
+    api = await loadSaverModule(formLanguage);
   } catch {
     status.textContent = t('moduleFailed');
     setState('error');
@@ -79,6 +81,12 @@ async function main() {
       if (runner) runner.resizePreview(...elementDevicePixels(previews[i][1], PREVIEW_CSS));
     });
   });
+  // Only previews in view run: the others would cost the processor for nothing.
+  const byCanvas = new Map(previews.map(([, canvas], i) => [canvas, runners[i]]));
+  const inView = new IntersectionObserver((changes) => {
+    for (const change of changes) byCanvas.get(change.target)?.hold(!change.isIntersecting);
+  });
+  for (const canvas of byCanvas.keys()) inView.observe(canvas);
   setState('running');
 }
 

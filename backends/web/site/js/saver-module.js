@@ -14,6 +14,8 @@ import { showMessage } from './ui.js';
 
 // Where the settings store's text (registry export format) is kept.
 const STORE_KEY = 'quillmere.store';
+// The largest text an import reads, in UTF-8 bytes (the module's own limit).
+export const IMPORT_LIMIT = 1 << 20;
 
 // Instance id → the runner that drives it.
 const runners = new Map();
@@ -59,12 +61,46 @@ function asText(value) {
   return value === null || value === undefined ? '' : String(value);
 }
 
+// Hidden pages run no saver; they go on where they were once shown again.
+document.addEventListener('visibilitychange', () => {
+  const hidden = document.visibilityState === 'hidden';
+  for (const runner of runners.values()) {
+    if (hidden) runner.pause();
+    else if (!runner.held) runner.resume();
+  }
+});
+
 let modulePromise = null;
 
 // The module, loaded on the first call; every later call gets the same one.
-export function loadSaverModule() {
-  modulePromise ??= createSaverModule(moduleObject).then((Module) => new SaverApi(Module));
+// `language`: that of the module's messages, 0 Japanese, 1 English.
+export function loadSaverModule(language = 1) {
+  modulePromise ??= createSaverModule(moduleObject).then((Module) => {
+    const api = new SaverApi(Module);
+    Module._web_set_language(language);
+    return api;
+  });
   return modulePromise;
+}
+
+// Calls `call` with each text of `texts` as a NUL-terminated UTF-8 copy in
+// memory from _malloc (and its byte length), freed afterwards. Never on the
+// module's stack: a pasted text may be megabytes long.
+function withTexts(M, texts, call) {
+  const copies = [];
+  try {
+    for (const text of texts) {
+      const value = String(text ?? '');
+      const size = M.lengthBytesUTF8(value);
+      const ptr = M._malloc(size + 1);
+      if (!ptr) throw new Error('out of memory');
+      copies.push(ptr, size);
+      M.stringToUTF8(value, ptr, size + 1);
+    }
+    return call(...copies);
+  } finally {
+    for (let i = 0; i < copies.length; i += 2) M._free(copies[i]);
+  }
 }
 
 // The module's exported functions, with strings and JSON converted.
@@ -72,7 +108,12 @@ export class SaverApi {
   constructor(Module) {
     this.Module = Module;
     // The savers in list order: {name, kind, registryName, title: {ja, en}, files}.
-    this.catalogue = JSON.parse(Module.ccall('web_catalogue_json', 'string', [], []));
+    this.catalogue = JSON.parse(this.text(Module._web_catalogue_json()));
+  }
+
+  // A UTF-8 answer of the module as a string.
+  text(ptr) {
+    return ptr ? this.Module.UTF8ToString(ptr) : '';
   }
 
   entry(name) {
@@ -80,7 +121,7 @@ export class SaverApi {
   }
 
   newSaver(name) {
-    return this.Module.ccall('web_saver_new', 'number', ['string'], [name]);
+    return withTexts(this.Module, [name], (ptr) => this.Module._web_saver_new(ptr));
   }
 
   // Copies `bytes` into the module's memory; the module frees the copy.
@@ -89,15 +130,23 @@ export class SaverApi {
     const ptr = M._malloc(Math.max(1, bytes.length));
     if (!ptr) throw new Error('out of memory');
     M.HEAPU8.set(bytes, ptr); // read after _malloc: memory may have grown
-    M.ccall('web_saver_add_file', null, ['number', 'string', 'number', 'number'], [id, path, ptr, bytes.length]);
+    withTexts(M, [path], (pathPtr) => M._web_saver_add_file(id, pathPtr, ptr, bytes.length));
   }
 
   decode(id) {
     return this.Module._web_saver_decode(id);
   }
 
-  start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs) {
-    return this.Module._web_saver_start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs);
+  start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs, defaultScale = 1) {
+    return this.Module._web_saver_start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs, defaultScale);
+  }
+
+  scale(id) {
+    return this.Module._web_saver_scale(id);
+  }
+
+  resizeScreen(id, width, height) {
+    return this.Module._web_saver_resize_screen(id, width, height);
   }
 
   timer(id) {
@@ -130,46 +179,54 @@ export class SaverApi {
 
   // The CRC-32 of a deterministic run as 8 hex digits ("" for a bad size).
   capture(id, seed, startTick, tickMs, calls, width, height, settings, pageStore) {
-    return this.Module.ccall(
-      'web_saver_capture',
-      'string',
-      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'number'],
-      [id, seed, startTick, tickMs, calls, width, height, settings, pageStore ? 1 : 0],
+    const M = this.Module;
+    return this.text(
+      withTexts(M, [settings], (ptr) =>
+        M._web_saver_capture(id, seed, startTick, tickMs, calls, width, height, ptr, pageStore ? 1 : 0),
+      ),
     );
   }
 
   formOpen(name, language) {
-    return JSON.parse(this.Module.ccall('web_form_open', 'string', ['string', 'number'], [name, language]));
+    return JSON.parse(this.text(withTexts(this.Module, [name], (ptr) => this.Module._web_form_open(ptr, language))));
   }
 
   formSetPosition(trackBar, position) {
-    this.Module.ccall('web_form_set_position', null, ['string', 'number'], [trackBar, position]);
+    withTexts(this.Module, [trackBar], (ptr) => this.Module._web_form_set_position(ptr, position));
   }
 
   formCheck(radioButton) {
-    this.Module.ccall('web_form_check', null, ['string'], [radioButton]);
+    withTexts(this.Module, [radioButton], (ptr) => this.Module._web_form_check(ptr));
   }
 
   formSetColour(rgb) {
-    this.Module.ccall('web_form_set_colour', null, ['string'], [rgb]);
+    withTexts(this.Module, [rgb], (ptr) => this.Module._web_form_set_colour(ptr));
   }
 
   // {close, report}
   formOk() {
-    return JSON.parse(this.Module.ccall('web_form_ok', 'string', [], []));
+    return JSON.parse(this.text(this.Module._web_form_ok()));
   }
 
   // [left, top, width, height] relative to the control's parent.
   formFit(control, width, height) {
-    return JSON.parse(this.Module.ccall('web_form_fit', 'string', ['string', 'number', 'number'], [control, width, height]));
+    return JSON.parse(this.text(withTexts(this.Module, [control], (ptr) => this.Module._web_form_fit(ptr, width, height))));
   }
 
   storeExport() {
-    return this.Module.ccall('web_store_export', 'string', [], []);
+    return this.text(this.Module._web_store_export());
   }
 
+  // Imports pasted registry-export text: {outcome, stored, foreign, wrongType,
+  // outOfRange, first, limit} (SaverApi.h). A text over the limit is refused
+  // before it is copied.
   storeImport(text) {
-    return this.Module.ccall('web_store_import', 'number', ['string'], [text]);
+    const M = this.Module;
+    const value = String(text ?? '');
+    if (value.length > IMPORT_LIMIT || M.lengthBytesUTF8(value) > IMPORT_LIMIT) {
+      return { outcome: 'tooLarge', stored: 0, foreign: 0, wrongType: 0, outOfRange: 0, first: '', limit: IMPORT_LIMIT };
+    }
+    return JSON.parse(this.text(withTexts(M, [value], (ptr, size) => M._web_store_import(ptr, size))));
   }
 }
 
@@ -213,6 +270,18 @@ export function devicePixels(cssLength) {
 // The screen in device pixels: the scene size of a preview.
 export function screenDevicePixels() {
   return [devicePixels(screen.width), devicePixels(screen.height)];
+}
+
+// Gives a preview's canvas the screen's shape, as large as fits in `box`
+// (CSS pixels); answers its CSS size.
+export function fitScreenShape(canvas, box) {
+  const aspect = screen.width > 0 && screen.height > 0 ? screen.width / screen.height : box[0] / box[1];
+  let [width, height] = box;
+  if (width / height > aspect) width = Math.max(1, Math.round(height * aspect));
+  else height = Math.max(1, Math.round(width / aspect));
+  canvas.style.width = `${width}px`;
+  canvas.style.height = `${height}px`;
+  return [width, height];
 }
 
 // The device-pixel size of an element's box (the preview size of its canvas);
@@ -263,6 +332,10 @@ export class SaverRunner {
     this.looping = false; // the page runs the frame loop
     this.stepTimeout = null;
     this.inStep = false;
+    this.intervalMs = null; // Timer1's interval while it runs
+    this.paused = false;
+    this.held = false;
+    this.scale = 1;
   }
 
   // Makes the instance, hands it its pictures and decodes them, one per
@@ -295,16 +368,55 @@ export class SaverRunner {
   // Creates the saver's window. `startedAt`: when the run began on the
   // performance clock (0: when the page began), which the first timer
   // interval overlaps. Answers the module's result, 0 on success.
-  start({ mode, screenW, screenH, previewW, previewH, startedAt = 0 }) {
+  // `scale`: the pixel scale of a full-screen run when none is stored.
+  start({ mode, screenW, screenH, previewW, previewH, startedAt = 0, scale = 1 }) {
     if (this.closed || !this.id) return -1;
     if (this.canvas) {
       this.canvas.width = mode === 1 ? previewW : screenW;
       this.canvas.height = mode === 1 ? previewH : screenH;
     }
     const since = Math.max(0, Math.round(performance.now() - startedAt));
-    const result = this.api.start(this.id, mode, screenW, screenH, previewW, previewH, since);
+    const result = this.api.start(this.id, mode, screenW, screenH, previewW, previewH, since, scale);
     this.started = result === 0;
+    if (this.started) this.scale = this.api.scale(this.id);
+    if (this.started && (this.held || document.visibilityState === 'hidden')) this.pause();
     return result;
+  }
+
+  // Holds the run still (a preview scrolled out of view) or lets it go on.
+  hold(held) {
+    this.held = held;
+    if (held) this.pause();
+    else if (document.visibilityState !== 'hidden') this.resume();
+  }
+
+  // A full-screen run's canvas has a new device-pixel size: the scene is
+  // built anew at it. True when it was.
+  resizeScreen(width, height) {
+    if (!this.started || this.closed) return false;
+    const wasPaused = this.paused;
+    this.paused = false;
+    const ok = this.api.resizeScreen(this.id, width, height) === 0;
+    if (wasPaused) this.pause();
+    return ok;
+  }
+
+  // While the page is hidden no timer runs: nobody sees the frames, and
+  // browsers throttle them anyway. resume() picks the run up where it was.
+  pause() {
+    if (this.paused || this.closed) return;
+    this.paused = true;
+    if (this.interval !== null) clearInterval(this.interval);
+    this.interval = null;
+    if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
+    this.stepTimeout = null;
+  }
+
+  resume() {
+    if (!this.paused || this.closed) return;
+    this.paused = false;
+    if (this.looping) this.scheduleStep(0);
+    else if (this.intervalMs !== null) this.startInterval(this.intervalMs);
   }
 
   key() {
@@ -340,6 +452,7 @@ export class SaverRunner {
   stopTimers() {
     if (this.interval !== null) clearInterval(this.interval);
     this.interval = null;
+    this.intervalMs = null;
     this.looping = false;
     if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
     this.stepTimeout = null;
@@ -351,9 +464,10 @@ export class SaverRunner {
     if (this.closed) return;
     // The same interval again, from inside its own tick: the running timer
     // already fires that long after this tick.
-    if (ms >= 0 && this.interval !== null && this.intervalMs === ms) return;
+    if (ms >= 0 && (this.interval !== null || this.paused) && this.intervalMs === ms) return;
     if (this.interval !== null) clearInterval(this.interval);
     this.interval = null;
+    this.intervalMs = null;
     if (ms === -2) {
       this.looping = true;
       this.scheduleStep(0);
@@ -362,16 +476,19 @@ export class SaverRunner {
     this.looping = false;
     if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
     this.stepTimeout = null;
-    if (ms >= 0) {
-      this.intervalMs = ms;
-      this.interval = setInterval(() => {
-        if (!this.closed) this.api.timer(this.id);
-      }, ms);
-    }
+    if (ms >= 0) this.startInterval(ms);
+  }
+
+  startInterval(ms) {
+    this.intervalMs = ms;
+    if (this.paused) return;
+    this.interval = setInterval(() => {
+      if (!this.closed) this.api.timer(this.id);
+    }, ms);
   }
 
   scheduleStep(wait) {
-    if (this.stepTimeout !== null || this.inStep) return;
+    if (this.stepTimeout !== null || this.inStep || this.paused) return;
     this.stepTimeout = setTimeout(() => this.step(), Math.max(0, wait));
   }
 
