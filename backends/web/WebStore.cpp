@@ -160,7 +160,7 @@ ImportReport WebStore::Import(std::string_view text, std::span<const ImportRule>
   RegDocument doc = values_->Load();
   for (const auto& [rule, value] : accepted) {
     doc.Set(rule->keyPath, rule->name,
-            RegValue{.type = platform::ValueType::Dword, .dword = std::uint32_t(value)});
+            RegValue{.type = platform::ValueType::Dword, .dword = std::uint32_t(value), .text = {}});
   }
   if (!values_->Save(doc)) {
     report.outcome = ImportReport::Outcome::StoreFailed;

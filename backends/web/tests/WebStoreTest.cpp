@@ -103,7 +103,7 @@ TEST(WebStore, AnImportWithAnyRefusedValueStoresNothing) {
       {"a name the savers do not read", Section(kKey, "\"Walkers\"=dword:1\r\n"), 1, 0, 0,
        std::string(kKey) + "\\Walkers"},
       {"a value outside the range run with",
-       Section(kKey, "\"Member\"=dword:15\r\n\"Member\"=dword:ffffffff\r\n\"Speed\"=dword:6\r\n"), 0,
+       Section(kKey, "\"Member\"=dword:14\r\n\"Member\"=dword:ffffffff\r\n\"Speed\"=dword:6\r\n"), 0,
        0, 2, std::string(kKey) + "\\Member"},
       {"a NUL inside a name", Section(kKey, nul), 1, 0, 0, ""},
   };
@@ -118,7 +118,9 @@ TEST(WebStore, AnImportWithAnyRefusedValueStoresNothing) {
     EXPECT_EQ(r.foreign, c.foreign) << c.what;
     EXPECT_EQ(r.wrongType, c.wrongType) << c.what;
     EXPECT_EQ(r.outOfRange, c.outOfRange) << c.what;
-    if (!c.first.empty()) EXPECT_EQ(r.first, c.first) << c.what;
+    if (!c.first.empty()) {
+      EXPECT_EQ(r.first, c.first) << c.what;
+    }
     EXPECT_EQ(page.writes, writes) << c.what;
     EXPECT_EQ(page.store, before) << c.what;
   }
