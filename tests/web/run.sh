@@ -74,7 +74,7 @@ server=$SERVE_PID
 port=$SERVE_PORT
 
 status=0
-timeout 300 node "$here/web_test.mjs" --capture "$capture" --base "http://127.0.0.1:$port" || status=$?
+timeout 300 node "$here/web_test.mjs" --capture "$capture" --base "http://127.0.0.1:$port" --site "$site" || status=$?
 if [[ $status -ne 0 && $status -ne 1 ]]; then
   echo "web_test.mjs ended with status $status" >&2
 fi

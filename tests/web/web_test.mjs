@@ -1,7 +1,7 @@
 // Checks of the web build in real headless Chromium (Debian's /usr/bin/chromium, driven by
 // playwright-core). run.sh serves the site and calls this; by hand:
 //
-//   node web_test.mjs --capture BUILD/bin/saver-capture --base http://127.0.0.1:PORT [--only REGEX]
+//   node web_test.mjs --capture BUILD/bin/saver-capture --base http://127.0.0.1:PORT [--site DIR] [--only REGEX]
 //
 // What it checks:
 //   - the deterministic page (saver.html?name=..&seed=..) answers the same CRC of the back
@@ -43,12 +43,13 @@ const CAPTURE_CASES = [
 const SETTINGS_CASE = { name: 'torvane', seed: 7, tick: 10, calls: 300, screen: '800x600' };
 
 function parseArgs(argv) {
-  const opts = { capture: '', base: '', only: null };
+  const opts = { capture: '', base: '', only: null, site: '' };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     if (a === '--capture') opts.capture = argv[++i];
     else if (a === '--base') opts.base = argv[++i];
     else if (a === '--only') opts.only = new RegExp(argv[++i]);
+    else if (a === '--site') opts.site = argv[++i];
     else throw new Error(`unknown argument ${a}`);
   }
   if (!opts.capture || !opts.base) {
@@ -472,7 +473,8 @@ try {
       return problems.join('; ');
     });
   }
-  await page.evaluate((key) => localStorage.removeItem(key), STORE_KEY);
+  // (Fails only when --only skipped the imports and the page is blank.)
+  await page.evaluate((key) => localStorage.removeItem(key), STORE_KEY).catch(() => {});
 
   // --- Starting and ending a show under awkward input. ---
   await check('a double-click on Start, then a key: the show ran and ended, full screen left, focus on Start', async () => {
@@ -660,6 +662,57 @@ try {
       await dense.close();
     }
   });
+
+  // --- Offline and from a file. ---
+  await check('loaded once, then offline: a reload of a saver page starts the saver', async () => {
+    const fresh = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    fresh.on('page', watch);
+    try {
+      const p = await fresh.newPage();
+      await p.goto(`${opts.base}/saver.html?name=torvane`);
+      await p.waitForFunction(() => document.body?.dataset.state === 'idle');
+      // The service worker has kept the whole site once it controls the page and its cache
+      // holds the module.
+      await p.waitForFunction(async () => {
+        if (!navigator.serviceWorker.controller) return false;
+        for (const name of await caches.keys()) {
+          const cache = await caches.open(name);
+          if (await cache.match('saver.wasm') && await cache.match('art/torvane/Image1.png')) return true;
+        }
+        return false;
+      }, null, { timeout: 30000, polling: 250 });
+      // Measured: a reload in the first second or so after the worker took the page still
+      // goes to the network under Chromium's offline emulation; a person is slower.
+      await p.waitForTimeout(3000);
+      await fresh.setOffline(true);
+      await p.reload();
+      await p.waitForFunction(() => document.body?.dataset.state === 'idle', null, { timeout: 10000 });
+      await p.click('#start');
+      await p.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 10000 });
+      await p.keyboard.press('a');
+      await p.waitForFunction(() => document.body.dataset.state === 'idle' && !document.fullscreenElement);
+      return '';
+    } finally {
+      await fresh.close();
+    }
+  });
+
+  if (opts.site) {
+    await check('opened from a file, the page says why it stays empty', async () => {
+      const p = await context.newPage();
+      try {
+        // Browsers refuse modules from file://, which logs errors of its own.
+        const errorsBefore = consoleErrors.length;
+        await p.goto(`file://${opts.site}/index.html`);
+        await p.waitForFunction(() => document.body?.dataset.state === 'error', null, { timeout: 5000 });
+        const text = await p.textContent('#status');
+        consoleErrors.splice(errorsBefore);
+        return /web server/.test(text) ? '' : `#status says ${JSON.stringify(text)}`;
+      } finally {
+        await p.close();
+      }
+    });
+  }
 } finally {
   await context.close().catch(() => {});
   await browser.close().catch(() => {});

@@ -11,6 +11,11 @@ import {
   onPixelRatioChange,
   screenDevicePixels,
 } from './saver-module.js';
+import { keepForOffline } from './offline.js';
+
+// The module runs: fallback.js need not explain anything.
+document.documentElement.dataset.booted = '1';
+keepForOffline();
 
 const PREVIEW_CSS = [152, 112];
 

@@ -18,6 +18,11 @@ import {
   screenDevicePixels,
 } from './saver-module.js';
 import { openSettingsPanel } from './settings-panel.js';
+import { keepForOffline } from './offline.js';
+
+// The module runs: fallback.js need not explain anything.
+document.documentElement.dataset.booted = '1';
+keepForOffline();
 
 const PREVIEW_CSS = [152, 112];
 // Pointer input this soon after Start is the rest of a double click on it,
