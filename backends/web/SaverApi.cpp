@@ -143,6 +143,10 @@ EMSCRIPTEN_KEEPALIVE void web_saver_mouse_move(int id, int x, int y) {
   if (web::WebSaver* saver = SaverOf(id)) saver->MouseMove(x, y);
 }
 
+EMSCRIPTEN_KEEPALIVE void web_saver_advance(int id, int ms) {
+  if (web::WebSaver* saver = SaverOf(id)) saver->Advance(ms);
+}
+
 EMSCRIPTEN_KEEPALIVE void web_saver_resize_preview(int id, int width, int height) {
   if (web::WebSaver* saver = SaverOf(id)) saver->ResizePreview({width, height});
 }

@@ -84,6 +84,9 @@ void web_saver_mouse_down(int id);
 // the start gives the origin of the 30-pixel rule (a page cannot ask where
 // the pointer is).
 void web_saver_mouse_move(int id, int x, int y);
+// Runs a started preview `ms` ahead on its own clock, showing only the frame
+// it arrives at (a gallery's preview starts from a scene under way).
+void web_saver_advance(int id, int ms);
 // A preview's canvas changed size.
 void web_saver_resize_preview(int id, int width, int height);
 void web_saver_delete(int id);

@@ -114,12 +114,28 @@ bool WebSaver::ResizeScreen(gfx::Size screen) {
   if (screen == screen_) return true;
   const gfx::Point origin = form_->CursorOrigin();
   form_.reset();
+  lastFrame_ = nullptr;
   // Long past its first interval: the new scene's first frame is due at once.
   if (!Start(Mode::Show, screen, {}, shell::kParadeFirstIntervalMs + shell::kSlideShowFirstIntervalMs,
              defaultScale_))
     return false;
   if (originKnown_) form_->SetCursorOrigin(origin);
   return true;
+}
+
+void WebSaver::Advance(int ms) {
+  if (!form_ || closed_ || !host_.preview || ms <= 0) return;
+  quiet_ = true;
+  for (int done = 0; done < ms && !closed_; done += shell::kPreviewIntervalMs) {
+    advancedMs_ += std::uint32_t(shell::kPreviewIntervalMs);
+    form_->Timer1Timer();
+  }
+  quiet_ = false;
+  // Where it arrived, whole.
+  if (lastFrame_) {
+    rgbaSize_ = {};
+    Present(*lastFrame_, gfx::Region());
+  }
 }
 
 void WebSaver::MessageBox(std::string_view text, std::string_view caption) {
@@ -173,6 +189,8 @@ void WebSaver::RequestClose() {
 }
 
 void WebSaver::Present(const gfx::Bitmap& frame, const gfx::Region& changed) {
+  lastFrame_ = &frame;
+  if (quiet_) return;
   const gfx::Size size = frame.GetSize();
   rects_.clear();
   const bool whole = size != rgbaSize_;

@@ -68,6 +68,11 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
   // a host's resized window makes it, and the run goes on without waiting
   // its first interval again. False when nothing was running.
   bool ResizeScreen(gfx::Size screen);
+  // Runs a started preview `ms` further on a clock of its own, a timer tick
+  // at a time, showing only where it arrives: a gallery's preview then starts
+  // from a scene that has been going for a while. The ticks are as many as
+  // the real ones would be, so the scene is one the saver could show.
+  void Advance(int ms);
   // The language of the messages the saver shows (its content hands them
   // over in Japanese).
   void SetLanguage(shell::Language language) { language_ = language; }
@@ -86,7 +91,7 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
   gfx::Point CursorPos() override { return {}; }
   void ShowCursor(bool show) override { page_.Cursor(id_, !show); }
   std::optional<std::uint32_t> PlatformId() override;
-  std::uint32_t TickCount() override { return page_.TickCount(); }
+  std::uint32_t TickCount() override { return page_.TickCount() + advancedMs_; }
   // The calendar's seconds, a second later for each saver the page made
   // before: savers started together on one page (the gallery's previews)
   // would otherwise draw the same random numbers, fill colours and all.
@@ -139,6 +144,9 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
   std::vector<std::uint8_t> rgba_;  // the frame shown, as the canvas takes it
   gfx::Size rgbaSize_;
   std::vector<std::int32_t> rects_;
+  std::uint32_t advancedMs_ = 0;        // how far Advance() has put the clock ahead
+  bool quiet_ = false;                  // frames are not shown (inside Advance)
+  const gfx::Bitmap* lastFrame_ = nullptr;  // the window's last frame, shown or not
 };
 
 }  // namespace web

@@ -18,6 +18,12 @@ document.documentElement.dataset.booted = '1';
 keepForOffline();
 
 const PREVIEW_CSS = [152, 112];
+// A preview's scene is the screen divided by the whole number that brings its
+// width nearest this (never below): the characters stay visible in a
+// thumbnail, and thirteen small scenes cost what one full screen does.
+const SCENE_WIDTH = 640;
+// How far into its run a preview is first seen.
+const HEAD_START_MS = 30000;
 
 applyTexts();
 document.title = t('siteName');
@@ -36,6 +42,8 @@ function card(entry) {
     role: 'img',
     'aria-label': t('previewOf', title),
   });
+  // The saver's icon until its first frame.
+  canvas.style.backgroundImage = `url(icons/${entry.name}.png)`;
   const link = el(
     'a',
     { class: 'card', href: `saver.html?name=${encodeURIComponent(entry.name)}`, 'data-saver': entry.name },
@@ -58,13 +66,22 @@ async function runPreview(api, entry, canvas) {
     card?.append(el('span', { class: 'card-error', text: t('previewFailed') }));
     return null;
   }
-  const [screenW, screenH] = screenDevicePixels();
+  const [fullW, fullH] = screenDevicePixels();
+  const divisor = Math.max(1, Math.floor(fullW / SCENE_WIDTH));
   const [previewW, previewH] = elementDevicePixels(canvas, PREVIEW_CSS);
-  // The page began at the performance clock's origin.
-  const result = runner.start({ mode: 1, screenW, screenH, previewW, previewH, startedAt: 0 });
-  canvas.dataset.state = result === 0 ? 'running' : 'error';
-  if (result !== 0) runner.dispose();
-  return result === 0 ? runner : null;
+  const scene = { mode: 1, previewW, previewH, startedAt: performance.now() };
+  let result = runner.start({ ...scene, screenW: Math.ceil(fullW / divisor), screenH: Math.ceil(fullH / divisor) });
+  // A scene too small for the saver: the screen's own size then.
+  if (result !== 0 && divisor > 1) result = runner.start({ ...scene, screenW: fullW, screenH: fullH });
+  if (result !== 0) {
+    canvas.dataset.state = 'error';
+    runner.dispose();
+    return null;
+  }
+  await runner.advance(HEAD_START_MS);
+  canvas.dataset.state = 'running';
+  canvas.style.backgroundImage = '';
+  return runner;
 }
 
 async function main() {

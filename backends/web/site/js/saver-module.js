@@ -61,6 +61,43 @@ function asText(value) {
   return value === null || value === undefined ? '' : String(value);
 }
 
+// Every runner's Timer1 on one page timer: the page wakes once for all the
+// ticks due within TICK_SLACK_MS of each other (a gallery's thirteen
+// previews), not once for each.
+const TICK_SLACK_MS = 10;
+const ticking = new Map(); // runner → {interval, due} on the performance clock
+let wake = null;
+
+function startTicks(runner, interval) {
+  ticking.set(runner, { interval, due: performance.now() + interval });
+  scheduleTicks();
+}
+
+function stopTicks(runner) {
+  ticking.delete(runner);
+  scheduleTicks();
+}
+
+function scheduleTicks() {
+  if (wake !== null) clearTimeout(wake);
+  wake = null;
+  let next = Infinity;
+  for (const { due } of ticking.values()) next = Math.min(next, due);
+  if (next !== Infinity) wake = setTimeout(runTicks, Math.max(0, next - performance.now()));
+}
+
+function runTicks() {
+  wake = null;
+  const now = performance.now();
+  for (const [runner, timer] of [...ticking]) {
+    if (timer.due > now + TICK_SLACK_MS || ticking.get(runner) !== timer) continue;
+    // The next tick an interval after this one, never in the past.
+    timer.due = Math.max(timer.due + timer.interval, now + 1);
+    runner.tick();
+  }
+  scheduleTicks();
+}
+
 // Hidden pages run no saver; they go on where they were once shown again.
 document.addEventListener('visibilitychange', () => {
   const hidden = document.visibilityState === 'hidden';
@@ -173,6 +210,10 @@ export class SaverApi {
     this.Module._web_saver_resize_preview(id, width, height);
   }
 
+  advance(id, ms) {
+    this.Module._web_saver_advance(id, ms);
+  }
+
   deleteSaver(id) {
     this.Module._web_saver_delete(id);
   }
@@ -245,6 +286,9 @@ function fetchFile(path) {
   }
   return pending;
 }
+
+// How much of a preview's time one task runs ahead (runner.advance).
+const ADVANCE_STEP_MS = 2000;
 
 // Resolves in a later macrotask, without setTimeout's clamping.
 const channel = new MessageChannel();
@@ -328,7 +372,7 @@ export class SaverRunner {
     this.started = false;
     this.closed = false; // no more calls into the instance
     this.deleted = false;
-    this.interval = null; // Timer1
+    this.interval = false; // Timer1 runs (on the page's one timer)
     this.looping = false; // the page runs the frame loop
     this.stepTimeout = null;
     this.inStep = false;
@@ -390,6 +434,18 @@ export class SaverRunner {
     else if (document.visibilityState !== 'hidden') this.resume();
   }
 
+  // Runs a started preview `ms` ahead before it is seen, in steps of
+  // ADVANCE_STEP_MS of its time per task, so that the page stays responsive.
+  // Its own timer waits meanwhile; afterwards the run goes on.
+  async advance(ms) {
+    this.hold(true);
+    for (let done = 0; done < ms && this.started && !this.closed; done += ADVANCE_STEP_MS) {
+      this.api.advance(this.id, Math.min(ADVANCE_STEP_MS, ms - done));
+      await nextTask();
+    }
+    this.hold(false);
+  }
+
   // A full-screen run's canvas has a new device-pixel size: the scene is
   // built anew at it. True when it was.
   resizeScreen(width, height) {
@@ -406,8 +462,8 @@ export class SaverRunner {
   pause() {
     if (this.paused || this.closed) return;
     this.paused = true;
-    if (this.interval !== null) clearInterval(this.interval);
-    this.interval = null;
+    if (this.interval) stopTicks(this);
+    this.interval = false;
     if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
     this.stepTimeout = null;
   }
@@ -450,8 +506,8 @@ export class SaverRunner {
   }
 
   stopTimers() {
-    if (this.interval !== null) clearInterval(this.interval);
-    this.interval = null;
+    if (this.interval) stopTicks(this);
+    this.interval = false;
     this.intervalMs = null;
     this.looping = false;
     if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
@@ -464,9 +520,9 @@ export class SaverRunner {
     if (this.closed) return;
     // The same interval again, from inside its own tick: the running timer
     // already fires that long after this tick.
-    if (ms >= 0 && (this.interval !== null || this.paused) && this.intervalMs === ms) return;
-    if (this.interval !== null) clearInterval(this.interval);
-    this.interval = null;
+    if (ms >= 0 && (this.interval || this.paused) && this.intervalMs === ms) return;
+    if (this.interval) stopTicks(this);
+    this.interval = false;
     this.intervalMs = null;
     if (ms === -2) {
       this.looping = true;
@@ -482,9 +538,13 @@ export class SaverRunner {
   startInterval(ms) {
     this.intervalMs = ms;
     if (this.paused) return;
-    this.interval = setInterval(() => {
-      if (!this.closed) this.api.timer(this.id);
-    }, ms);
+    this.interval = true;
+    startTicks(this, ms);
+  }
+
+  // One tick of Timer1.
+  tick() {
+    if (!this.closed) this.api.timer(this.id);
   }
 
   scheduleStep(wait) {

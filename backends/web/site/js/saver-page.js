@@ -354,11 +354,12 @@ function saverPage(api, entry, title) {
   }
 
   // Input while loading gives the run up; while running it goes to the
-  // saver. The second press of a double click on Start does neither, however
-  // fast the saver started.
-  function input(deliver, pointer = false) {
+  // saver. The second press of a double click on Start (a press the browser
+  // counts as the second of its clicks, just after the start) does neither,
+  // however fast the saver started.
+  function input(deliver, secondPress = false) {
     if (!run) return false;
-    if (pointer && performance.now() - run.startedAt <= DOUBLE_CLICK_MS) return true;
+    if (secondPress && performance.now() - run.startedAt <= DOUBLE_CLICK_MS) return true;
     if (run.runner && run.runner.started) deliver(run.runner);
     else finishShow(run);
     return true;
@@ -368,7 +369,7 @@ function saverPage(api, entry, title) {
     if (input((runner) => runner.key())) e.preventDefault();
   });
   stage.addEventListener('mousedown', (e) => {
-    if (input((runner) => runner.mouseDown(), true)) e.preventDefault();
+    if (input((runner) => runner.mouseDown(), e.detail > 1)) e.preventDefault();
   });
   stage.addEventListener('mousemove', (e) => {
     if (!run || !run.runner || !run.runner.started) return;
@@ -381,7 +382,7 @@ function saverPage(api, entry, title) {
   stage.addEventListener(
     'touchstart',
     (e) => {
-      if (input((runner) => runner.mouseDown(), true)) e.preventDefault();
+      if (input((runner) => runner.mouseDown())) e.preventDefault();
     },
     { passive: false },
   );
