@@ -99,24 +99,11 @@ std::string WebStore::Export() {
 
 namespace {
 
-// A key path with its empty components dropped, compared without regard to
-// ASCII case, then the value name: one string per stored value.
+// The key path as compared (empty components dropped, ASCII case folded),
+// then the value name: one string per stored value. The NUL keeps "a\b" +
+// "c" apart from "a" + "b\c".
 std::string ValueIdentity(std::string_view keyPath, std::string_view name) {
-  std::string out;
-  std::size_t start = 0;
-  while (start <= keyPath.size()) {
-    std::size_t end = keyPath.find('\\', start);
-    if (end == std::string_view::npos) end = keyPath.size();
-    if (end > start) {
-      out += platform::FoldCase(keyPath.substr(start, end - start));
-      out += '\\';
-    }
-    start = end + 1;
-  }
-  // A NUL cannot be part of a key path: it keeps "a\b" + "c" apart from "a" + "b\c".
-  out += '\0';
-  out += platform::FoldCase(name);
-  return out;
+  return platform::regfile::CanonicalKey(keyPath, true) + '\0' + platform::FoldCase(name);
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ const PREVIEW_CSS = [152, 112];
 // width nearest this (never below): the characters stay visible in a
 // thumbnail, and thirteen small scenes cost what one full screen does.
 const SCENE_WIDTH = 640;
+// A thumbnail shows its frames at most this often (the saver runs every
+// frame): thirteen canvases changing 18 times a second cost the browser more
+// to put on screen than one full-screen saver.
+const PRESENT_EVERY_MS = 110;
 // How far into its run a preview is first seen.
 const HEAD_START_MS = 30000;
 
@@ -56,7 +60,7 @@ function card(entry) {
 }
 
 async function runPreview(api, entry, canvas) {
-  const runner = new SaverRunner(api, entry.name, canvas);
+  const runner = new SaverRunner(api, entry.name, canvas, { presentEveryMs: PRESENT_EVERY_MS });
   try {
     if (!(await runner.load())) return null;
   } catch {

@@ -362,10 +362,17 @@ export class SaverLoadError extends Error {
 
 // One saver instance shown on one canvas (or none, for a capture).
 export class SaverRunner {
-  constructor(api, name, canvas, { onClosed = null } = {}) {
+  // `presentEveryMs`: frames that come sooner after the last one shown are
+  // gathered and shown together then (the saver still runs every frame);
+  // 0 shows each at once.
+  constructor(api, name, canvas, { onClosed = null, presentEveryMs = 0 } = {}) {
     this.api = api;
     this.name = name;
     this.canvas = canvas;
+    this.presentEveryMs = presentEveryMs;
+    this.pending = null; // {rgba, width, height, rects: [x, y, w, h, ...]} not yet shown
+    this.flushTimeout = null;
+    this.shownAt = -Infinity;
     this.context = null;
     this.onClosedCallback = onClosed;
     this.id = 0;
@@ -506,6 +513,9 @@ export class SaverRunner {
   }
 
   stopTimers() {
+    if (this.flushTimeout !== null) clearTimeout(this.flushTimeout);
+    this.flushTimeout = null;
+    this.pending = null;
     if (this.interval) stopTicks(this);
     this.interval = false;
     this.intervalMs = null;
@@ -575,6 +585,41 @@ export class SaverRunner {
   onPresent(rgba, width, height, rects, count) {
     const canvas = this.canvas;
     if (!canvas || this.closed || width <= 0 || height <= 0) return;
+    if (this.presentEveryMs > 0 && canvas.width === width && canvas.height === height) {
+      this.gather(rgba, width, height, rects, count);
+      return;
+    }
+    this.show(rgba, width, height, rects, count);
+  }
+
+  // Keeps a frame's changed rectangles until it is time to show them; the
+  // module's frame buffer always holds the latest frame whole.
+  gather(rgba, width, height, rects, count) {
+    const heap = this.api.Module.HEAP32;
+    this.pending ??= { rgba, width, height, rects: [] };
+    this.pending.rgba = rgba;
+    this.pending.rects.push(...heap.subarray(rects >> 2, (rects >> 2) + count * 4));
+    // Past a few dozen rectangles the whole frame is cheaper to put.
+    if (this.pending.rects.length > 4 * 32) this.pending.rects = [0, 0, width, height];
+    if (this.flushTimeout !== null) return;
+    const wait = Math.max(0, this.shownAt + this.presentEveryMs - performance.now());
+    this.flushTimeout = setTimeout(() => this.flush(), wait);
+  }
+
+  flush() {
+    this.flushTimeout = null;
+    const pending = this.pending;
+    this.pending = null;
+    if (!pending || this.closed) return;
+    this.shownAt = performance.now();
+    this.show(pending.rgba, pending.width, pending.height, pending.rects, pending.rects.length / 4);
+  }
+
+  // Puts a frame into the canvas: `rects` a pointer to `count` rectangles in
+  // the module's memory, or an array of them.
+  show(rgba, width, height, rects, count) {
+    const canvas = this.canvas;
+    this.shownAt = performance.now();
     let whole = false;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width; // clears it: the whole frame goes in
@@ -589,8 +634,8 @@ export class SaverRunner {
       this.context.putImageData(image, 0, 0);
       return;
     }
-    const heap = M.HEAP32;
-    let at = rects >> 2;
+    const heap = Array.isArray(rects) ? rects : M.HEAP32;
+    let at = Array.isArray(rects) ? 0 : rects >> 2;
     for (let i = 0; i < count; i += 1, at += 4) {
       const w = heap[at + 2];
       const h = heap[at + 3];

@@ -69,6 +69,10 @@ async function boot() {
   document.title = t('siteName');
   const status = document.getElementById('status');
   if (status) status.textContent = t('loading');
+  // The page's own parts show while the module loads; its buttons wait for
+  // the "idle" state.
+  const checking = CAPTURE_KEYS.some((key) => params.has(key));
+  if (!checking) showSaverPage();
   let api;
   try {
     api = await loadSaverModule(formLanguage);
@@ -83,7 +87,7 @@ async function boot() {
   }
   const title = titleOf(entry);
   document.title = `${title} – ${t('siteName')}`;
-  if (CAPTURE_KEYS.some((key) => params.has(key))) {
+  if (checking) {
     await capturePage(api, entry, title);
   } else {
     saverPage(api, entry, title);
@@ -138,10 +142,13 @@ async function capturePage(api, entry, title) {
 // ---------------------------------------------------------------------------
 // The saver's page.
 
-function saverPage(api, entry, title) {
+function showSaverPage() {
   const template = document.getElementById('saver-page');
   main.replaceChildren(template.content.cloneNode(true));
   applyTexts(main);
+}
+
+function saverPage(api, entry, title) {
   document.getElementById('title').textContent = title;
 
   const stage = document.getElementById('stage');
