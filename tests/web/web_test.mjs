@@ -10,6 +10,10 @@
 //   - a saver page enters full screen on Start and leaves it on a key, a click or a mouse move
 //     of more than 30 pixels (and not on a smaller move);
 //   - a setting changed in the settings panel reaches the next run (OK), Cancel keeps nothing;
+//   - imports of any text answer quickly and store all or nothing; awkward input around a
+//     show (double clicks, a hidden page, a resize, a dense screen); the panel as a keyboard
+//     modal dialog and its accessibility tree; messages in the page's language; offline after
+//     one visit; the explanation when opened from a file (with --site);
 //   - no page logs an error or throws.
 // One line per check ("ok - ..." or "not ok - ..."), then "N passed, M failed"; the exit code
 // is 1 when anything failed.
@@ -219,7 +223,7 @@ try {
     return bad.join('; ');
   });
 
-  await check('index: every preview draws, and its pixels change over the next 2 s', async () => {
+  await check('index: every preview draws, and its pixels change within the next 6 s', async () => {
     // Large enough that every card is in view: a page may rightly pause previews out of view.
     await page.setViewportSize({ width: 1600, height: 2400 });
     await page.goto(`${opts.base}/index.html`);
@@ -227,7 +231,7 @@ try {
     const names = await page.$$eval('canvas.preview', (cs) => cs.map((c) => c.dataset.saver));
     const blank = await page.evaluate(canvasDigests, ['canvas.preview', true]);
     // Per preview: when it first drew; half a second later (its first frames are in) the
-    // digest A; 2 s after A the digest B, which must differ.
+    // digest A; then within 6 s a digest that differs.
     const seen = names.map(() => ({ drewAt: null, a: null, aAt: null, changed: null }));
     const deadline = Date.now() + 30000;
     while (Date.now() < deadline && seen.some((x) => x.changed === null)) {
@@ -239,7 +243,8 @@ try {
           if (d !== blank[i]) x.drewAt = now;
         } else if (x.a === null) {
           if (now - x.drewAt >= 500) { x.a = d; x.aAt = now; }
-        } else if (x.changed === null && now - x.aAt >= 2000) {
+        } else if (x.changed === null && (d !== x.a || now - x.aAt >= 6000)) {
+          // Within 6 s: a slide stands still for its 5 s between two transitions.
           x.changed = d !== x.a;
         }
       });
@@ -250,7 +255,7 @@ try {
     const still = names.filter((_, i) => seen[i].drewAt !== null && !seen[i].changed);
     const problems = [];
     if (never.length) problems.push(`never drew: ${never.join(', ')}`);
-    if (still.length) problems.push(`the same pixels 2 s apart: ${still.join(', ')}`);
+    if (still.length) problems.push(`the same pixels for 6 s: ${still.join(', ')}`);
     return problems.join('; ');
   });
 

@@ -19,9 +19,9 @@ keepForOffline();
 
 const PREVIEW_CSS = [152, 112];
 // A preview's scene is the screen divided by the whole number that brings its
-// width nearest this (never below): the characters stay visible in a
+// longer side nearest this (never below): the characters stay visible in a
 // thumbnail, and thirteen small scenes cost what one full screen does.
-const SCENE_WIDTH = 640;
+const SCENE_SIDE = 640;
 // A thumbnail shows its frames at most this often (the saver runs every
 // frame): thirteen canvases changing 18 times a second cost the browser more
 // to put on screen than one full-screen saver.
@@ -71,7 +71,7 @@ async function runPreview(api, entry, canvas) {
     return null;
   }
   const [fullW, fullH] = screenDevicePixels();
-  const divisor = Math.max(1, Math.floor(fullW / SCENE_WIDTH));
+  const divisor = Math.max(1, Math.floor(Math.max(fullW, fullH) / SCENE_SIDE));
   const [previewW, previewH] = elementDevicePixels(canvas, PREVIEW_CSS);
   const scene = { mode: 1, previewW, previewH, startedAt: performance.now() };
   let result = runner.start({ ...scene, screenW: Math.ceil(fullW / divisor), screenH: Math.ceil(fullH / divisor) });
@@ -100,19 +100,28 @@ async function main() {
     return;
   }
   status.textContent = '';
-  const previews = api.catalogue.map((entry) => [entry, card(entry)]);
-  const runners = await Promise.all(previews.map(([entry, canvas]) => runPreview(api, entry, canvas)));
-  onPixelRatioChange(() => {
-    runners.forEach((runner, i) => {
-      if (runner) runner.resizePreview(...elementDevicePixels(previews[i][1], PREVIEW_CSS));
-    });
-  });
-  // Only previews in view run: the others would cost the processor for nothing.
-  const byCanvas = new Map(previews.map(([, canvas], i) => [canvas, runners[i]]));
+  const previews = api.catalogue.map((entry) => ({ entry, canvas: card(entry), runner: null, loading: false }));
+  const byCanvas = new Map(previews.map((preview) => [preview.canvas, preview]));
+  // A preview loads when it first comes into view (on a phone two of
+  // thirteen at first), and runs only while it is in view.
   const inView = new IntersectionObserver((changes) => {
-    for (const change of changes) byCanvas.get(change.target)?.hold(!change.isIntersecting);
+    for (const change of changes) {
+      const preview = byCanvas.get(change.target);
+      preview.visible = change.isIntersecting;
+      if (preview.runner) preview.runner.hold(!preview.visible);
+      else if (preview.visible && !preview.loading) {
+        preview.loading = true;
+        runPreview(api, preview.entry, preview.canvas).then((runner) => {
+          preview.runner = runner;
+          runner?.hold(!preview.visible);
+        });
+      }
+    }
   });
-  for (const canvas of byCanvas.keys()) inView.observe(canvas);
+  for (const { canvas } of previews) inView.observe(canvas);
+  onPixelRatioChange(() => {
+    for (const { runner, canvas } of previews) runner?.resizePreview(...elementDevicePixels(canvas, PREVIEW_CSS));
+  });
   setState('running');
 }
 

@@ -288,7 +288,7 @@ function fetchFile(path) {
 }
 
 // How much of a preview's time one task runs ahead (runner.advance).
-const ADVANCE_STEP_MS = 1000;
+const ADVANCE_STEP_MS = 250;
 
 // Resolves in a later macrotask, without setTimeout's clamping.
 const channel = new MessageChannel();
