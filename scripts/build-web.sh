@@ -59,7 +59,8 @@ PY
 
 # The web app manifest: the site with Torvane's icon, and a shortcut to
 # each saver with its own; names from the character list, as elsewhere.
-names=($(sed -n 's/^saver_character(\([A-Za-z0-9]*\) .*/\1/p' "$here/parade/profiles/Characters.cmake") Slideshow)
+mapfile -t names < <(sed -n 's/^saver_character(\([A-Za-z0-9]*\) .*/\1/p' "$here/parade/profiles/Characters.cmake")
+names+=(Slideshow)
 node - "$out/manifest.webmanifest" "${names[@]}" <<'JS'
 const [file, ...names] = process.argv.slice(2);
 const icon = (name) => [{ src: `icons/${name}.png`, sizes: '256x256', type: 'image/png', purpose: 'any' }];
