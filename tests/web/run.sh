@@ -24,7 +24,8 @@
 #     of a foreign key each give their message within 2 s, store only what they should, and
 #     the preview moves afterwards;
 #   - a double click on Start then a key: the show ran and ended, full screen left, focus on
-#     Start; a hidden page holds the show, shown again it goes on;
+#     Start; full screen refused, the show covers the window; a hidden page holds the show,
+#     shown again it goes on;
 #   - the panel: Tab stays inside it, Escape stores nothing, Enter stores; the accessibility
 #     tree names every slider and describes it by its value label; an English page whose
 #     storage refuses the key shows the English message;

@@ -505,6 +505,30 @@ try {
     return focused === 'start' ? '' : `focus on ${JSON.stringify(focused)}`;
   });
 
+  await check('full screen refused: the show covers the window, and a key ends it', async () => {
+    const p = await context.newPage();
+    try {
+      await p.addInitScript(() => {
+        Element.prototype.requestFullscreen = () => Promise.reject(new TypeError('refused'));
+      });
+      await p.goto(`${opts.base}/saver.html?name=torvane`);
+      await p.waitForFunction(() => document.body?.dataset.state === 'idle');
+      await p.click('#start');
+      await p.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 10000 });
+      const covered = await p.evaluate(() => {
+        const box = document.getElementById('stage').getBoundingClientRect();
+        return box.width === innerWidth && box.height === innerHeight && !document.fullscreenElement;
+      });
+      await p.keyboard.press('a');
+      await p.waitForFunction(() => document.body.dataset.state === 'idle');
+      const focused = await p.evaluate(() => document.activeElement?.id);
+      if (!covered) return 'the stage does not cover the window';
+      return focused === 'start' ? '' : `focus on ${JSON.stringify(focused)}`;
+    } finally {
+      await p.close();
+    }
+  });
+
   await check('a hidden page pauses the show; shown again it goes on', async () => {
     await page.goto(`${opts.base}/saver.html?name=torvane`);
     await page.waitForFunction(() => document.body?.dataset.state === 'idle');
