@@ -11,6 +11,8 @@
 # (/proc/PID/task/TID/status). After the window, 5 s of the renderer's main thread sampled
 # with the DevTools protocol's profiler split that thread's time into the module's WebAssembly,
 # the page's JavaScript, built-ins and the rest.
+# The gallery: index.html in the same viewport with its thirteen previews drawing, the same
+# window over all Chromium processes.
 # The floor under it: the same browser showing a short page of plain JavaScript that puts
 # five 64 x 64 rectangles of new pixels into a full-screen canvas 20 times a second.
 # Desktop: build/bin/torvane /s on its own Xvfb 1920x1080x24 with an empty settings folder
@@ -231,15 +233,24 @@ try {
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   if (what === 'canvas') await page.setContent(CANVAS_PAGE);
+  else if (what === 'gallery') await page.goto(`${base}/index.html`);
   else await page.goto(`${base}/saver.html?name=torvane`);
-  await page.waitForFunction(() => document.body?.dataset.state === 'idle', null, { timeout: 30000 });
-  await page.click('#start');
-  await page.waitForFunction(() => document.body.dataset.state === 'running' && !!document.fullscreenElement,
-    null, { timeout: 30000 });
+  if (what === 'gallery') {
+    // Every preview drawing (thirteen, all in view at 1920 x 1080).
+    await page.waitForFunction(() => {
+      const previews = [...document.querySelectorAll('canvas.preview')];
+      return previews.length === 13 && previews.every((c) => c.dataset.state === 'running');
+    }, null, { timeout: 60000 });
+  } else {
+    await page.waitForFunction(() => document.body?.dataset.state === 'idle', null, { timeout: 30000 });
+    await page.click('#start');
+    await page.waitForFunction(() => document.body.dataset.state === 'running' && !!document.fullscreenElement,
+      null, { timeout: 30000 });
+  }
   await page.waitForTimeout(warmup * 1000);
   const screen = await page.evaluate(() => {
     const c = document.querySelector('canvas#screen');
-    return `${c.width}x${c.height}`;
+    return c ? `${c.width}x${c.height}` : '1920x1080';
   });
   const a = chromiumThreads();
   const t0 = process.hrtime.bigint();
@@ -354,6 +365,7 @@ saver_sw=()
 wasm_pct=()
 js_pct=()
 canvas_pct=()
+gallery_pct=()
 saver_pct=()
 x_pct=()
 # All runs in this shell (not in a subshell), so that the trap stops what they started.
@@ -366,6 +378,10 @@ for ((round = 1; round <= ROUNDS; round++)); do
   browser_sw+=("$sw")
   wasm_pct+=("$wasm")
   js_pct+=("$js")
+  browser_run gallery >"$TMP/browser.out"
+  read -r pct screen procs _ _ sw <"$TMP/browser.out"
+  echo "round $round: browser, the gallery's thirteen previews: $pct %, $sw context switches/s" >&2
+  gallery_pct+=("$pct")
   browser_run canvas >"$TMP/browser.out"
   read -r pct screen procs _ _ sw <"$TMP/browser.out"
   echo "round $round: browser, a canvas of plain JavaScript: $pct %, $sw context switches/s" >&2
@@ -390,6 +406,7 @@ b=$(median %.1f "${browser_pct[@]}")
 w=$(median %.1f "${wasm_pct[@]}")
 j=$(median %.1f "${js_pct[@]}")
 c=$(median %.1f "${canvas_pct[@]}")
+g=$(median %.1f "${gallery_pct[@]}")
 s=$(median %.1f "${saver_pct[@]}")
 x=$(median %.1f "${x_pct[@]}")
 bsw=$(median %.0f "${browser_sw[@]}")
@@ -432,6 +449,7 @@ printf '  %-48s %6s %% of one core, %5s context switches/s\n' \
   "browser: the saver page (all Chromium processes)" "$b" "$bsw"
 printf '  %-48s %6s %% of one core\n' "  of it the module's WebAssembly (sampled)" "$w"
 printf '  %-48s %6s %% of one core\n' "  and the page's JavaScript (sampled)" "$j"
+printf '  %-48s %6s %% of one core\n' "browser: the gallery, thirteen previews" "$g"
 printf '  %-48s %6s %% of one core, %5s context switches/s\n' \
   "browser: a canvas of plain JavaScript" "$c" "$csw"
 printf '  %-48s %6s %% of one core, %5s context switches/s\n' "desktop: torvane /s" "$s" "$ssw"

@@ -23,6 +23,7 @@ packages=("$@")
   weston qt6-wayland  # tests/hosts: a Wayland session
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
   emscripten nodejs chromium  # scripts/build-web.sh, and tests/web: the site in headless Chromium
+  terser brotli  # scripts/build-web.sh: minified scripts and compressed copies
 )
 
 missing=()

@@ -30,22 +30,6 @@ unsigned HexDigitValue(char c) {
   return static_cast<unsigned>(platform::LowerAscii(c) - 'a' + 10);
 }
 
-// Key path components joined by single backslashes, empty ones dropped.
-std::string CanonicalKey(std::string_view path, bool fold) {
-  std::string out;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('\\', start);
-    if (end == std::string_view::npos) end = path.size();
-    if (end > start) {
-      if (!out.empty()) out += '\\';
-      out += path.substr(start, end - start);
-    }
-    start = end + 1;
-  }
-  return fold ? platform::FoldCase(out) : out;
-}
-
 void AppendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -216,6 +200,21 @@ bool KeyIsAtOrBelow(std::string_view sectionKey, std::string_view key) {
 }
 
 }  // namespace
+
+std::string CanonicalKey(std::string_view path, bool fold) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('\\', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > start) {
+      if (!out.empty()) out += '\\';
+      out += path.substr(start, end - start);
+    }
+    start = end + 1;
+  }
+  return fold ? platform::FoldCase(out) : out;
+}
 
 std::string QuoteName(std::string_view name) {
   if (name.empty()) return "@";

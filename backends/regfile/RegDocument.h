@@ -114,6 +114,11 @@ class RegDocument {
   bool crlf_ = false;
 };
 
+// A key path's components joined by single backslashes, empty ones dropped
+// ("A\\B\" is "A\B"); with `fold`, in ASCII lower case, the form in which two
+// paths naming the same key are equal.
+std::string CanonicalKey(std::string_view path, bool fold);
+
 // The line that stores a value: "name"=dword:0000003c or "name"="text".
 std::string FormatValueLine(std::string_view nameToken, const RegValue& value);
 // "name" quoted with \\ and \" escapes; @ for the unnamed value.

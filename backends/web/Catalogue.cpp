@@ -2,8 +2,10 @@
 
 #include "backends/web/Json.h"
 #include "parade/Parade.h"
+#include "parade/Settings.h"
 #include "parade/profiles/Profiles.h"
 #include "savers/SaverNames.h"
+#include "shell/CommandLine.h"
 #include "slideshow/SlideArt.h"
 #include "slideshow/Settings.h"
 
@@ -49,7 +51,32 @@ std::vector<SaverEntry> MakeCatalogue() {
   return entries;
 }
 
+template <class Record>
+void AddRules(std::vector<ImportRule>& rules, const std::string& keyPath,
+              const shell::SettingsTable<Record>& table) {
+  for (const shell::Setting<Record>& s : table.values) {
+    rules.push_back({.keyPath = keyPath, .name = s.name, .range = s.limits});
+  }
+  rules.push_back({.keyPath = keyPath,
+                   .name = shell::kScaleValueName,
+                   .range = {.min = 1, .max = shell::kMaxPixelScale}});
+}
+
+std::vector<ImportRule> MakeImportRules() {
+  std::vector<ImportRule> rules;
+  for (const SaverEntry& e : Catalogue()) {
+    if (e.kind == Kind::Parade) AddRules(rules, e.settingsKey, parade::kSettingsTable);
+    else AddRules(rules, e.settingsKey, slideshow::kSettingsTable);
+  }
+  return rules;
+}
+
 }  // namespace
+
+std::span<const ImportRule> ImportRules() {
+  static const std::vector<ImportRule> kRules = MakeImportRules();
+  return kRules;
+}
 
 std::span<const SaverEntry> Catalogue() {
   static const std::vector<SaverEntry> kEntries = MakeCatalogue();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/web/WebStore.h"
 #include "parade/Profile.h"
 
 namespace web {
@@ -31,5 +32,8 @@ std::span<const SaverEntry> Catalogue();
 const SaverEntry* FindSaver(std::string_view name);
 // The catalogue as the page reads it (JSON).
 std::string CatalogueJson();
+// Every value the savers read from their keys, with the range each runs
+// with: what an import may store.
+std::span<const ImportRule> ImportRules();
 
 }  // namespace web

@@ -29,6 +29,7 @@ struct Session {
   int nextId = 1;
   std::unique_ptr<web::WebForm> form;
   std::map<std::string, std::string> answers;  // the last answer of each function
+  shell::Language language = shell::Language::Japanese;
 };
 
 Session& TheSession() {
@@ -62,7 +63,9 @@ EMSCRIPTEN_KEEPALIVE int web_saver_new(const char* name) {
   if (!entry) return 0;
   Session& s = TheSession();
   const int id = s.nextId++;
-  s.savers[id] = std::make_unique<web::WebSaver>(id, *entry, web::BrowserPage(), s.store);
+  auto saver = std::make_unique<web::WebSaver>(id, *entry, web::BrowserPage(), s.store);
+  saver->SetLanguage(s.language);
+  s.savers[id] = std::move(saver);
   return id;
 }
 
@@ -88,15 +91,35 @@ EMSCRIPTEN_KEEPALIVE int web_saver_decode(int id) {
   return -1;
 }
 
+EMSCRIPTEN_KEEPALIVE void web_set_language(int language) {
+  TheSession().language = language == 0 ? shell::Language::Japanese : shell::Language::English;
+}
+
+namespace {
+bool ScreenSizeFits(int width, int height) {
+  return width > 0 && height > 0 && width <= capture::kMaxSide && height <= capture::kMaxSide;
+}
+}  // namespace
+
 EMSCRIPTEN_KEEPALIVE int web_saver_start(int id, int mode, int screenW, int screenH, int previewW,
-                                         int previewH, int sinceStartMs) {
+                                         int previewH, int sinceStartMs, int defaultScale) {
   web::WebSaver* saver = SaverOf(id);
-  if (!saver || screenW <= 0 || screenH <= 0 || screenW > capture::kMaxSide ||
-      screenH > capture::kMaxSide)
-    return -1;
-  const bool started = saver->Start(mode == 1 ? web::Mode::Preview : web::Mode::Show,
-                                    {screenW, screenH}, {previewW, previewH}, sinceStartMs);
+  if (!saver || !ScreenSizeFits(screenW, screenH)) return -1;
+  const bool started =
+      saver->Start(mode == 1 ? web::Mode::Preview : web::Mode::Show, {screenW, screenH},
+                   {previewW, previewH}, sinceStartMs, defaultScale);
   return started ? 0 : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_saver_scale(int id) {
+  const web::WebSaver* saver = SaverOf(id);
+  return saver ? saver->Scale() : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_saver_resize_screen(int id, int screenW, int screenH) {
+  web::WebSaver* saver = SaverOf(id);
+  if (!saver || !ScreenSizeFits(screenW, screenH)) return -1;
+  return saver->ResizeScreen({screenW, screenH}) ? 0 : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE void web_saver_timer(int id) {
@@ -118,6 +141,10 @@ EMSCRIPTEN_KEEPALIVE void web_saver_mouse_down(int id) {
 
 EMSCRIPTEN_KEEPALIVE void web_saver_mouse_move(int id, int x, int y) {
   if (web::WebSaver* saver = SaverOf(id)) saver->MouseMove(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_saver_advance(int id, int ms) {
+  if (web::WebSaver* saver = SaverOf(id)) saver->Advance(ms);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_saver_resize_preview(int id, int width, int height) {
@@ -190,8 +217,26 @@ EMSCRIPTEN_KEEPALIVE const char* web_store_export() {
   return Answer(__func__, TheSession().store.Export());
 }
 
-EMSCRIPTEN_KEEPALIVE int web_store_import(const char* text) {
-  return TheSession().store.Import(text ? text : "");
+EMSCRIPTEN_KEEPALIVE const char* web_store_import(const char* text, int size) {
+  using Outcome = web::ImportReport::Outcome;
+  const std::string_view pasted =
+      text && size > 0 ? std::string_view(text, std::size_t(size)) : std::string_view();
+  const web::ImportReport r = TheSession().store.Import(pasted, web::ImportRules());
+  const char* outcome = "none";
+  switch (r.outcome) {
+    case Outcome::Stored: outcome = "stored"; break;
+    case Outcome::NothingFound: outcome = "none"; break;
+    case Outcome::Refused: outcome = "refused"; break;
+    case Outcome::TooLarge: outcome = "tooLarge"; break;
+    case Outcome::StoreFailed: outcome = "storeFailed"; break;
+  }
+  return Answer(__func__, std::string("{\"outcome\":") + web::Quote(outcome) +
+                              ",\"stored\":" + std::to_string(r.stored) +
+                              ",\"foreign\":" + std::to_string(r.foreign) +
+                              ",\"wrongType\":" + std::to_string(r.wrongType) +
+                              ",\"outOfRange\":" + std::to_string(r.outOfRange) +
+                              ",\"first\":" + web::Quote(r.first) +
+                              ",\"limit\":" + std::to_string(web::kImportLimit) + "}");
 }
 
 }  // extern "C"

@@ -5,7 +5,8 @@
 // download is the module plus its own pictures.
 //
 // Every function is exported with a leading underscore (Module._web_saver_new)
-// and called through ccall/cwrap. Strings go in as UTF-8 (ccall's 'string')
+// and called directly. Strings go in as UTF-8 copied into memory from _malloc
+// (never on the module's stack, which a long text would overflow)
 // and come out as UTF-8 pointers into the module's memory that stay valid
 // until the next call of the same function (UTF8ToString right away).
 //
@@ -15,7 +16,7 @@
 //   for (const path of files)                          // from web_catalogue_json
 //     _web_saver_add_file(id, path, ptr, size);        // bytes at ptr from _malloc; taken over
 //   while (_web_saver_decode(id) > 0) await nextTask(); // one picture per call
-//   _web_saver_start(id, mode, screenW, screenH, previewW, previewH, ms since the page began);
+//   _web_saver_start(id, mode, screenW, screenH, previewW, previewH, ms since the page began, scale);
 //   ...Module.saverTimer(id, ms) asks for Timer1; when it fires: _web_saver_timer(id)...
 //   ...in show mode Module.saverTimer(id, -2) hands the frame loop to the page:
 //      let wait = _web_saver_loop_step(id);  // ms until the next step, -1: the loop ended
@@ -59,12 +60,22 @@ void web_saver_add_file(int id, const char* path, std::uint8_t* bytes, int size)
 // Decodes the next picture: 1 when more remain, 0 when all are decoded, -1 when
 // a file is missing or damaged (the saver cannot run).
 int web_saver_decode(int id);
+// The language of the messages and dialogs the page shows: 0 Japanese, 1
+// English. Savers made later show their messages in it.
+void web_set_language(int language);
 // Creates the saver window: mode 0 full screen (the scene at screenW × screenH
-// device pixels), 1 preview (the scene at screen size, stretched into
-// previewW × previewH). `sinceStartMs`: how long ago the page started, which
-// the first timer interval overlaps. The settings are read now. 0 on success.
+// device pixels, drawn with pixels `defaultScale` times as big unless the
+// saver's key stores a "Scale"), 1 preview (the scene at screen size,
+// stretched into previewW × previewH). `sinceStartMs`: how long ago the page
+// started, which the first timer interval overlaps. The settings are read
+// now. 0 on success.
 int web_saver_start(int id, int mode, int screenW, int screenH, int previewW, int previewH,
-                    int sinceStartMs);
+                    int sinceStartMs, int defaultScale);
+// The pixel scale a started full-screen saver draws with (1 for a preview).
+int web_saver_scale(int id);
+// The full-screen canvas has a new size: the scene is built anew at it.
+// 0 on success.
+int web_saver_resize_screen(int id, int screenW, int screenH);
 void web_saver_timer(int id);
 int web_saver_loop_step(int id);
 void web_saver_key(int id);
@@ -73,6 +84,9 @@ void web_saver_mouse_down(int id);
 // the start gives the origin of the 30-pixel rule (a page cannot ask where
 // the pointer is).
 void web_saver_mouse_move(int id, int x, int y);
+// Runs a started preview `ms` ahead on its own clock, showing only the frame
+// it arrives at (a gallery's preview starts from a scene under way).
+void web_saver_advance(int id, int ms);
 // A preview's canvas changed size.
 void web_saver_resize_preview(int id, int width, int height);
 void web_saver_delete(int id);
@@ -112,9 +126,13 @@ const char* web_form_fit(const char* control, int width, int height);
 
 // The settings store: its text in the registry export format, to save as a .reg file.
 const char* web_store_export();
-// Adds the dword and string values of pasted registry-export text that lie under
-// HKEY_CURRENT_USER to the store; answers how many it stored, -1 when the store
-// could not be written.
-int web_store_import(const char* text);
+// Imports pasted registry-export text: `size` UTF-8 bytes at `text` (NULs
+// included; the caller keeps and frees the memory). Every value must be one
+// the savers read, of its type and range, or nothing is stored. JSON:
+//   {"outcome":"stored","stored":3,"foreign":0,"wrongType":0,"outOfRange":0,"first":""}
+// outcome: stored, none (no values found), refused (the counts say why; "first"
+// names the first refused value as key\name), tooLarge (over "limit" bytes),
+// storeFailed (the page did not keep the text).
+const char* web_store_import(const char* text, int size);
 
 }  // extern "C"

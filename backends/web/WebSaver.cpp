@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "parade/Parade.h"
+#include "shell/CommandLine.h"
+#include "shell/ScaledContent.h"
 #include "shell/ScreenContent.h"
 #include "slideshow/SlideShow.h"
 
@@ -69,16 +71,25 @@ std::optional<std::uint32_t> WebSaver::PlatformId() {
   return shell::kPlatformNtFamily;
 }
 
-bool WebSaver::Start(Mode mode, gfx::Size screen, gfx::Size preview, int sinceStartMs) {
+bool WebSaver::Start(Mode mode, gfx::Size screen, gfx::Size preview, int sinceStartMs,
+                     int defaultScale) {
   shell::ContentFactory content = MakeContent();
   if (!content || form_) return false;
   screen_ = screen;
   host_ = {};
+  shell::HostOptions options;
   if (mode == Mode::Preview) {
     host_.preview = true;
     host_.right = preview.width;
     host_.bottom = preview.height;
+  } else {
+    // A stored scale wins; else the page's, which keeps the characters at
+    // their design size on a screen of several device pixels per CSS pixel.
+    defaultScale_ = std::clamp(defaultScale, 1, shell::kMaxPixelScale);
+    std::unique_ptr<platform::RegistryKey> key = store_.OpenKey(entry_.settingsKey, false);
+    if (!key || !key->ReadInteger(shell::kScaleValueName)) options.scale = defaultScale_;
   }
+  scale_ = host_.preview ? 1 : shell::PixelScale(options, store_, entry_.settingsKey);
   const shell::Deliverable deliverable{
       .appTitle = entry_.titleJa,
       .firstIntervalMs = entry_.kind == Kind::Parade ? shell::kParadeFirstIntervalMs
@@ -90,12 +101,47 @@ bool WebSaver::Start(Mode mode, gfx::Size screen, gfx::Size preview, int sinceSt
   shell::ViewWindow& window = *this;
   form_ = std::make_unique<shell::ViewForm>(
       system, window, host_, deliverable.firstIntervalMs,
-      shell::SaverContent(deliverable, host_, shell::HostOptions{}, system));
+      shell::SaverContent(deliverable, host_, options, system));
   form_->RunLoopByPlatform();
   form_->CountFirstIntervalFrom(page_.TickCount() - std::uint32_t(std::max(0, sinceStartMs)));
   form_->FormCreate();
   form_->FormShow();
   return true;
+}
+
+bool WebSaver::ResizeScreen(gfx::Size screen) {
+  if (!form_ || closed_ || host_.preview) return false;
+  if (screen == screen_) return true;
+  const gfx::Point origin = form_->CursorOrigin();
+  form_.reset();
+  lastFrame_ = nullptr;
+  // Long past its first interval: the new scene's first frame is due at once.
+  if (!Start(Mode::Show, screen, {}, shell::kParadeFirstIntervalMs + shell::kSlideShowFirstIntervalMs,
+             defaultScale_))
+    return false;
+  if (originKnown_) form_->SetCursorOrigin(origin);
+  return true;
+}
+
+void WebSaver::Advance(int ms) {
+  if (!form_ || closed_ || !host_.preview || ms <= 0) return;
+  quiet_ = true;
+  for (int done = 0; done < ms && !closed_; done += shell::kPreviewIntervalMs) {
+    advancedMs_ += std::uint32_t(shell::kPreviewIntervalMs);
+    form_->Timer1Timer();
+  }
+  quiet_ = false;
+  // Where it arrived, whole.
+  if (lastFrame_) {
+    rgbaSize_ = {};
+    Present(*lastFrame_, gfx::Region());
+  }
+}
+
+void WebSaver::MessageBox(std::string_view text, std::string_view caption) {
+  const bool english = language_ == shell::Language::English;
+  page_.Message(shell::InLanguage(text, language_),
+                english && caption == entry_.titleJa ? std::string_view(entry_.titleEn) : caption);
 }
 
 void WebSaver::Timer() {
@@ -143,6 +189,8 @@ void WebSaver::RequestClose() {
 }
 
 void WebSaver::Present(const gfx::Bitmap& frame, const gfx::Region& changed) {
+  lastFrame_ = &frame;
+  if (quiet_) return;
   const gfx::Size size = frame.GetSize();
   rects_.clear();
   const bool whole = size != rgbaSize_;

@@ -25,6 +25,7 @@
 #include "platform/Registry.h"
 #include "shell/EntryPoint.h"
 #include "shell/Platform.h"
+#include "shell/Texts.h"
 #include "shell/ViewForm.h"
 #include "slideshow/SlideArt.h"
 
@@ -56,8 +57,25 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
 
   // Creates the saver window: the scene at `screen`, shown full screen or
   // stretched into `preview`. The first timer interval counts from
-  // `sinceStartMs` before now. False when the pictures are not decoded.
-  bool Start(Mode mode, gfx::Size screen, gfx::Size preview, int sinceStartMs);
+  // `sinceStartMs` before now. Full screen, the scene is drawn with pixels
+  // `defaultScale` times as big unless a "Scale" is stored. False when the
+  // pictures are not decoded.
+  bool Start(Mode mode, gfx::Size screen, gfx::Size preview, int sinceStartMs,
+             int defaultScale = 1);
+  // The pixel scale of a full-screen run (1 in a preview).
+  int Scale() const { return scale_; }
+  // The full-screen window has a new size: the scene is built anew at it, as
+  // a host's resized window makes it, and the run goes on without waiting
+  // its first interval again. False when nothing was running.
+  bool ResizeScreen(gfx::Size screen);
+  // Runs a started preview `ms` further on a clock of its own, a timer tick
+  // at a time, showing only where it arrives: a gallery's preview then starts
+  // from a scene that has been going for a while. The ticks are as many as
+  // the real ones would be, so the scene is one the saver could show.
+  void Advance(int ms);
+  // The language of the messages the saver shows (its content hands them
+  // over in Japanese).
+  void SetLanguage(shell::Language language) { language_ = language; }
   void Timer();
   // One round of the full-screen loop: how long to wait, or -1 once it ended.
   int LoopStep();
@@ -73,7 +91,7 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
   gfx::Point CursorPos() override { return {}; }
   void ShowCursor(bool show) override { page_.Cursor(id_, !show); }
   std::optional<std::uint32_t> PlatformId() override;
-  std::uint32_t TickCount() override { return page_.TickCount(); }
+  std::uint32_t TickCount() override { return page_.TickCount() + advancedMs_; }
   // The calendar's seconds, a second later for each saver the page made
   // before: savers started together on one page (the gallery's previews)
   // would otherwise draw the same random numbers, fill colours and all.
@@ -89,9 +107,7 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
                      std::int32_t&) override {
     return false;
   }
-  void MessageBox(std::string_view text, std::string_view caption) override {
-    page_.Message(text, caption);
-  }
+  void MessageBox(std::string_view text, std::string_view caption) override;
 
   // shell::ViewWindow
   std::uint32_t Handle() override { return std::uint32_t(id_); }
@@ -117,7 +133,10 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
   std::optional<slideshow::SlideArt> slideArt_;
   bool failed_ = false;
 
+  shell::Language language_ = shell::Language::Japanese;
   gfx::Size screen_;
+  int defaultScale_ = 1;
+  int scale_ = 1;
   shell::PreviewHost host_;
   std::unique_ptr<shell::ViewForm> form_;
   bool originKnown_ = false;
@@ -125,6 +144,9 @@ class WebSaver final : private shell::SystemServices, private shell::ViewWindow 
   std::vector<std::uint8_t> rgba_;  // the frame shown, as the canvas takes it
   gfx::Size rgbaSize_;
   std::vector<std::int32_t> rects_;
+  std::uint32_t advancedMs_ = 0;        // how far Advance() has put the clock ahead
+  bool quiet_ = false;                  // frames are not shown (inside Advance)
+  const gfx::Bitmap* lastFrame_ = nullptr;  // the window's last frame, shown or not
 };
 
 }  // namespace web

@@ -1,10 +1,13 @@
 #include "backends/web/WebStore.h"
 
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "backends/regfile/DocumentKey.h"
 #include "backends/regfile/RegDocument.h"
+#include "platform/AsciiCase.h"
 
 namespace web {
 
@@ -94,19 +97,65 @@ std::string WebStore::Export() {
   return text;
 }
 
-int WebStore::Import(std::string_view text) {
-  RegDocument doc = values_->Load();
-  int stored = 0;
-  for (const RegDocument::Item& item : RegDocument::Parse(text).Values()) {
-    if (!platform::regfile::FitsOnALine(item.keyPath) ||
-        !platform::regfile::FitsOnALine(item.name) ||
-        !platform::regfile::FitsOnALine(item.value.text))
-      continue;
-    doc.Set(item.keyPath, item.name, item.value);
-    ++stored;
+namespace {
+
+// The key path as compared (empty components dropped, ASCII case folded),
+// then the value name: one string per stored value. The NUL keeps "a\b" +
+// "c" apart from "a" + "b\c".
+std::string ValueIdentity(std::string_view keyPath, std::string_view name) {
+  return platform::regfile::CanonicalKey(keyPath, true) + '\0' + platform::FoldCase(name);
+}
+
+}  // namespace
+
+ImportReport WebStore::Import(std::string_view text, std::span<const ImportRule> rules) {
+  ImportReport report;
+  if (text.size() > kImportLimit) {
+    report.outcome = ImportReport::Outcome::TooLarge;
+    return report;
   }
-  if (stored > 0 && !values_->Save(doc)) return -1;
-  return stored;
+  std::unordered_map<std::string, const ImportRule*> known;
+  for (const ImportRule& rule : rules) known.emplace(ValueIdentity(rule.keyPath, rule.name), &rule);
+
+  // The last value of each rule's name, written in the rules' order.
+  std::map<const ImportRule*, std::int32_t> accepted;
+  bool any = false;
+  auto refuse = [&report](int& count, const RegDocument::Item& item) {
+    ++count;
+    // Named in the report as pasted, cut short: a name may be the whole text.
+    constexpr std::size_t kShown = 160;
+    if (report.first.empty()) report.first = (item.keyPath + "\\" + item.name).substr(0, kShown);
+  };
+  for (const RegDocument::Item& item : RegDocument::Parse(text).Values()) {
+    any = true;
+    const auto it = known.find(ValueIdentity(item.keyPath, item.name));
+    if (it == known.end()) {
+      refuse(report.foreign, item);
+    } else if (item.value.type != platform::ValueType::Dword) {
+      refuse(report.wrongType, item);
+    } else if (const auto v = std::int32_t(item.value.dword); !it->second->range.Contains(v)) {
+      refuse(report.outOfRange, item);
+    } else {
+      accepted[it->second] = v;
+    }
+  }
+  if (!any) return report;
+  if (report.foreign + report.wrongType + report.outOfRange > 0) {
+    report.outcome = ImportReport::Outcome::Refused;
+    return report;
+  }
+  RegDocument doc = values_->Load();
+  for (const auto& [rule, value] : accepted) {
+    doc.Set(rule->keyPath, rule->name,
+            RegValue{.type = platform::ValueType::Dword, .dword = std::uint32_t(value), .text = {}});
+  }
+  if (!values_->Save(doc)) {
+    report.outcome = ImportReport::Outcome::StoreFailed;
+    return report;
+  }
+  report.outcome = ImportReport::Outcome::Stored;
+  report.stored = int(accepted.size());
+  return report;
 }
 
 }  // namespace web

@@ -12,14 +12,27 @@
 #   - the deterministic page (saver.html?name=..&seed=..&tick=..&calls=..&screen=..) writes
 #     the CRC that saver-capture's last trace line gives for the same arguments (character
 #     savers with and without stored settings, odd sizes, the slide show mid-transition);
-#   - index.html shows thirteen 152 x 112 previews linking to their saver pages, and each
-#     one's pixels change within 2 s of its first drawing;
+#   - index.html shows thirteen previews in the screen's shape inside 152 x 112, linking to
+#     their saver pages, and each one's pixels change within 6 s of its first drawing;
 #   - saver.html: Start enters full screen and runs the saver on canvas#screen; a key,
 #     Escape, a click or a mouse move of 31 px ends it (state back to "idle", full screen
 #     left), a move of 29 px does not;
 #   - the settings panel: the walker bar at 20 and OK makes the next run with &store=page
 #     equal saver-capture --set Member=20; Cancel stores nothing; runs without store=page
 #     ignore the stored settings;
+#   - import: pastes of 2 million characters, of 50,000 values, of a string-typed Member and
+#     of a foreign key each give their message within 2 s, store only what they should, and
+#     the preview moves afterwards;
+#   - a double click on Start then a key: the show ran and ended, full screen left, focus on
+#     Start; full screen refused, the show covers the window; a hidden page holds the show,
+#     shown again it goes on;
+#   - the panel: Tab stays inside it, Escape stores nothing, Enter stores; the accessibility
+#     tree names every slider and describes it by its value label; an English page whose
+#     storage refuses the key shows the English message;
+#   - a resize during a show rebuilds the scene at the stage's new size; at device scale 2
+#     the default scene is at CSS pixels with Scale 2;
+#   - loaded once, then offline, a reload of a saver page starts the saver; opened from a
+#     file, the page says why it stays empty;
 #   - no page logged a console error or threw.
 # It prints one line per check and "N passed, M failed"; the exit code is 1 on any failure.
 #
@@ -74,7 +87,7 @@ server=$SERVE_PID
 port=$SERVE_PORT
 
 status=0
-timeout 240 node "$here/web_test.mjs" --capture "$capture" --base "http://127.0.0.1:$port" || status=$?
+timeout 300 node "$here/web_test.mjs" --capture "$capture" --base "http://127.0.0.1:$port" --site "$site" || status=$?
 if [[ $status -ne 0 && $status -ne 1 ]]; then
   echo "web_test.mjs ended with status $status" >&2
 fi

@@ -1,7 +1,7 @@
 // Checks of the web build in real headless Chromium (Debian's /usr/bin/chromium, driven by
 // playwright-core). run.sh serves the site and calls this; by hand:
 //
-//   node web_test.mjs --capture BUILD/bin/saver-capture --base http://127.0.0.1:PORT
+//   node web_test.mjs --capture BUILD/bin/saver-capture --base http://127.0.0.1:PORT [--site DIR] [--only REGEX]
 //
 // What it checks:
 //   - the deterministic page (saver.html?name=..&seed=..) answers the same CRC of the back
@@ -10,6 +10,10 @@
 //   - a saver page enters full screen on Start and leaves it on a key, a click or a mouse move
 //     of more than 30 pixels (and not on a smaller move);
 //   - a setting changed in the settings panel reaches the next run (OK), Cancel keeps nothing;
+//   - imports of any text answer quickly and store all or nothing; awkward input around a
+//     show (double clicks, a hidden page, a resize, a dense screen); the panel as a keyboard
+//     modal dialog and its accessibility tree; messages in the page's language; offline after
+//     one visit; the explanation when opened from a file (with --site);
 //   - no page logs an error or throws.
 // One line per check ("ok - ..." or "not ok - ..."), then "N passed, M failed"; the exit code
 // is 1 when anything failed.
@@ -43,11 +47,13 @@ const CAPTURE_CASES = [
 const SETTINGS_CASE = { name: 'torvane', seed: 7, tick: 10, calls: 300, screen: '800x600' };
 
 function parseArgs(argv) {
-  const opts = { capture: '', base: '' };
+  const opts = { capture: '', base: '', only: null, site: '' };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     if (a === '--capture') opts.capture = argv[++i];
     else if (a === '--base') opts.base = argv[++i];
+    else if (a === '--only') opts.only = new RegExp(argv[++i]);
+    else if (a === '--site') opts.site = argv[++i];
     else throw new Error(`unknown argument ${a}`);
   }
   if (!opts.capture || !opts.base) {
@@ -69,6 +75,7 @@ function report(ok, name, detail = '') {
 
 // Runs one check; an exception fails it with its message.
 async function check(name, body) {
+  if (opts.only && !opts.only.test(name)) return;
   try {
     const detail = await body();
     report(!detail, name, detail || '');
@@ -161,10 +168,10 @@ const canvasDigests = ([selector, blank]) => [...document.querySelectorAll(selec
 });
 
 const watchdog = setTimeout(() => {
-  console.log('not ok - the run took longer than 170 s and was stopped');
+  console.log('not ok - the run took longer than 230 s and was stopped');
   console.log(`${passed} passed, ${failed + 1} failed`);
   process.exit(1);
-}, 170000);
+}, 230000);
 
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
@@ -200,9 +207,14 @@ try {
     if (JSON.stringify(names) !== JSON.stringify([...SAVERS].sort())) {
       return `data-saver names ${JSON.stringify(names)}`;
     }
+    // Each preview has the screen's shape, as large as fits the monitor's 152 x 112.
+    const shape = await page.evaluate(() => screen.width / screen.height);
+    const [wantW, wantH] = shape > 152 / 112 ? [152, Math.round(152 / shape)] : [Math.round(112 * shape), 112];
     const bad = [];
     for (const f of found) {
-      if (Math.round(f.w) !== 152 || Math.round(f.h) !== 112) bad.push(`${f.name} is ${f.w}x${f.h} CSS px`);
+      if (Math.round(f.w) !== wantW || Math.round(f.h) !== wantH) {
+        bad.push(`${f.name} is ${f.w}x${f.h} CSS px, not ${wantW}x${wantH}`);
+      }
       const link = f.href === null ? null : new URL(f.href, `${opts.base}/index.html`);
       if (!link || !link.pathname.endsWith('/saver.html') || link.searchParams.get('name') !== f.name) {
         bad.push(`${f.name} links to ${JSON.stringify(f.href)}`);
@@ -211,7 +223,7 @@ try {
     return bad.join('; ');
   });
 
-  await check('index: every preview draws, and its pixels change over the next 2 s', async () => {
+  await check('index: every preview draws, and its pixels change within the next 6 s', async () => {
     // Large enough that every card is in view: a page may rightly pause previews out of view.
     await page.setViewportSize({ width: 1600, height: 2400 });
     await page.goto(`${opts.base}/index.html`);
@@ -219,7 +231,7 @@ try {
     const names = await page.$$eval('canvas.preview', (cs) => cs.map((c) => c.dataset.saver));
     const blank = await page.evaluate(canvasDigests, ['canvas.preview', true]);
     // Per preview: when it first drew; half a second later (its first frames are in) the
-    // digest A; 2 s after A the digest B, which must differ.
+    // digest A; then within 6 s a digest that differs.
     const seen = names.map(() => ({ drewAt: null, a: null, aAt: null, changed: null }));
     const deadline = Date.now() + 30000;
     while (Date.now() < deadline && seen.some((x) => x.changed === null)) {
@@ -231,7 +243,8 @@ try {
           if (d !== blank[i]) x.drewAt = now;
         } else if (x.a === null) {
           if (now - x.drewAt >= 500) { x.a = d; x.aAt = now; }
-        } else if (x.changed === null && now - x.aAt >= 2000) {
+        } else if (x.changed === null && (d !== x.a || now - x.aAt >= 6000)) {
+          // Within 6 s: a slide stands still for its 5 s between two transitions.
           x.changed = d !== x.a;
         }
       });
@@ -242,7 +255,7 @@ try {
     const still = names.filter((_, i) => seen[i].drewAt !== null && !seen[i].changed);
     const problems = [];
     if (never.length) problems.push(`never drew: ${never.join(', ')}`);
-    if (still.length) problems.push(`the same pixels 2 s apart: ${still.join(', ')}`);
+    if (still.length) problems.push(`the same pixels for 6 s: ${still.join(', ')}`);
     return problems.join('; ');
   });
 
@@ -407,7 +420,328 @@ try {
     return got === defaultCrc ? '' : `page ${got}, saver-capture without settings ${defaultCrc}`;
   });
 
+  // --- Import: any pasted text gives its message quickly and leaves the page working. ---
+  const STORE_KEY = 'quillmere.store';
+  const TORVANE_KEY = 'Software\\Varnholt\\Quillmere ScreenSaver\\Torvane';
+  const HEADER = 'Windows Registry Editor Version 5.00\r\n\r\n';
+  const section = (key, lines) => `${HEADER}[HKEY_CURRENT_USER\\${key}]\r\n${lines}`;
+  const stored = section(TORVANE_KEY, '"Member"=dword:00000007\r\n');
+  const IMPORTS = [
+    { what: '2 million characters', make: { repeat: 'x', times: 2000000 }, outcome: 'tooLarge', keeps: true },
+    {
+      // 50,000 lines of one value, the last one 20 walkers: one value stored.
+      what: '50,000 values',
+      make: { head: section(TORVANE_KEY, ''), repeat: '"Member"=dword:3\r\n', times: 49999, tail: '"Member"=dword:14\r\n' },
+      outcome: 'stored', member: '00000014',
+    },
+    {
+      what: 'a string-typed Member',
+      make: { head: section(TORVANE_KEY, '"Speed"=dword:00000003\r\n"Member"="20"\r\n') },
+      outcome: 'refused', keeps: true, says: /text where a number/,
+    },
+    {
+      what: 'a foreign key',
+      make: { head: section('Software\\Elsewhere', '"Member"=dword:00000001\r\n') },
+      outcome: 'refused', keeps: true, says: /not settings of these screen savers/,
+    },
+  ];
+  for (const c of IMPORTS) {
+    await check(`import of ${c.what}: its message within 2 s, ${c.keeps ? 'nothing stored' : 'the value stored'}, the preview moving after`, async () => {
+      await page.goto(`${opts.base}/saver.html?name=torvane`);
+      await page.evaluate(([key, text]) => localStorage.setItem(key, text), [STORE_KEY, stored]);
+      await page.reload();
+      await page.waitForFunction(() => document.body?.dataset.state === 'idle');
+      const r = await page.evaluate((make) => {
+        const area = document.getElementById('import-text');
+        area.value = (make.head ?? '') + (make.repeat ?? '').repeat(make.times ?? 0) + (make.tail ?? '');
+        const before = performance.now();
+        document.getElementById('import').click();
+        const result = document.getElementById('import-result');
+        return { ms: performance.now() - before, outcome: result.dataset.outcome, text: result.textContent };
+      }, c.make);
+      const after = await page.evaluate((key) => localStorage.getItem(key), STORE_KEY);
+      const problems = [];
+      if (r.ms > 2000) problems.push(`the import took ${Math.round(r.ms)} ms`);
+      if (r.outcome !== c.outcome) problems.push(`outcome ${r.outcome} (${JSON.stringify(r.text)})`);
+      if (!r.text) problems.push('no message');
+      if (c.says && !c.says.test(r.text)) problems.push(`message ${JSON.stringify(r.text)}`);
+      if (c.keeps && after !== stored) problems.push(`the store changed to ${JSON.stringify(after?.slice(0, 200))}`);
+      if (c.member && !after?.includes(`"Member"=dword:${c.member}`)) problems.push(`the store holds ${JSON.stringify(after)}`);
+      if (c.member && after.split('=').length !== 2) problems.push(`the store holds more than Member: ${JSON.stringify(after)}`);
+      // The preview (restarted after a stored import) draws and keeps changing.
+      await page.waitForFunction(() => document.getElementById('preview')?.dataset.state === 'running');
+      await page.waitForTimeout(600);
+      const a = (await page.evaluate(canvasDigests, ['#preview', false]))[0];
+      await page.waitForTimeout(1500);
+      const b = (await page.evaluate(canvasDigests, ['#preview', false]))[0];
+      if (a === b) problems.push('the preview stopped');
+      return problems.join('; ');
+    });
+  }
+  // (Fails only when --only skipped the imports and the page is blank.)
+  await page.evaluate((key) => localStorage.removeItem(key), STORE_KEY).catch(() => {});
+
+  // --- Starting and ending a show under awkward input. ---
+  await check('a double-click on Start, then a key: the show ran and ended, full screen left, focus on Start', async () => {
+    await page.goto(`${opts.base}/saver.html?name=torvane`);
+    await page.waitForFunction(() => document.body?.dataset.state === 'idle');
+    await page.dblclick('#start');
+    try {
+      await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 10000 });
+    } catch {
+      const s = await fullscreenState();
+      return `after the double click: state ${s.state}, fullscreenElement ${s.fullscreen}, states ${s.states.join(' → ')}`;
+    }
+    await page.waitForTimeout(300);
+    await page.keyboard.press('a');
+    try {
+      await page.waitForFunction(() => document.body.dataset.state === 'idle' && !document.fullscreenElement,
+        null, { timeout: 5000 });
+    } catch {
+      const s = await fullscreenState();
+      return `after the key: state ${s.state}, fullscreenElement ${s.fullscreen}`;
+    }
+    const focused = await page.evaluate(() => document.activeElement?.id);
+    return focused === 'start' ? '' : `focus on ${JSON.stringify(focused)}`;
+  });
+
+  await check('full screen refused: the show covers the window, and a key ends it', async () => {
+    const p = await context.newPage();
+    try {
+      await p.addInitScript(() => {
+        Element.prototype.requestFullscreen = () => Promise.reject(new TypeError('refused'));
+      });
+      await p.goto(`${opts.base}/saver.html?name=torvane`);
+      await p.waitForFunction(() => document.body?.dataset.state === 'idle');
+      await p.click('#start');
+      await p.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 10000 });
+      const covered = await p.evaluate(() => {
+        const box = document.getElementById('stage').getBoundingClientRect();
+        return box.width === innerWidth && box.height === innerHeight && !document.fullscreenElement;
+      });
+      await p.keyboard.press('a');
+      await p.waitForFunction(() => document.body.dataset.state === 'idle');
+      const focused = await p.evaluate(() => document.activeElement?.id);
+      if (!covered) return 'the stage does not cover the window';
+      return focused === 'start' ? '' : `focus on ${JSON.stringify(focused)}`;
+    } finally {
+      await p.close();
+    }
+  });
+
+  await check('a hidden page pauses the show; shown again it goes on', async () => {
+    await page.goto(`${opts.base}/saver.html?name=torvane`);
+    await page.waitForFunction(() => document.body?.dataset.state === 'idle');
+    await page.click('#start');
+    await page.waitForFunction(() => document.body.dataset.state === 'running');
+    await page.waitForTimeout(1500);
+    // What a tab switch does to the page, told by the document.
+    const setVisibility = (state) => page.evaluate((v) => {
+      Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    const digest = async () => (await page.evaluate(canvasDigests, ['#stage canvas#screen', false]))[0];
+    await setVisibility('hidden');
+    await page.waitForTimeout(300);
+    const a = await digest();
+    await page.waitForTimeout(1200);
+    const b = await digest();
+    await setVisibility('visible');
+    await page.waitForTimeout(1500);
+    const c = await digest();
+    await page.keyboard.press('a');
+    await page.waitForFunction(() => document.body.dataset.state === 'idle' && !document.fullscreenElement);
+    if (a !== b) return 'the canvas changed while hidden';
+    return b !== c ? '' : 'the canvas did not change once shown again';
+  });
+
+  // --- The settings panel as a modal dialog. ---
+  await check('panel: Tab and Shift+Tab stay inside it, the close box among the stops', async () => {
+    await openPanel();
+    const seen = new Set();
+    for (const key of [...Array(12).fill('Tab'), ...Array(12).fill('Shift+Tab')]) {
+      await page.keyboard.press(key);
+      const where = await page.evaluate(() => {
+        const a = document.activeElement;
+        return { inside: !!a?.closest('#settings-panel'), name: a?.dataset.for || a?.dataset.name || a?.dataset.role || a?.tagName };
+      });
+      if (!where.inside) return `${key} moved the focus to ${where.name} outside the panel`;
+      seen.add(where.name);
+    }
+    await page.keyboard.press('Escape');
+    return seen.has('close') ? '' : `the close box was never reached (${[...seen].join(', ')})`;
+  });
+
+  await check('panel: Escape closes it without storing, Enter stores', async () => {
+    await page.evaluate((key) => localStorage.removeItem(key), STORE_KEY);
+    let bar = await openPanel();
+    await setBarToEnd(bar);
+    await page.keyboard.press('Escape');
+    await panelClosed();
+    const afterEscape = await page.evaluate((key) => localStorage.getItem(key), STORE_KEY);
+    if (afterEscape?.includes('"Member"')) return `Escape stored ${JSON.stringify(afterEscape)}`;
+    bar = await openPanel();
+    await setBarToEnd(bar);
+    await page.keyboard.press('Enter');
+    await panelClosed();
+    const afterEnter = await page.evaluate((key) => localStorage.getItem(key), STORE_KEY);
+    await page.evaluate((key) => localStorage.removeItem(key), STORE_KEY);
+    return afterEnter?.includes('"Member"=dword:00000014') ? '' : `after Enter the store holds ${JSON.stringify(afterEnter)}`;
+  });
+
+  await check('panel: the accessibility tree names every slider and describes it by its value label', async () => {
+    await openPanel();
+    // Each bar's value label as shown, and the value text a screen reader is given.
+    const bars = await page.evaluate(() => [...document.querySelectorAll('#settings-panel input[type=range]')]
+      .map((bar) => ({
+        label: document.getElementById(bar.getAttribute('aria-describedby') ?? '')?.textContent.trim() ?? null,
+        valueText: bar.getAttribute('aria-valuetext'),
+      })));
+    const cdp = await context.newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    await page.keyboard.press('Escape');
+    const sliders = nodes.filter((n) => n.role?.value === 'slider' && !n.ignored);
+    if (sliders.length !== bars.length || sliders.length !== 3) return `${sliders.length} sliders in the tree, ${bars.length} in the panel`;
+    const problems = [];
+    sliders.forEach((s, i) => {
+      const name = s.name?.value ?? '';
+      const description = s.description?.value ?? '';
+      if (!name) problems.push(`slider ${i + 1} has no name`);
+      if (!description || description !== bars[i].label || bars[i].valueText !== bars[i].label) {
+        problems.push(`${name}: described ${JSON.stringify(description)}, aria-valuetext ${JSON.stringify(bars[i].valueText)}, label ${JSON.stringify(bars[i].label)}`);
+      }
+    });
+    const described = sliders.map((s) => s.description?.value);
+    if (!described.includes('Normal') || !described.some((v) => /^60\s?s$/.test(v ?? ''))) {
+      problems.push(`the speed and time bars are described ${JSON.stringify(described)}`);
+    }
+    return problems.join('; ');
+  });
+
   await page.close();
+
+  // An English page whose storage refuses the settings shows the slide show's message in English.
+  await check('an English page whose storage refuses the key shows the English message', async () => {
+    const english = await browser.newContext({ locale: 'en-US', viewport: { width: 1280, height: 800 } });
+    try {
+      await english.addInitScript(() => {
+        Storage.prototype.setItem = () => { throw new DOMException('refused', 'QuotaExceededError'); };
+      });
+      const p = await english.newPage();
+      await p.goto(`${opts.base}/saver.html?name=slideshow`);
+      await p.locator('#message-text').waitFor({ state: 'visible', timeout: 10000 });
+      const text = await p.textContent('#message-text');
+      return text === 'The settings key cannot be opened.' ? '' : `message ${JSON.stringify(text)}`;
+    } finally {
+      await english.close();
+    }
+  });
+
+  // --- The canvas follows its box. ---
+  await check('a resize during a show rebuilds the scene at the new stage size', async () => {
+    const p = await context.newPage();
+    try {
+      await p.goto(`${opts.base}/saver.html?name=torvane`);
+      await p.waitForFunction(() => document.body?.dataset.state === 'idle');
+      await p.click('#start');
+      await p.waitForFunction(() => document.body.dataset.state === 'running');
+      await p.setViewportSize({ width: 900, height: 700 });
+      await p.waitForFunction(() => {
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        const c = document.getElementById('screen');
+        return Math.round(stage.width * devicePixelRatio) === c.width && Math.round(stage.height * devicePixelRatio) === c.height &&
+          c.width === 900 * devicePixelRatio;
+      }, null, { timeout: 5000 }).catch(() => {});
+      const s = await p.evaluate(() => {
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        const c = document.getElementById('screen');
+        return { stage: [stage.width, stage.height], canvas: [c.width, c.height], scene: c.dataset.scene, dpr: devicePixelRatio };
+      });
+      await p.keyboard.press('a');
+      const want = s.stage.map((v) => Math.round(v * s.dpr));
+      if (s.canvas[0] !== want[0] || s.canvas[1] !== want[1] || want[0] !== 900) {
+        return `canvas ${s.canvas.join('x')}, stage ${s.stage.join('x')} CSS px at dpr ${s.dpr}`;
+      }
+      return s.scene === `${want[0]}x${want[1]}` ? '' : `scene ${s.scene}`;
+    } finally {
+      await p.close();
+    }
+  });
+
+  await check('at deviceScaleFactor 2 the default scene is at CSS pixels with Scale 2', async () => {
+    const dense = await browser.newContext({ viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 });
+    dense.on('page', watch);
+    try {
+      const p = await dense.newPage();
+      await p.goto(`${opts.base}/saver.html?name=torvane`);
+      await p.waitForFunction(() => document.body?.dataset.state === 'idle');
+      await p.click('#start');
+      await p.waitForFunction(() => document.body.dataset.state === 'running');
+      const s = await p.evaluate(() => {
+        const c = document.getElementById('screen');
+        const box = c.getBoundingClientRect();
+        return { canvas: [c.width, c.height], css: [box.width, box.height], scale: c.dataset.scale, scene: c.dataset.scene };
+      });
+      await p.keyboard.press('a');
+      const css = s.css.map(Math.round);
+      if (s.canvas[0] !== css[0] * 2 || s.canvas[1] !== css[1] * 2) return `canvas ${s.canvas.join('x')} for ${css.join('x')} CSS px`;
+      return s.scale === '2' && s.scene === css.join('x') ? '' : `scale ${s.scale}, scene ${s.scene} for ${css.join('x')} CSS px`;
+    } finally {
+      await dense.close();
+    }
+  });
+
+  // --- Offline and from a file. ---
+  await check('loaded once, then offline: a reload of a saver page starts the saver', async () => {
+    const fresh = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    fresh.on('page', watch);
+    try {
+      const p = await fresh.newPage();
+      await p.goto(`${opts.base}/saver.html?name=torvane`);
+      await p.waitForFunction(() => document.body?.dataset.state === 'idle');
+      // The service worker has kept the whole site once it controls the page and its cache
+      // holds the module.
+      await p.waitForFunction(async () => {
+        if (!navigator.serviceWorker.controller) return false;
+        for (const name of await caches.keys()) {
+          const cache = await caches.open(name);
+          if (await cache.match('saver.wasm') && await cache.match('art/torvane/Image1.png')) return true;
+        }
+        return false;
+      }, null, { timeout: 30000, polling: 250 });
+      // Measured: a reload in the first second or so after the worker took the page still
+      // goes to the network under Chromium's offline emulation; a person is slower.
+      await p.waitForTimeout(3000);
+      await fresh.setOffline(true);
+      await p.reload();
+      await p.waitForFunction(() => document.body?.dataset.state === 'idle', null, { timeout: 10000 });
+      await p.click('#start');
+      await p.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 10000 });
+      await p.keyboard.press('a');
+      await p.waitForFunction(() => document.body.dataset.state === 'idle' && !document.fullscreenElement);
+      return '';
+    } finally {
+      await fresh.close();
+    }
+  });
+
+  if (opts.site) {
+    await check('opened from a file, the page says why it stays empty', async () => {
+      const p = await context.newPage();
+      try {
+        // Browsers refuse modules from file://, which logs errors of its own.
+        const errorsBefore = consoleErrors.length;
+        await p.goto(`file://${opts.site}/index.html`);
+        await p.waitForFunction(() => document.body?.dataset.state === 'error', null, { timeout: 5000 });
+        const text = await p.textContent('#status');
+        consoleErrors.splice(errorsBefore);
+        return /web server/.test(text) ? '' : `#status says ${JSON.stringify(text)}`;
+      } finally {
+        await p.close();
+      }
+    });
+  }
 } finally {
   await context.close().catch(() => {});
   await browser.close().catch(() => {});

@@ -176,5 +176,82 @@ TEST(WebSaver, APreviewIgnoresInputAndShowsTheStretchedScene) {
   EXPECT_TRUE(page.closed.empty());
 }
 
+TEST(WebSaver, FullScreenScaleIsThePagesUnlessStoredAndAResizeRebuildsTheScene) {
+  test::FakePage page;
+  WebStore store(page);
+  const auto saver = Decoded("torvane", page, store);
+  ASSERT_TRUE(saver->Start(Mode::Show, {640, 400}, {}, 100, 2));
+  EXPECT_EQ(saver->Scale(), 2);
+  saver->Timer();
+  auto runUntilShown = [&] {
+    page.presents.clear();
+    for (int round = 0; round < 50 && page.presents.empty(); ++round) {
+      page.now += std::uint32_t(std::max(1, saver->LoopStep()));
+    }
+  };
+  runUntilShown();
+  ASSERT_FALSE(page.presents.empty());
+  EXPECT_EQ(page.presents.front().size, (gfx::Size{640, 400})) << "the canvas keeps device pixels";
+
+  // The cursor's origin survives the rebuild: 31 pixels from it still end the run.
+  saver->MouseMove(100, 100);
+  ASSERT_TRUE(saver->ResizeScreen({500, 300}));
+  EXPECT_EQ(saver->Scale(), 2);
+  saver->Timer();
+  runUntilShown();
+  ASSERT_FALSE(page.presents.empty());
+  EXPECT_EQ(page.presents.front().size, (gfx::Size{500, 300}));
+  EXPECT_EQ(page.presents.front().rects, (std::vector<std::int32_t>{0, 0, 500, 300}));
+  saver->MouseMove(120, 100);
+  EXPECT_TRUE(page.closed.empty());
+  saver->MouseMove(131, 100);
+  EXPECT_EQ(page.closed, (std::vector<int>{1}));
+  EXPECT_FALSE(saver->ResizeScreen({400, 300})) << "nothing runs after the close";
+
+  // A stored Scale wins over the page's.
+  ASSERT_TRUE(store.OpenKey(FindSaver("torvane")->settingsKey, true)->WriteInteger("Scale", 1));
+  const auto stored = Decoded("torvane", page, store);
+  ASSERT_TRUE(stored->Start(Mode::Show, {640, 400}, {}, 100, 3));
+  EXPECT_EQ(stored->Scale(), 1);
+}
+
+TEST(WebSaver, APreviewRunAheadShowsOnlyWhereItArrives) {
+  test::FakePage page;
+  WebStore store(page);
+  const auto saver = Decoded("torvane", page, store);
+  ASSERT_TRUE(saver->Start(Mode::Preview, {640, 480}, {152, 112}, 1000));
+  saver->Advance(30000);
+  ASSERT_EQ(page.presents.size(), 1u);
+  EXPECT_EQ(page.presents.front().rects, (std::vector<std::int32_t>{0, 0, 152, 112}));
+  // The preview goes on from there on the page's timer.
+  for (int tick = 0; tick < 40; ++tick) {
+    page.now += 55;
+    saver->Timer();
+  }
+  EXPECT_GT(page.presents.size(), 1u);
+}
+
+TEST(WebSaver, AContentsMessageIsShownInThePagesLanguage) {
+  struct Case {
+    shell::Language language;
+    std::string_view text;
+  };
+  for (const Case c : {Case{shell::Language::English, "The settings key cannot be opened."},
+                       Case{shell::Language::Japanese, "キーが開けません。"}}) {
+    test::FakePage page;
+    page.refuseWrites = true;  // the slide show's key can be neither opened nor created
+    WebStore store(page);
+    const auto saver = Decoded("slideshow", page, store);
+    saver->SetLanguage(c.language);
+    ASSERT_TRUE(saver->Start(Mode::Preview, {640, 480}, {152, 112}, 1000));
+    for (int tick = 0; tick < 10 && page.messages.empty(); ++tick) {
+      page.now += 200;
+      saver->Timer();
+    }
+    ASSERT_EQ(page.messages.size(), 1u);
+    EXPECT_EQ(page.messages.front(), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace web

@@ -73,6 +73,27 @@ const TEXTS = {
     en: 'No values were found in the text.',
     ja: '読み込める値が見つかりませんでした。',
   },
+  importTooLarge: {
+    en: 'Nothing was imported: the text is larger than {0} KiB. A settings file of these screen savers is a few kilobytes.',
+    ja: '何も読み込みませんでした。テキストが {0} KiB を超えています。このスクリーンセーバーの設定ファイルは数 KB です。',
+  },
+  importRefused: {
+    en: 'Nothing was imported: {0} (the first: “{1}”).',
+    ja: '何も読み込みませんでした：{0}（最初の値：「{1}」）。',
+  },
+  importForeign: {
+    en: '{0} not settings of these screen savers',
+    ja: 'このスクリーンセーバーの設定でない値 {0} 個',
+  },
+  importWrongType: {
+    en: '{0} text where a number (dword) belongs',
+    ja: '数値（dword）であるべき所の文字列 {0} 個',
+  },
+  importOutOfRange: {
+    en: '{0} numbers out of range',
+    ja: '範囲外の数値 {0} 個',
+  },
+  listSeparator: { en: '; ', ja: '、' },
   importFailed: {
     en: 'The settings could not be stored.',
     ja: '設定を保存できませんでした。',

@@ -14,6 +14,8 @@ import { showMessage } from './ui.js';
 
 // Where the settings store's text (registry export format) is kept.
 const STORE_KEY = 'quillmere.store';
+// The largest text an import reads, in UTF-8 bytes (the module's own limit).
+export const IMPORT_LIMIT = 1 << 20;
 
 // Instance id → the runner that drives it.
 const runners = new Map();
@@ -59,12 +61,83 @@ function asText(value) {
   return value === null || value === undefined ? '' : String(value);
 }
 
+// Every runner's Timer1 on one page timer: the page wakes once for all the
+// ticks due within TICK_SLACK_MS of each other (a gallery's thirteen
+// previews), not once for each.
+const TICK_SLACK_MS = 10;
+const ticking = new Map(); // runner → {interval, due} on the performance clock
+let wake = null;
+
+function startTicks(runner, interval) {
+  ticking.set(runner, { interval, due: performance.now() + interval });
+  scheduleTicks();
+}
+
+function stopTicks(runner) {
+  ticking.delete(runner);
+  scheduleTicks();
+}
+
+function scheduleTicks() {
+  if (wake !== null) clearTimeout(wake);
+  wake = null;
+  let next = Infinity;
+  for (const { due } of ticking.values()) next = Math.min(next, due);
+  if (next !== Infinity) wake = setTimeout(runTicks, Math.max(0, next - performance.now()));
+}
+
+function runTicks() {
+  wake = null;
+  const now = performance.now();
+  for (const [runner, timer] of [...ticking]) {
+    if (timer.due > now + TICK_SLACK_MS || ticking.get(runner) !== timer) continue;
+    // The next tick an interval after this one, never in the past.
+    timer.due = Math.max(timer.due + timer.interval, now + 1);
+    runner.tick();
+  }
+  scheduleTicks();
+}
+
+// Hidden pages run no saver; they go on where they were once shown again.
+document.addEventListener('visibilitychange', () => {
+  const hidden = document.visibilityState === 'hidden';
+  for (const runner of runners.values()) {
+    if (hidden) runner.pause();
+    else if (!runner.held) runner.resume();
+  }
+});
+
 let modulePromise = null;
 
 // The module, loaded on the first call; every later call gets the same one.
-export function loadSaverModule() {
-  modulePromise ??= createSaverModule(moduleObject).then((Module) => new SaverApi(Module));
+// `language`: that of the module's messages, 0 Japanese, 1 English.
+export function loadSaverModule(language = 1) {
+  modulePromise ??= createSaverModule(moduleObject).then((Module) => {
+    const api = new SaverApi(Module);
+    Module._web_set_language(language);
+    return api;
+  });
   return modulePromise;
+}
+
+// Calls `call` with each text of `texts` as a NUL-terminated UTF-8 copy in
+// memory from _malloc (and its byte length), freed afterwards. Never on the
+// module's stack: a pasted text may be megabytes long.
+function withTexts(M, texts, call) {
+  const copies = [];
+  try {
+    for (const text of texts) {
+      const value = String(text ?? '');
+      const size = M.lengthBytesUTF8(value);
+      const ptr = M._malloc(size + 1);
+      if (!ptr) throw new Error('out of memory');
+      copies.push(ptr, size);
+      M.stringToUTF8(value, ptr, size + 1);
+    }
+    return call(...copies);
+  } finally {
+    for (let i = 0; i < copies.length; i += 2) M._free(copies[i]);
+  }
 }
 
 // The module's exported functions, with strings and JSON converted.
@@ -72,7 +145,12 @@ export class SaverApi {
   constructor(Module) {
     this.Module = Module;
     // The savers in list order: {name, kind, registryName, title: {ja, en}, files}.
-    this.catalogue = JSON.parse(Module.ccall('web_catalogue_json', 'string', [], []));
+    this.catalogue = JSON.parse(this.text(Module._web_catalogue_json()));
+  }
+
+  // A UTF-8 answer of the module as a string.
+  text(ptr) {
+    return ptr ? this.Module.UTF8ToString(ptr) : '';
   }
 
   entry(name) {
@@ -80,7 +158,7 @@ export class SaverApi {
   }
 
   newSaver(name) {
-    return this.Module.ccall('web_saver_new', 'number', ['string'], [name]);
+    return withTexts(this.Module, [name], (ptr) => this.Module._web_saver_new(ptr));
   }
 
   // Copies `bytes` into the module's memory; the module frees the copy.
@@ -89,15 +167,23 @@ export class SaverApi {
     const ptr = M._malloc(Math.max(1, bytes.length));
     if (!ptr) throw new Error('out of memory');
     M.HEAPU8.set(bytes, ptr); // read after _malloc: memory may have grown
-    M.ccall('web_saver_add_file', null, ['number', 'string', 'number', 'number'], [id, path, ptr, bytes.length]);
+    withTexts(M, [path], (pathPtr) => M._web_saver_add_file(id, pathPtr, ptr, bytes.length));
   }
 
   decode(id) {
     return this.Module._web_saver_decode(id);
   }
 
-  start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs) {
-    return this.Module._web_saver_start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs);
+  start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs, defaultScale = 1) {
+    return this.Module._web_saver_start(id, mode, screenW, screenH, previewW, previewH, sinceStartMs, defaultScale);
+  }
+
+  scale(id) {
+    return this.Module._web_saver_scale(id);
+  }
+
+  resizeScreen(id, width, height) {
+    return this.Module._web_saver_resize_screen(id, width, height);
   }
 
   timer(id) {
@@ -124,52 +210,64 @@ export class SaverApi {
     this.Module._web_saver_resize_preview(id, width, height);
   }
 
+  advance(id, ms) {
+    this.Module._web_saver_advance(id, ms);
+  }
+
   deleteSaver(id) {
     this.Module._web_saver_delete(id);
   }
 
   // The CRC-32 of a deterministic run as 8 hex digits ("" for a bad size).
   capture(id, seed, startTick, tickMs, calls, width, height, settings, pageStore) {
-    return this.Module.ccall(
-      'web_saver_capture',
-      'string',
-      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'number'],
-      [id, seed, startTick, tickMs, calls, width, height, settings, pageStore ? 1 : 0],
+    const M = this.Module;
+    return this.text(
+      withTexts(M, [settings], (ptr) =>
+        M._web_saver_capture(id, seed, startTick, tickMs, calls, width, height, ptr, pageStore ? 1 : 0),
+      ),
     );
   }
 
   formOpen(name, language) {
-    return JSON.parse(this.Module.ccall('web_form_open', 'string', ['string', 'number'], [name, language]));
+    return JSON.parse(this.text(withTexts(this.Module, [name], (ptr) => this.Module._web_form_open(ptr, language))));
   }
 
   formSetPosition(trackBar, position) {
-    this.Module.ccall('web_form_set_position', null, ['string', 'number'], [trackBar, position]);
+    withTexts(this.Module, [trackBar], (ptr) => this.Module._web_form_set_position(ptr, position));
   }
 
   formCheck(radioButton) {
-    this.Module.ccall('web_form_check', null, ['string'], [radioButton]);
+    withTexts(this.Module, [radioButton], (ptr) => this.Module._web_form_check(ptr));
   }
 
   formSetColour(rgb) {
-    this.Module.ccall('web_form_set_colour', null, ['string'], [rgb]);
+    withTexts(this.Module, [rgb], (ptr) => this.Module._web_form_set_colour(ptr));
   }
 
   // {close, report}
   formOk() {
-    return JSON.parse(this.Module.ccall('web_form_ok', 'string', [], []));
+    return JSON.parse(this.text(this.Module._web_form_ok()));
   }
 
   // [left, top, width, height] relative to the control's parent.
   formFit(control, width, height) {
-    return JSON.parse(this.Module.ccall('web_form_fit', 'string', ['string', 'number', 'number'], [control, width, height]));
+    return JSON.parse(this.text(withTexts(this.Module, [control], (ptr) => this.Module._web_form_fit(ptr, width, height))));
   }
 
   storeExport() {
-    return this.Module.ccall('web_store_export', 'string', [], []);
+    return this.text(this.Module._web_store_export());
   }
 
+  // Imports pasted registry-export text: {outcome, stored, foreign, wrongType,
+  // outOfRange, first, limit} (SaverApi.h). A text over the limit is refused
+  // before it is copied.
   storeImport(text) {
-    return this.Module.ccall('web_store_import', 'number', ['string'], [text]);
+    const M = this.Module;
+    const value = String(text ?? '');
+    if (value.length > IMPORT_LIMIT || M.lengthBytesUTF8(value) > IMPORT_LIMIT) {
+      return { outcome: 'tooLarge', stored: 0, foreign: 0, wrongType: 0, outOfRange: 0, first: '', limit: IMPORT_LIMIT };
+    }
+    return JSON.parse(this.text(withTexts(M, [value], (ptr, size) => M._web_store_import(ptr, size))));
   }
 }
 
@@ -188,6 +286,9 @@ function fetchFile(path) {
   }
   return pending;
 }
+
+// How much of a preview's time one task runs ahead (runner.advance).
+const ADVANCE_STEP_MS = 250;
 
 // Resolves in a later macrotask, without setTimeout's clamping.
 const channel = new MessageChannel();
@@ -213,6 +314,18 @@ export function devicePixels(cssLength) {
 // The screen in device pixels: the scene size of a preview.
 export function screenDevicePixels() {
   return [devicePixels(screen.width), devicePixels(screen.height)];
+}
+
+// Gives a preview's canvas the screen's shape, as large as fits in `box`
+// (CSS pixels); answers its CSS size.
+export function fitScreenShape(canvas, box) {
+  const aspect = screen.width > 0 && screen.height > 0 ? screen.width / screen.height : box[0] / box[1];
+  let [width, height] = box;
+  if (width / height > aspect) width = Math.max(1, Math.round(height * aspect));
+  else height = Math.max(1, Math.round(width / aspect));
+  canvas.style.width = `${width}px`;
+  canvas.style.height = `${height}px`;
+  return [width, height];
 }
 
 // The device-pixel size of an element's box (the preview size of its canvas);
@@ -249,20 +362,31 @@ export class SaverLoadError extends Error {
 
 // One saver instance shown on one canvas (or none, for a capture).
 export class SaverRunner {
-  constructor(api, name, canvas, { onClosed = null } = {}) {
+  // `presentEveryMs`: frames that come sooner after the last one shown are
+  // gathered and shown together then (the saver still runs every frame);
+  // 0 shows each at once.
+  constructor(api, name, canvas, { onClosed = null, presentEveryMs = 0 } = {}) {
     this.api = api;
     this.name = name;
     this.canvas = canvas;
+    this.presentEveryMs = presentEveryMs;
+    this.pending = null; // {rgba, width, height, rects: [x, y, w, h, ...]} not yet shown
+    this.flushTimeout = null;
+    this.shownAt = -Infinity;
     this.context = null;
     this.onClosedCallback = onClosed;
     this.id = 0;
     this.started = false;
     this.closed = false; // no more calls into the instance
     this.deleted = false;
-    this.interval = null; // Timer1
+    this.interval = false; // Timer1 runs (on the page's one timer)
     this.looping = false; // the page runs the frame loop
     this.stepTimeout = null;
     this.inStep = false;
+    this.intervalMs = null; // Timer1's interval while it runs
+    this.paused = false;
+    this.held = false;
+    this.scale = 1;
   }
 
   // Makes the instance, hands it its pictures and decodes them, one per
@@ -295,16 +419,67 @@ export class SaverRunner {
   // Creates the saver's window. `startedAt`: when the run began on the
   // performance clock (0: when the page began), which the first timer
   // interval overlaps. Answers the module's result, 0 on success.
-  start({ mode, screenW, screenH, previewW, previewH, startedAt = 0 }) {
+  // `scale`: the pixel scale of a full-screen run when none is stored.
+  start({ mode, screenW, screenH, previewW, previewH, startedAt = 0, scale = 1 }) {
     if (this.closed || !this.id) return -1;
     if (this.canvas) {
       this.canvas.width = mode === 1 ? previewW : screenW;
       this.canvas.height = mode === 1 ? previewH : screenH;
     }
     const since = Math.max(0, Math.round(performance.now() - startedAt));
-    const result = this.api.start(this.id, mode, screenW, screenH, previewW, previewH, since);
+    const result = this.api.start(this.id, mode, screenW, screenH, previewW, previewH, since, scale);
     this.started = result === 0;
+    if (this.started) this.scale = this.api.scale(this.id);
+    if (this.started && (this.held || document.visibilityState === 'hidden')) this.pause();
     return result;
+  }
+
+  // Holds the run still (a preview scrolled out of view) or lets it go on.
+  hold(held) {
+    this.held = held;
+    if (held) this.pause();
+    else if (document.visibilityState !== 'hidden') this.resume();
+  }
+
+  // Runs a started preview `ms` ahead before it is seen, in steps of
+  // ADVANCE_STEP_MS of its time per task, so that the page stays responsive.
+  // Its own timer waits meanwhile; afterwards the run goes on.
+  async advance(ms) {
+    this.hold(true);
+    for (let done = 0; done < ms && this.started && !this.closed; done += ADVANCE_STEP_MS) {
+      this.api.advance(this.id, Math.min(ADVANCE_STEP_MS, ms - done));
+      await nextTask();
+    }
+    this.hold(false);
+  }
+
+  // A full-screen run's canvas has a new device-pixel size: the scene is
+  // built anew at it. True when it was.
+  resizeScreen(width, height) {
+    if (!this.started || this.closed) return false;
+    const wasPaused = this.paused;
+    this.paused = false;
+    const ok = this.api.resizeScreen(this.id, width, height) === 0;
+    if (wasPaused) this.pause();
+    return ok;
+  }
+
+  // While the page is hidden no timer runs: nobody sees the frames, and
+  // browsers throttle them anyway. resume() picks the run up where it was.
+  pause() {
+    if (this.paused || this.closed) return;
+    this.paused = true;
+    if (this.interval) stopTicks(this);
+    this.interval = false;
+    if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
+    this.stepTimeout = null;
+  }
+
+  resume() {
+    if (!this.paused || this.closed) return;
+    this.paused = false;
+    if (this.looping) this.scheduleStep(0);
+    else if (this.intervalMs !== null) this.startInterval(this.intervalMs);
   }
 
   key() {
@@ -338,8 +513,12 @@ export class SaverRunner {
   }
 
   stopTimers() {
-    if (this.interval !== null) clearInterval(this.interval);
-    this.interval = null;
+    if (this.flushTimeout !== null) clearTimeout(this.flushTimeout);
+    this.flushTimeout = null;
+    this.pending = null;
+    if (this.interval) stopTicks(this);
+    this.interval = false;
+    this.intervalMs = null;
     this.looping = false;
     if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
     this.stepTimeout = null;
@@ -351,9 +530,10 @@ export class SaverRunner {
     if (this.closed) return;
     // The same interval again, from inside its own tick: the running timer
     // already fires that long after this tick.
-    if (ms >= 0 && this.interval !== null && this.intervalMs === ms) return;
-    if (this.interval !== null) clearInterval(this.interval);
-    this.interval = null;
+    if (ms >= 0 && (this.interval || this.paused) && this.intervalMs === ms) return;
+    if (this.interval) stopTicks(this);
+    this.interval = false;
+    this.intervalMs = null;
     if (ms === -2) {
       this.looping = true;
       this.scheduleStep(0);
@@ -362,16 +542,23 @@ export class SaverRunner {
     this.looping = false;
     if (this.stepTimeout !== null) clearTimeout(this.stepTimeout);
     this.stepTimeout = null;
-    if (ms >= 0) {
-      this.intervalMs = ms;
-      this.interval = setInterval(() => {
-        if (!this.closed) this.api.timer(this.id);
-      }, ms);
-    }
+    if (ms >= 0) this.startInterval(ms);
+  }
+
+  startInterval(ms) {
+    this.intervalMs = ms;
+    if (this.paused) return;
+    this.interval = true;
+    startTicks(this, ms);
+  }
+
+  // One tick of Timer1.
+  tick() {
+    if (!this.closed) this.api.timer(this.id);
   }
 
   scheduleStep(wait) {
-    if (this.stepTimeout !== null || this.inStep) return;
+    if (this.stepTimeout !== null || this.inStep || this.paused) return;
     this.stepTimeout = setTimeout(() => this.step(), Math.max(0, wait));
   }
 
@@ -398,6 +585,41 @@ export class SaverRunner {
   onPresent(rgba, width, height, rects, count) {
     const canvas = this.canvas;
     if (!canvas || this.closed || width <= 0 || height <= 0) return;
+    if (this.presentEveryMs > 0 && canvas.width === width && canvas.height === height) {
+      this.gather(rgba, width, height, rects, count);
+      return;
+    }
+    this.show(rgba, width, height, rects, count);
+  }
+
+  // Keeps a frame's changed rectangles until it is time to show them; the
+  // module's frame buffer always holds the latest frame whole.
+  gather(rgba, width, height, rects, count) {
+    const heap = this.api.Module.HEAP32;
+    this.pending ??= { rgba, width, height, rects: [] };
+    this.pending.rgba = rgba;
+    this.pending.rects.push(...heap.subarray(rects >> 2, (rects >> 2) + count * 4));
+    // Past a few dozen rectangles the whole frame is cheaper to put.
+    if (this.pending.rects.length > 4 * 32) this.pending.rects = [0, 0, width, height];
+    if (this.flushTimeout !== null) return;
+    const wait = Math.max(0, this.shownAt + this.presentEveryMs - performance.now());
+    this.flushTimeout = setTimeout(() => this.flush(), wait);
+  }
+
+  flush() {
+    this.flushTimeout = null;
+    const pending = this.pending;
+    this.pending = null;
+    if (!pending || this.closed) return;
+    this.shownAt = performance.now();
+    this.show(pending.rgba, pending.width, pending.height, pending.rects, pending.rects.length / 4);
+  }
+
+  // Puts a frame into the canvas: `rects` a pointer to `count` rectangles in
+  // the module's memory, or an array of them.
+  show(rgba, width, height, rects, count) {
+    const canvas = this.canvas;
+    this.shownAt = performance.now();
     let whole = false;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width; // clears it: the whole frame goes in
@@ -412,8 +634,8 @@ export class SaverRunner {
       this.context.putImageData(image, 0, 0);
       return;
     }
-    const heap = M.HEAP32;
-    let at = rects >> 2;
+    const heap = Array.isArray(rects) ? rects : M.HEAP32;
+    let at = Array.isArray(rects) ? 0 : rects >> 2;
     for (let i = 0; i < count; i += 1, at += 4) {
       const w = heap[at + 2];
       const h = heap[at + 3];

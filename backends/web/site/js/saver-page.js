@@ -5,26 +5,56 @@
 // With any of seed, tick, calls, screen, start, set or store in the query it
 // is a deterministic check instead: the capture run's CRC in #crc.
 
-import { applyTexts, t, titleOf } from './lang.js';
+import { applyTexts, formLanguage, t, titleOf } from './lang.js';
 import { el, getState, messageShowing, setState, showMessage } from './ui.js';
 import {
   SaverRunner,
   devicePixels,
   elementDevicePixels,
+  fitScreenShape,
   loadSaverModule,
   onPixelRatioChange,
   pixelRatio,
   screenDevicePixels,
 } from './saver-module.js';
 import { openSettingsPanel } from './settings-panel.js';
+import { keepForOffline } from './offline.js';
+
+// The module runs: fallback.js need not explain anything.
+document.documentElement.dataset.booted = '1';
+keepForOffline();
 
 const PREVIEW_CSS = [152, 112];
+// Pointer input this soon after Start is the rest of a double click on it,
+// not a wish to give the run up.
+const DOUBLE_CLICK_MS = 500;
 const IDLE_KEY = 'quillmere.idleMinutes';
 const CAPTURE_KEYS = ['seed', 'tick', 'calls', 'screen', 'start', 'set', 'store'];
 
 const params = new URLSearchParams(location.search);
 const name = params.get('name') || '';
 const main = document.getElementById('main');
+
+// What an import did (SaverApi's storeImport answer), in the page's language.
+function importMessage(result) {
+  switch (result.outcome) {
+    case 'stored':
+      return result.stored === 1 ? t('importedOne') : t('imported', result.stored);
+    case 'none':
+      return t('importedNone');
+    case 'tooLarge':
+      return t('importTooLarge', Math.round(result.limit / 1024));
+    case 'refused': {
+      const reasons = [];
+      if (result.foreign) reasons.push(t('importForeign', result.foreign));
+      if (result.wrongType) reasons.push(t('importWrongType', result.wrongType));
+      if (result.outOfRange) reasons.push(t('importOutOfRange', result.outOfRange));
+      return t('importRefused', reasons.join(t('listSeparator')), result.first);
+    }
+    default:
+      return t('importFailed');
+  }
+}
 
 function fail(text) {
   main.replaceChildren(
@@ -39,9 +69,13 @@ async function boot() {
   document.title = t('siteName');
   const status = document.getElementById('status');
   if (status) status.textContent = t('loading');
+  // The page's own parts show while the module loads; its buttons wait for
+  // the "idle" state.
+  const checking = CAPTURE_KEYS.some((key) => params.has(key));
+  if (!checking) showSaverPage();
   let api;
   try {
-    api = await loadSaverModule();
+    api = await loadSaverModule(formLanguage);
   } catch {
     fail(t('moduleFailed'));
     return;
@@ -53,7 +87,7 @@ async function boot() {
   }
   const title = titleOf(entry);
   document.title = `${title} – ${t('siteName')}`;
-  if (CAPTURE_KEYS.some((key) => params.has(key))) {
+  if (checking) {
     await capturePage(api, entry, title);
   } else {
     saverPage(api, entry, title);
@@ -108,10 +142,13 @@ async function capturePage(api, entry, title) {
 // ---------------------------------------------------------------------------
 // The saver's page.
 
-function saverPage(api, entry, title) {
+function showSaverPage() {
   const template = document.getElementById('saver-page');
   main.replaceChildren(template.content.cloneNode(true));
   applyTexts(main);
+}
+
+function saverPage(api, entry, title) {
   document.getElementById('title').textContent = title;
 
   const stage = document.getElementById('stage');
@@ -122,6 +159,7 @@ function saverPage(api, entry, title) {
   const previewCanvas = document.getElementById('preview');
   previewCanvas.dataset.saver = entry.name;
   previewCanvas.setAttribute('aria-label', t('previewOf', title));
+  fitScreenShape(previewCanvas, PREVIEW_CSS);
 
   // The preview, started anew whenever the settings may have changed.
   let preview = null;
@@ -151,6 +189,12 @@ function saverPage(api, entry, title) {
   // --- Running the saver on the stage ---------------------------------------
 
   let run = null; // the current run: {runner, wakeLock, finished}
+
+  // The pixel scale of a run with none stored: device pixels per CSS pixel,
+  // whole, so that the characters keep their design size.
+  function defaultScale() {
+    return Math.max(1, Math.round(pixelRatio()));
+  }
 
   function stageDevicePixels() {
     const box = stage.getBoundingClientRect();
@@ -202,7 +246,7 @@ function saverPage(api, entry, title) {
     if (run || getState() !== 'idle') return;
     const startedAt = performance.now();
     stopPreview();
-    const current = { runner: null, wakeLock: null, finished: false };
+    const current = { runner: null, wakeLock: null, finished: false, startedAt, fromStart: fullScreen };
     run = current;
     setState('loading');
     stage.hidden = false;
@@ -227,6 +271,11 @@ function saverPage(api, entry, title) {
         // Refused: the saver covers the window instead.
       }
     }
+    // Given up while the browser was still entering full screen: leave it.
+    if (current.finished) {
+      if (document.fullscreenElement === stage) document.exitFullscreen().catch(() => {});
+      return;
+    }
     await stageSettled(inFullScreen);
     if (current.finished) return;
 
@@ -245,15 +294,44 @@ function saverPage(api, entry, title) {
       showMessage(t('loadFailed'), title);
       return;
     }
-    const result = runner.start({ mode: 0, screenW: width, screenH: height, previewW: width, previewH: height, startedAt });
+    const result = runner.start({
+      mode: 0,
+      screenW: width,
+      screenH: height,
+      previewW: width,
+      previewH: height,
+      startedAt,
+      scale: defaultScale(),
+    });
     if (result !== 0) {
       runner.dispose();
       finishShow(current);
       showMessage(t('startFailed'), title);
       return;
     }
+    showScene(runner, width, height);
     setState('running');
   }
+
+  // The scene's size and scale, for whoever inspects the page.
+  function showScene(runner, width, height) {
+    screenCanvas.dataset.scale = String(runner.scale);
+    screenCanvas.dataset.scene = `${Math.ceil(width / runner.scale)}x${Math.ceil(height / runner.scale)}`;
+  }
+
+  // The stage changed size (window resized, phone turned): the scene is built
+  // anew at the new size, as in a host's resized window.
+  new ResizeObserver(() => {
+    const runner = run?.runner;
+    if (!runner || !runner.started || runner.closed) return;
+    const [width, height] = stageDevicePixels();
+    if (width === screenCanvas.width && height === screenCanvas.height) return;
+    if (runner.resizeScreen(width, height)) {
+      screenCanvas.width = width;
+      screenCanvas.height = height;
+      showScene(runner, width, height);
+    }
+  }).observe(stage);
 
   // Back to the page: the saver closed, its loading was given up, or it failed.
   function finishShow(current) {
@@ -273,6 +351,7 @@ function saverPage(api, entry, title) {
       lastActivity = performance.now();
       scheduleIdle();
       startPreview();
+      if (current.fromStart && startButton.isConnected) startButton.focus();
     };
     if (document.fullscreenElement && typeof document.exitFullscreen === 'function') {
       document.exitFullscreen().then(back, back);
@@ -281,9 +360,13 @@ function saverPage(api, entry, title) {
     }
   }
 
-  // Input while loading gives the run up; while running it goes to the saver.
-  function input(deliver) {
+  // Input while loading gives the run up; while running it goes to the
+  // saver. The second press of a double click on Start (a press the browser
+  // counts as the second of its clicks, just after the start) does neither,
+  // however fast the saver started.
+  function input(deliver, secondPress = false) {
     if (!run) return false;
+    if (secondPress && performance.now() - run.startedAt <= DOUBLE_CLICK_MS) return true;
     if (run.runner && run.runner.started) deliver(run.runner);
     else finishShow(run);
     return true;
@@ -293,7 +376,7 @@ function saverPage(api, entry, title) {
     if (input((runner) => runner.key())) e.preventDefault();
   });
   stage.addEventListener('mousedown', (e) => {
-    if (input((runner) => runner.mouseDown())) e.preventDefault();
+    if (input((runner) => runner.mouseDown(), e.detail > 1)) e.preventDefault();
   });
   stage.addEventListener('mousemove', (e) => {
     if (!run || !run.runner || !run.runner.started) return;
@@ -421,13 +504,18 @@ function saverPage(api, entry, title) {
   const importText = document.getElementById('import-text');
   const importResult = document.getElementById('import-result');
   document.getElementById('import').addEventListener('click', () => {
-    const count = api.storeImport(importText.value);
-    importResult.classList.toggle('error', count < 0);
-    if (count < 0) importResult.textContent = t('importFailed');
-    else if (count === 0) importResult.textContent = t('importedNone');
-    else importResult.textContent = count === 1 ? t('importedOne') : t('imported', count);
-    importResult.dataset.count = String(count);
-    if (count > 0) startPreview();
+    let result;
+    try {
+      result = api.storeImport(importText.value);
+    } catch {
+      result = { outcome: 'storeFailed' };
+    }
+    const { outcome } = result;
+    importResult.classList.toggle('error', outcome !== 'stored' && outcome !== 'none');
+    importResult.textContent = importMessage(result);
+    importResult.dataset.outcome = outcome;
+    importResult.dataset.count = String(outcome === 'stored' ? result.stored : 0);
+    if (outcome === 'stored') startPreview();
   });
 
   setState('idle');

@@ -60,11 +60,12 @@ class SettingsPanel {
     const width = Math.max(FRAME.left + FRAME.right, form.width | 0);
     const height = Math.max(FRAME.top + FRAME.bottom, form.height | 0);
 
+    // Reached by Tab after the dialog's own tab stops.
     this.closeButton = el('button', {
       type: 'button',
       class: 'panel-close',
       'data-role': 'close',
-      tabindex: '-1',
+      tabindex: '0',
       'aria-label': t('close'),
       text: '×',
     });
@@ -112,12 +113,27 @@ class SettingsPanel {
     for (const control of controls) this.controls.set(control.name, this.makeControl(control));
     for (const control of controls) {
       const entry = this.controls.get(control.name);
-      const parent = (control.parent && this.controls.get(control.parent)?.element) || this.client;
+      const group = control.parent ? this.controls.get(control.parent) : null;
+      const parent = group?.element || this.client;
       parent.append(entry.element);
       if (entry.ticks) parent.append(entry.ticks);
+      // A bar or a swatch has no text of its own: its group box's caption names it.
+      const name = control.text || group?.control.text || '';
+      if (entry.focusable && !entry.focusable.textContent && !entry.text && name) {
+        entry.focusable.setAttribute('aria-label', name);
+      }
+    }
+    // A bar's value label describes it too (browsers that ignore
+    // aria-valuetext on a native slider still read the description).
+    for (const control of controls) {
+      const label = control.kind === 'trackbar' && control.valueLabel ? this.controls.get(control.valueLabel) : null;
+      if (!label) continue;
+      label.element.id = `form-${control.valueLabel}`;
+      this.controls.get(control.name).element.setAttribute('aria-describedby', label.element.id);
     }
 
     this.closeButton.addEventListener('click', () => this.close(false));
+    this.panel.addEventListener('keydown', (e) => this.key(e));
     this.makeDraggable();
   }
 
@@ -166,7 +182,7 @@ class SettingsPanel {
         break;
       }
       case 'radio': {
-        const input = el('input', { type: 'radio', class: 'form-radio-input' });
+        const input = el('input', { type: 'radio', class: 'form-radio-input', name: `radio-${control.parent || ''}` });
         input.checked = !!control.checked;
         input.addEventListener('click', () => this.radioClicked(control));
         const caption = el('span', { class: 'form-radio-text', text });
@@ -181,6 +197,8 @@ class SettingsPanel {
         if (control.action && control.action !== 'none') {
           element.classList.add('clickable');
           element.addEventListener('click', () => this.act(control.action, element));
+          // A click target, but no tab stop: the button beside it is the keyboard's way.
+          element.setAttribute('aria-hidden', 'true');
         }
         break;
       }
@@ -333,10 +351,49 @@ class SettingsPanel {
     this.barMoved(control, input);
   }
 
+  // The bar's value label shows its position's text, which is also what a
+  // screen reader reads as the bar's value.
   showValue(control, position) {
     if (!control.valueLabel || !control.valueTexts) return;
     const text = control.valueTexts[String(position)];
-    if (typeof text === 'string') this.setText(control.valueLabel, text);
+    if (typeof text !== 'string') return;
+    this.setText(control.valueLabel, text);
+    this.controls.get(control.name)?.element.setAttribute('aria-valuetext', text.trim());
+  }
+
+  // Tab stops in order: the dialog's own, then the close box.
+  tabStops() {
+    const stops = [...this.controls.values()]
+      .filter(({ control, focusable }) => focusable && typeof control.tab === 'number' && control.tab >= 0)
+      .sort((a, b) => a.control.tab - b.control.tab)
+      .map(({ focusable }) => focusable);
+    stops.push(this.closeButton);
+    return stops;
+  }
+
+  // Keys of a modal dialog: Tab and Shift+Tab go round its own controls,
+  // Escape cancels, Enter presses the focused button, or OK when no button
+  // has the focus.
+  key(e) {
+    if (e.altKey || e.ctrlKey || e.metaKey || this.closed) return;
+    if (e.key === 'Tab') {
+      e.preventDefault();
+      const stops = this.tabStops();
+      const at = stops.indexOf(document.activeElement);
+      const next = at < 0 ? (e.shiftKey ? stops.length - 1 : 0) : (at + (e.shiftKey ? -1 : 1) + stops.length) % stops.length;
+      stops[next].focus();
+      return;
+    }
+    if (e.shiftKey) return;
+    if (e.key === 'Escape') {
+      e.preventDefault();
+      this.close(false);
+    } else if (e.key === 'Enter') {
+      e.preventDefault();
+      const focused = document.activeElement;
+      if (focused instanceof HTMLButtonElement && this.panel.contains(focused)) focused.click();
+      else this.ok();
+    }
   }
 
   radioClicked(radio) {
