@@ -11,6 +11,7 @@
 #include "backends/posix/TerminationSignal.h"
 #include "backends/qt/ToolkitCall.h"
 #include "backends/regfile/FileRegistry.h"
+#include "backends/wayland/RunSaver.h"
 #include "backends/x11/Connection.h"
 #include "backends/x11/EventLoop.h"
 #include "backends/x11/OwnWindow.h"
@@ -204,10 +205,8 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
   const shell::SaverMode mode = options ? shell::SaverMode::Show : shell::SelectMode(args);
   const bool foreign = options ? options->Hosted() : mode == shell::SaverMode::Preview;
   // The settings dialog is the toolkit's; so is everything where the user
-  // named a toolkit platform, and a full-screen saver on Wayland, where an
-  // X11 window would cover neither the panels nor every output.
-  if (mode == shell::SaverMode::Configure || ToolkitPlatformAsked() ||
-      (!foreign && WaylandSession())) {
+  // named another toolkit platform.
+  if (mode == shell::SaverMode::Configure || ToolkitPlatformAsked()) {
     return RunOnToolkit(argc, argv, deliverable, dialogProfile, program);
   }
   // The pictures are decoded on a worker thread from here on, while the
@@ -219,6 +218,20 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     run.prepare = {};
   }
   std::string why;
+  // Full screen and -window in a Wayland session are the compositor's own
+  // surfaces: an X11 window would cover neither the panels nor every output.
+  // Without a compositor to use, XWayland's display where there is one.
+  const bool ownWindow = options && options->target == shell::HostOptions::Target::OwnWindow;
+  if ((!foreign || ownWindow) && WaylandSession() && mode == shell::SaverMode::Show) {
+    if (std::optional<int> code = platform::wayland::RunSaver(args, run, program, started, why)) {
+      return *code;
+    }
+    if (!IsSet("DISPLAY")) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+      return 1;
+    }
+    why.clear();
+  }
   if (foreign && WaylandSession() && !IsSet("DISPLAY")) {
     why = "a preview or a screen-saver host's window is an X11 window, and Wayland has no such "
           "windows: run it with XWayland (DISPLAY is not set)";
