@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,11 +62,19 @@ struct Checker {
   int checks = 0;
   int failures = 0;
   std::set<std::string> outputs;
+  // The most colours each output showed: a scene, not a blank.
+  std::map<std::string, std::size_t> colours;
 
   void Check() {
-    // Everything presented reaches the compositor first.
-    for (int i = 0; i < 100 && !window->Settled(); ++i) wl_display_roundtrip(display->Get());
+    // Everything presented reaches the compositor first: a commit may wait
+    // for the compositor's next frame.
+    const std::uint32_t since = platform::posix::MonotonicMs();
+    while (!window->Settled() && platform::posix::MonotonicMs() - since < 2000) {
+      wl_display_flush(display->Get());
+      if (wl_display_dispatch(display->Get()) < 0) break;
+    }
     wl_display_roundtrip(display->Get());
+    if (!window->Settled()) std::printf("the outputs did not take the frame within 2 s\n");
     const gfx::Bitmap* frame = window->Frame();
     for (const SaverWindow::ScenePlace& p : window->Places()) {
       const std::optional<gfx::Bitmap> shown = Screenshot(p.output, folder + "/shot.png");
@@ -77,18 +87,27 @@ struct Checker {
         continue;
       }
       int differing = 0;
-      std::set<std::uint32_t> colours;
+      gfx::Rect where{p.place.width, p.place.height, 0, 0};
+      int right = 0, bottom = 0;
+      std::set<std::uint32_t> seen;
       for (int y = 0; y < p.place.height; ++y) {
         for (int x = 0; x < p.place.width; ++x) {
           const std::uint32_t want = frame->Row(p.place.y + y)[p.place.x + x] & 0xffffffu;
-          differing += (shown->Row(y)[x] & 0xffffffu) != want;
-          if (colours.size() < 100) colours.insert(want);
+          if ((shown->Row(y)[x] & 0xffffffu) != want) {
+            ++differing;
+            where.x = std::min(where.x, x);
+            where.y = std::min(where.y, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+          }
+          if (seen.size() < 100) seen.insert(want);
         }
       }
-      if (differing > 0 || colours.size() < 20) {
+      colours[p.output] = std::max(colours[p.output], seen.size());
+      if (differing > 0) {
         ++failures;
-        std::printf("MISMATCH on %s: %d pixels differ, %zu colours\n", p.output.c_str(),
-                    differing, colours.size());
+        std::printf("MISMATCH at check %d on %s: %d pixels differ, within %d,%d-%d,%d\n", checks,
+                    p.output.c_str(), differing, where.x, where.y, right, bottom);
       }
     }
   }
@@ -169,6 +188,12 @@ int main(int argc, char** argv) {
   rmdir(folder);
   std::printf("%s: %d checks on %zu outputs, %d mismatches\n", mode.c_str(), checker.checks,
               checker.outputs.size(), checker.failures);
+  bool drawn = true;
+  for (const auto& [output, colours] : checker.colours) {
+    if (colours >= 20) continue;
+    std::printf("FAIL: %s showed no scene (%zu colours)\n", output.c_str(), colours);
+    drawn = false;
+  }
   const bool all = checker.checks == int(std::size(kCheckedPresents) * checker.outputs.size());
-  return checker.failures == 0 && all && checker.checks > 0 ? 0 : 1;
+  return checker.failures == 0 && drawn && all && checker.checks > 0 ? 0 : 1;
 }
