@@ -34,12 +34,13 @@ bool IsSet(const char* name) {
   return v && *v;
 }
 
-// Whether the user asked for a toolkit platform other than X11 by name
-// (QT_QPA_PLATFORM=wayland, offscreen, ...): that program then runs on the
+// Whether the user asked for a toolkit platform other than X11 and Wayland
+// by name (QT_QPA_PLATFORM=offscreen, ...): that program then runs on the
 // toolkit as a whole.
 bool ToolkitPlatformAsked() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return platform && *platform && std::strncmp(platform, "xcb", 3) != 0;
+  return platform && *platform && std::strncmp(platform, "xcb", 3) != 0 &&
+         std::strncmp(platform, "wayland", 7) != 0;
 }
 
 // Whether this is a Wayland session, where a full-screen saver is a window
@@ -52,8 +53,8 @@ bool WaylandSession() {
   return !IsSet("DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
 }
 
-// The whole program on the toolkit: the settings dialog, or a saver window
-// of Qt's where the X11 window cannot be used.
+// The whole program on the toolkit: the settings dialog, and whatever runs
+// where the user named another toolkit platform.
 int RunOnToolkit(int argc, char** argv, const shell::Deliverable& deliverable,
                  const parade::CharacterProfile* dialogProfile, const std::string& program) {
   platform::qt::ToolkitCall call;

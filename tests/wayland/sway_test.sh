@@ -11,6 +11,7 @@
 #   term          SIGTERM ends it by that signal
 #   idle          swayidle's `timeout 2` starts it two seconds after the last input; a key ends it
 #   outputs       an output added while it runs gets a scene, one removed loses it
+#   window        -window is an ordinary window: a key does not end it, closing it does (exit 0)
 # Exit 77 when sway, grim or wtype is not installed. sway refuses to run as
 # root: as root, the session runs as the unprivileged user 65534.
 set -u
@@ -162,6 +163,16 @@ case "$case_" in
     kill -0 "$saver_pid" 2>/dev/null || fail "an output removed ended the saver"
     in_session wtype x
     wait_exit "$saver_pid" || fail "a key did not end the saver"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    ;;
+  window)
+    start_saver -window
+    in_session swaymsg -t get_tree | grep -q '"app_id": "torvane"' || fail "no window of the saver's"
+    in_session wtype x
+    sleep 0.5
+    kill -0 "$saver_pid" 2>/dev/null || fail "a key ended the saver in its own window"
+    in_session swaymsg '[app_id="torvane"] kill' >/dev/null
+    wait_exit "$saver_pid" || fail "closing the window did not end the saver"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     ;;
   *) fail "unknown case $case_" ;;
