@@ -41,8 +41,11 @@ class QtApplication final : public shell::Application {
   // The saver window is never the toolkit's: it is drawn on X11 or on
   // Wayland without it. Reached only where the user named another toolkit
   // platform (QT_QPA_PLATFORM=offscreen), which then serves the dialogs alone.
-  void RunSaverWindow(const shell::PreviewHost&, const shell::Deliverable&,
+  void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable&,
                       const shell::HostOptions& given) override {
+    // A preview's parent is no window on such a platform: the preview ends
+    // at once and quietly, as wherever its parent is gone.
+    if (host.preview) return;
     if (given.Hosted()) {
       Fail("a screen-saver host's window can only be drawn into on X11 (QT_QPA_PLATFORM=xcb)");
       return;
