@@ -133,13 +133,16 @@ case "$case_" in
   idle)
     command -v swayidle >/dev/null || { echo "SKIP: swayidle is not installed"; exit 77; }
     in_background "$work/home/swayidle.log" swayidle -w timeout 2 "exec $saver /s"
+    idle_pid=$bg_pid
+    sleep 0.5
     in_session swaymsg seat - cursor move 1 1 >/dev/null
     last_input=$(date +%s%N)
+    # swayidle's child, which runs the command (its shell replaced by the saver).
     found=""
     for _ in $(seq 100); do
-      found="$(pgrep -u 65534 -f "^$saver /s" | head -1)"
-      [ "$(id -u)" -ne 0 ] && found="$(pgrep -f "^$saver /s" | head -1)"
-      [ -n "$found" ] && break
+      found="$(pgrep -P "$idle_pid" | head -1)"
+      [ -n "$found" ] && grep -q "^$saver" "/proc/$found/cmdline" 2>/dev/null && break
+      found=""
       sleep 0.05
     done
     [ -n "$found" ] || fail "swayidle did not start the saver"
