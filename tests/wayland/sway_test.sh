@@ -52,6 +52,10 @@ in_background() {
   bg_pid=$!
   pids+=("$bg_pid")
 }
+# wtype's keyboard is a device of its own, which comes and goes with it: the
+# key waits until clients have taken the keyboard, as a real one is there
+# all along (-s 300).
+
 # Waits up to 10 s for the process to end; sets rc.
 wait_exit() {
   for _ in $(seq 200); do
@@ -113,7 +117,7 @@ case "$case_" in
     ;;
   key)
     start_saver /s
-    in_session wtype x
+    in_session wtype -s 300 x
     wait_exit "$saver_pid" || fail "a key did not end the saver"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     ;;
@@ -150,7 +154,7 @@ case "$case_" in
     echo "started ${waited} ms after the last input"
     [ "$waited" -ge 1500 ] && [ "$waited" -le 4000 ] || fail "started after $waited ms, not about 2 s"
     sleep 1
-    in_session wtype x
+    in_session wtype -s 300 x
     for _ in $(seq 200); do kill -0 "$found" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$found" 2>/dev/null && fail "a key did not end the saver that swayidle started"
     ;;
@@ -164,14 +168,14 @@ case "$case_" in
     in_session swaymsg output HEADLESS-2 unplug >/dev/null
     sleep 1
     kill -0 "$saver_pid" 2>/dev/null || fail "an output removed ended the saver"
-    in_session wtype x
+    in_session wtype -s 300 x
     wait_exit "$saver_pid" || fail "a key did not end the saver"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     ;;
   window)
     start_saver -window
     in_session swaymsg -t get_tree | grep -q '"app_id": "torvane"' || fail "no window of the saver's"
-    in_session wtype x
+    in_session wtype -s 300 x
     sleep 0.5
     kill -0 "$saver_pid" 2>/dev/null || fail "a key ended the saver in its own window"
     in_session swaymsg '[app_id="torvane"] kill' >/dev/null
