@@ -33,12 +33,7 @@ class WaylandApplication final : public shell::Application {
     window.CountFirstIntervalFrom(started_);
     // An idle tool stops its saver with SIGTERM: the window closes from the loop.
     platform::posix::TerminationSignal termination;
-    if (termination.Fd() >= 0) {
-      loop.Watch(termination.Fd(), [&termination, &window] {
-        termination.Drain();
-        window.RequestClose();
-      });
-    }
+    termination.CloseFrom(loop, [&window] { window.RequestClose(); });
     if (!window.Start()) {
       Fail(window.Why());
       return;
