@@ -5,6 +5,7 @@
 #   sway_test.sh CASE SAVER POINTER_DEVICE [PRESENT_CHECK]
 # CASE:
 #   present-NAME  PRESENT_CHECK NAME: each output shows its scene's pixels, over the window
+#   scaled        the same for torvane with the second output at scale 2 (its real pixels)
 #   move          a 30-pixel cursor move keeps the saver, one more pixel ends it (exit 0);
 #                 it maps no Qt library and hides the cursor
 #   key, click    a key (wtype), a button ends it, exit 0
@@ -98,8 +99,13 @@ start_saver() {
 }
 
 case "$case_" in
-  present-*)
-    in_session "$present_check" "${case_#present-}" >"$work/home/check.log" 2>&1
+  present-* | scaled)
+    name="${case_#present-}"
+    if [ "$case_" = scaled ]; then
+      name=torvane
+      in_session swaymsg output HEADLESS-2 scale 2 >/dev/null
+    fi
+    in_session "$present_check" "$name" >"$work/home/check.log" 2>&1
     rc=$?
     cat "$work/home/check.log"
     [ "$rc" -eq 0 ] || fail "what the outputs show is not the scenes"
