@@ -299,6 +299,10 @@ bool SaverWindow::Settled() const {
 }
 
 bool SaverWindow::Start() {
+  if (kind_ != Kind::Overlay && !display_.WmBase()) {
+    why_ = "the Wayland compositor offers no xdg shell for an ordinary window";
+    return false;
+  }
   if (kind_ == Kind::Overlay) {
     for (Output* output : display_.Outputs()) AddScene(output);
     if (scenes_.empty()) {

@@ -4,6 +4,7 @@
 // each present commits only what changed.
 //
 //   present_check torvane | esmerod | ... | slideshow     (in a session with grim)
+//   present_check --colours FILE.png    how many colours the picture has (up to 100)
 //
 // Prints what it checked; exits 0 when every check held, 1 otherwise.
 #include <sys/wait.h>
@@ -37,6 +38,13 @@ using platform::wayland::SaverWindow;
 // The presents after which the outputs are compared.
 constexpr int kCheckedPresents[] = {1, 12, 30, 60, 100};
 
+std::optional<gfx::Bitmap> ReadPicture(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
+  return assets::DecodePicture(png);
+}
+
 // grim's screenshot of one output, decoded; nullopt when it failed.
 std::optional<gfx::Bitmap> Screenshot(const std::string& output, const std::string& file) {
   const pid_t pid = fork();
@@ -49,10 +57,18 @@ std::optional<gfx::Bitmap> Screenshot(const std::string& output, const std::stri
       WEXITSTATUS(status) != 0) {
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)),
-                                      std::istreambuf_iterator<char>());
-  return assets::DecodePicture(png);
+  return ReadPicture(file);
+}
+
+// Distinct colours of the picture's rectangle, counted up to 100.
+std::size_t Colours(const gfx::Bitmap& picture, gfx::Rect r) {
+  std::set<std::uint32_t> seen;
+  for (int y = r.y; y < r.Bottom() && seen.size() < 100; ++y) {
+    for (int x = r.x; x < r.Right() && seen.size() < 100; ++x) {
+      seen.insert(picture.Row(y)[x] & 0xffffffu);
+    }
+  }
+  return seen.size();
 }
 
 struct Checker {
@@ -89,7 +105,6 @@ struct Checker {
       int differing = 0;
       gfx::Rect where{p.place.width, p.place.height, 0, 0};
       int right = 0, bottom = 0;
-      std::set<std::uint32_t> seen;
       for (int y = 0; y < p.place.height; ++y) {
         for (int x = 0; x < p.place.width; ++x) {
           const std::uint32_t want = frame->Row(p.place.y + y)[p.place.x + x] & 0xffffffu;
@@ -100,10 +115,9 @@ struct Checker {
             right = std::max(right, x + 1);
             bottom = std::max(bottom, y + 1);
           }
-          if (seen.size() < 100) seen.insert(want);
         }
       }
-      colours[p.output] = std::max(colours[p.output], seen.size());
+      colours[p.output] = std::max(colours[p.output], Colours(*frame, p.place));
       if (differing > 0) {
         ++failures;
         std::printf("MISMATCH at check %d on %s: %d pixels differ, within %d,%d-%d,%d\n", checks,
@@ -116,6 +130,12 @@ struct Checker {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--colours") {
+    const std::optional<gfx::Bitmap> picture = ReadPicture(argv[2]);
+    if (!picture) return 2;
+    std::printf("%zu\n", Colours(*picture, picture->Bounds()));
+    return 0;
+  }
   const std::string mode = argc == 2 ? argv[1] : "";
   const parade::CharacterProfile* profile = nullptr;
   for (const parade::CharacterProfile* p : parade::profiles::AllProfiles()) {

@@ -11,7 +11,8 @@
 #   key, click    a key (wtype), a button ends it, exit 0
 #   term          SIGTERM ends it by that signal
 #   idle          swayidle's `timeout 2` starts it two seconds after the last input; a key ends it
-#   outputs       an output added while it runs gets a scene, one removed loses it
+#   outputs       an output added while it runs gets a scene, and the others keep theirs
+#                 (headless outputs of sway 1.7 can be neither removed nor disabled)
 #   window        -window is an ordinary window: a key does not end it, closing it does (exit 0)
 # Exit 77 when sway, grim or wtype is not installed. sway refuses to run as
 # root: as root, the session runs as the unprivileged user 65534.
@@ -170,10 +171,14 @@ case "$case_" in
     in_session swaymsg output HEADLESS-3 resolution 320x240 position 1440 0 >/dev/null
     sleep 1
     kill -0 "$saver_pid" 2>/dev/null || fail "an output added ended the saver"
-    in_session grim -o HEADLESS-3 "$work/home/third.png" || fail "no screenshot of the new output"
-    in_session swaymsg output HEADLESS-2 unplug >/dev/null
-    sleep 1
-    kill -0 "$saver_pid" 2>/dev/null || fail "an output removed ended the saver"
+    # A scene shows many colours where the desktop's background has one.
+    shows_scene() {
+      in_session grim -o "$1" "$work/home/shot.png" || return 1
+      [ "$("$present_check" --colours "$work/home/shot.png")" -ge 20 ]
+    }
+    shows_scene HEADLESS-3 || fail "the new output shows no scene"
+    shows_scene HEADLESS-1 || fail "the first output lost its scene when another came"
+    shows_scene HEADLESS-2 || fail "the second output lost its scene when another came"
     in_session wtype -s 300 x
     wait_exit "$saver_pid" || fail "a key did not end the saver"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
