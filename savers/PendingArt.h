@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace savers {
@@ -49,8 +50,13 @@ class PendingArt {
   // after Get(), does anything.
   void Start() {
     if (state_ != State::NotStarted) return;
-    state_ = State::Decoding;
-    pending_ = std::async(std::launch::async, [this] { return load_(error_); });
+    try {
+      pending_ = std::async(std::launch::async, [this] { return load_(error_); });
+      state_ = State::Decoding;
+    } catch (const std::system_error&) {
+      // No thread to be had (a process limit, no memory for its stack):
+      // Get() decodes on the calling thread.
+    }
   }
 
   // The art, to hold on to; its pictures are there only after Get().

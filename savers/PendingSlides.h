@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "assets/Embedded.h"
 #include "gfx/Bitmap.h"
@@ -49,9 +50,13 @@ class PendingSlides final : public slideshow::SlidePictures {
     if (!started_ || !Valid(k)) return;
     Entry& entry = entries_[std::size_t(k)];
     if (entry.picture || entry.pending.valid()) return;
-    entry.pending = std::async(std::launch::async, [files = files_, k, &error = entry.error] {
-      return slideshow::DecodeSlide(files, k, &error);
-    });
+    try {
+      entry.pending = std::async(std::launch::async, [files = files_, k, &error = entry.error] {
+        return slideshow::DecodeSlide(files, k, &error);
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: Acquire decodes it on the calling thread.
+    }
   }
 
   // Damaged built-in pictures cannot be shown: the program says so and ends.

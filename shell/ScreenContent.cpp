@@ -1,5 +1,6 @@
 #include "shell/ScreenContent.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shell/MultiScreen.h"
@@ -23,6 +24,15 @@ ScreenLayout ScreensOf(SystemServices& system) {
   return {{origin.x, origin.y, size.width, size.height}, system.Monitors()};
 }
 
+int SmallestScreenScale(const ScreenLayout& screens) {
+  int scale = 1;
+  for (const gfx::Rect& m : screens.MonitorsInWindow()) {
+    const int side = std::max(m.width, m.height);
+    scale = std::max(scale, (side + kLongestSceneSide - 1) / kLongestSceneSide);
+  }
+  return scale;
+}
+
 ContentFactory ScreenContent(ContentFactory inner, const ScreenLayout& screens, int scale) {
   // Scaled inside: each monitor's scene has big pixels of its own, cut at
   // its own edges.
@@ -36,7 +46,9 @@ ContentFactory SaverContent(const Deliverable& deliverable, const PreviewHost& h
   if (options.target == HostOptions::Target::Window) {
     return ScaledContent(deliverable.makeContent, scale);
   }
-  return ScreenContent(deliverable.makeContent, ScreensOf(system), scale);
+  const ScreenLayout screens = ScreensOf(system);
+  return ScreenContent(deliverable.makeContent, screens,
+                       std::max(scale, SmallestScreenScale(screens)));
 }
 
 }  // namespace shell

@@ -43,10 +43,19 @@ ScreenLayout ScreensOf(SystemServices& system);
 // at 1/scale of its monitor's pixels.
 ContentFactory ScreenContent(ContentFactory inner, const ScreenLayout& screens, int scale);
 
+// The longest side of a scene. A monitor longer than this (a virtual screen
+// of 32000 pixels, say) is drawn with big pixels that bring its scene within
+// it, rather than with gigabytes of buffers.
+inline constexpr int kLongestSceneSide = 8192;
+
+// The smallest pixel scale at which every monitor's scene keeps within
+// kLongestSceneSide; 1 for every screen of today.
+int SmallestScreenScale(const ScreenLayout& screens);
+
 // The content of the saver window for the run: the preview's bare content, a
 // host's window's scaled one, or ScreenContent over the system's monitors.
 // The scale is --scale, else the value "Scale" stored in the deliverable's
-// settings key.
+// settings key; on a screen, at least SmallestScreenScale.
 ContentFactory SaverContent(const Deliverable& deliverable, const PreviewHost& host,
                             const HostOptions& options, SystemServices& system);
 

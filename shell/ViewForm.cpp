@@ -61,6 +61,19 @@ void ViewForm::HostResized(gfx::Size size) {
   if (!hosted_ || size == hostedSize_) return;
   hostedSize_ = size;
   window_.Place(0, 0, size.width, size.height);
+  Rebuild(size);
+}
+
+void ViewForm::ScreenChanged(ContentFactory make_content) {
+  if (host_.preview || hosted_) return;
+  makeContent_ = std::move(make_content);
+  const gfx::Point origin = system_.ScreenOrigin();
+  const gfx::Size screen = system_.ScreenSize();
+  window_.Place(origin.x, origin.y, screen.width, screen.height);
+  Rebuild(screen);
+}
+
+void ViewForm::Rebuild(gfx::Size size) {
   if (!content_) return;
   // The window repaints from the last frame presented, which the old content
   // owns: a black frame of the new size takes its place before it goes.

@@ -79,6 +79,10 @@ class ViewForm final : private ContentServices {
   // The host resized its window: the window follows, and the content's scene
   // is built anew at the new size.
   void HostResized(gfx::Size size);
+  // Full screen: the screen changed its size or its monitors. The window
+  // covers the new screen, and the content made anew (by the given factory,
+  // laid out over the new monitors) builds its scene there.
+  void ScreenChanged(ContentFactory make_content);
   bool Hosted() const { return hosted_; }
   // Settings that replace stored ones for this run; set before FormCreate.
   void OverrideSettings(const SettingOverrides& overrides);
@@ -124,6 +128,10 @@ class ViewForm final : private ContentServices {
   std::uint64_t PresentCount() const { return presents_; }
 
  private:
+  // Presents a black frame of the new size, then makes the content anew and
+  // builds its scene.
+  void Rebuild(gfx::Size size);
+
   // ContentServices
   std::uint32_t TickCount() override;
   gfx::Size ScreenSize() override;

@@ -18,6 +18,8 @@ namespace {
 volatile sig_atomic_t terminatingSignal = 0;
 volatile sig_atomic_t writeFd = -1;
 
+constexpr std::array<int, 3> kTerminationSignals = {SIGTERM, SIGINT, SIGHUP};
+
 void Note(int sig) {
   const int saved = errno;
   if (terminatingSignal == 0) terminatingSignal = sig;
@@ -37,13 +39,13 @@ TerminationSignal::TerminationSignal() {
   action.sa_handler = Note;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+  for (int sig : kTerminationSignals) ::sigaction(sig, &action, nullptr);
 }
 
 TerminationSignal::~TerminationSignal() {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+  for (int sig : kTerminationSignals) ::sigaction(sig, &action, nullptr);
   writeFd = -1;
   if (fds_[0] >= 0) ::close(fds_[0]);
   if (fds_[1] >= 0) ::close(fds_[1]);
@@ -71,6 +73,22 @@ void TerminationSignal::CloseFrom(EventLoop& loop, std::function<void()> close) 
     Drain();
     close();
   });
+}
+
+EndAtOnceWhileWaiting::EndAtOnceWhileWaiting() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+    ::sigaction(kTerminationSignals[i], &action, &saved_[i]);
+  }
+  EndByTerminationSignal();
+}
+
+EndAtOnceWhileWaiting::~EndAtOnceWhileWaiting() {
+  for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+    ::sigaction(kTerminationSignals[i], &saved_[i], nullptr);
+  }
 }
 
 }  // namespace platform::posix

@@ -11,6 +11,9 @@
 //   EndByTerminationSignal();                            // at the very end
 #pragma once
 
+#include <signal.h>
+
+#include <array>
 #include <functional>
 
 namespace platform::posix {
@@ -43,5 +46,22 @@ int TerminatingSignal();
 // Ends the process by the signal that ended the saver window, with its
 // default action, after flushing the output; returns when none did.
 void EndByTerminationSignal();
+
+// While it lives, SIGTERM, SIGINT and SIGHUP end the process at once by
+// their default actions: for a wait inside another library (a modal message
+// box) that the event loop cannot interrupt, so that a host can still stop
+// the saver. A signal that came before ends the process as it is made.
+//
+//   { EndAtOnceWhileWaiting waiting; ShowBox(); }      // the handlers are back
+class EndAtOnceWhileWaiting {
+ public:
+  EndAtOnceWhileWaiting();
+  ~EndAtOnceWhileWaiting();
+  EndAtOnceWhileWaiting(const EndAtOnceWhileWaiting&) = delete;
+  EndAtOnceWhileWaiting& operator=(const EndAtOnceWhileWaiting&) = delete;
+
+ private:
+  std::array<struct sigaction, 3> saved_{};  // SIGTERM, SIGINT, SIGHUP as they were
+};
 
 }  // namespace platform::posix

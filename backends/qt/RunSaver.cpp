@@ -21,6 +21,7 @@
 #include "backends/qt/DialogSupport.h"
 #include "backends/qt/QtSystem.h"
 #include "backends/regfile/FileRegistry.h"
+#include "shell/Texts.h"
 
 namespace platform::qt {
 
@@ -192,7 +193,13 @@ void RunConfigDialog(shell::SystemServices& system, const ConfigDialogFactory& m
                      std::string_view appTitle) {
   if (!makeConfigDialog) return;
   std::unique_ptr<QDialog> dialog = makeConfigDialog(system, appTitle);
-  if (!dialog) return;  // it closed itself while being created
+  if (!dialog) {
+    // It closed itself while being created: its settings could be neither
+    // read nor stored. It says so rather than vanishing, and stores nothing.
+    system.MessageBox(shell::Text(shell::TextId::KeyNotOpened, shell::Language::Japanese),
+                      appTitle);
+    return;
+  }
   // The dialog is the program's main window: when it closes, the program ends.
   dialog->exec();
 }

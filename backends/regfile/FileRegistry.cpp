@@ -81,8 +81,9 @@ class Store final : public ValueStore {
   // Valid until the next call on this store.
   const RegDocument* Load() {
     struct stat info {};
-    const bool found = ::stat(File().c_str(), &info) == 0;
-    if (!found && errno == ENOENT) {
+    // Without a place for the store there is nothing stored: the defaults.
+    const bool found = !File().empty() && ::stat(File().c_str(), &info) == 0;
+    if (File().empty() || (!found && errno == ENOENT)) {
       cache_.reset();
       empty_ = RegDocument();
       return &empty_;
@@ -118,6 +119,9 @@ class Store final : public ValueStore {
   // under the file's lock. The change returns false when it left the
   // document alone.
   bool Update(const std::function<bool(RegDocument&)>& change) {
+    if (File().empty()) {
+      return Fail("There is no folder to keep the settings in: HOME is not an absolute path");
+    }
     const bool done = file_.Rewrite([&](std::string_view current) -> std::optional<std::string> {
       RegDocument doc = RegDocument::Parse(current);
       if (!change(doc)) return std::nullopt;
@@ -177,11 +181,16 @@ std::filesystem::path DefaultRegistryPath() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / tail;
+  // A relative or empty HOME would put the store in whatever folder the
+  // program was started from: the account's home folder then, or none.
   std::filesystem::path home;
-  if (const char* env = std::getenv("HOME"); env && *env) {
+  if (const char* env = std::getenv("HOME"); env && *env && std::filesystem::path(env).is_absolute()) {
     home = env;
-  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+  } else if (const passwd* pw = ::getpwuid(::getuid());
+             pw && pw->pw_dir && std::filesystem::path(pw->pw_dir).is_absolute()) {
     home = pw->pw_dir;
+  } else {
+    return {};
   }
   return home / ".config" / tail;
 }

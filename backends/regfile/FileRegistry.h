@@ -69,7 +69,10 @@ class FileRegistry final : public Registry {
 };
 
 // $XDG_CONFIG_HOME/varnholt/registry.reg, else $HOME/.config/varnholt/registry.reg
-// (a relative XDG_CONFIG_HOME is ignored).
+// (a relative XDG_CONFIG_HOME is ignored), else, where HOME is empty or
+// relative, the same under the account's home folder. Empty when there is no
+// absolute home folder: a registry on the empty path reads no values and
+// refuses every write.
 std::filesystem::path DefaultRegistryPath();
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "backends/posix/EventLoop.h"
 #include "backends/posix/TerminationSignal.h"
@@ -75,11 +76,16 @@ std::optional<int> RunSaver(std::span<const std::string> args, const shell::Deli
   std::unique_ptr<Display> display = Display::Connect(why);
   if (!display) return std::nullopt;
   int code = 0;
-  {
+  try {
     WaylandApplication application(*display, program, started);
     code = shell::EntryPoint(args, application, deliverable,
                              shell::CommandLineRules::SwitchesAndOptions);
     if (code == 0) code = application.ExitCode();
+  } catch (const std::bad_alloc&) {
+    // The scenes of very large outputs, or a machine out of memory: said,
+    // and the surfaces go with the connection.
+    std::fprintf(stderr, "%s: not enough memory for the outputs' scenes\n", program.c_str());
+    code = 1;
   }
   display.reset();
   // Cleaned up after a signal: end by it, as the idle tool expects.

@@ -175,9 +175,34 @@ std::vector<gfx::Rect> Connection::Monitors() {
     }
   }
   if (rects.empty()) {
-    rects.push_back({0, 0, screen_->width_in_pixels, screen_->height_in_pixels});
+    // The size of the connection's start may have changed since.
+    const gfx::Size root = WindowSize(screen_->root)
+                               .value_or(gfx::Size{screen_->width_in_pixels,
+                                                   screen_->height_in_pixels});
+    rects.push_back({0, 0, root.width, root.height});
   }
   return rects;
+}
+
+void Connection::WatchScreen() {
+  const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c_, screen_->root, XCB_CW_EVENT_MASK, &structure);
+  const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c_, &xcb_randr_id);
+  if (randr && randr->present) {
+    randrEvents_ = randr->first_event;
+    xcb_randr_select_input(c_, screen_->root,
+                           XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
+                               XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
+  }
+}
+
+bool Connection::IsScreenChange(const xcb_generic_event_t& event) const {
+  const int type = event.response_type & 0x7f;
+  if (type == XCB_CONFIGURE_NOTIFY) {
+    return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == screen_->root;
+  }
+  return randrEvents_ >= 0 && (type == randrEvents_ + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+                               type == randrEvents_ + XCB_RANDR_NOTIFY);
 }
 
 gfx::Point Connection::Pointer() {

@@ -71,6 +71,12 @@ class Connection {
   std::vector<gfx::Rect> Monitors();
   gfx::Point Pointer();
 
+  // From now on the server tells of changes of the screen's size and of its
+  // monitors (RandR's notifications where it has them, and the root
+  // window's configuration); IsScreenChange picks such events out.
+  void WatchScreen();
+  bool IsScreenChange(const xcb_generic_event_t& event) const;
+
   // A cursor with no visible pixel (made once).
   xcb_cursor_t BlankCursor();
 
@@ -82,6 +88,7 @@ class Connection {
   const xcb_screen_t* screen_;
   Visual visual_;
   xcb_cursor_t blankCursor_ = 0;
+  int randrEvents_ = -1;  // RandR's first event code, once watched; -1 without
 };
 
 }  // namespace platform::x11

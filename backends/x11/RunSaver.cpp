@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backends/posix/StandardStreams.h"
 #include "backends/posix/TerminationSignal.h"
 #include "backends/qt/ToolkitCall.h"
 #include "backends/regfile/FileRegistry.h"
@@ -18,6 +20,7 @@
 #include "backends/x11/SaverWindow.h"
 #include "backends/x11/ToolkitModule.h"
 #include "backends/x11/X11System.h"
+#include "shell/ScreenContent.h"
 
 namespace platform::x11 {
 
@@ -92,7 +95,19 @@ class X11Application final : public shell::Application {
   void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
                       const shell::HostOptions& given) override {
     if (deliverable.prepare) deliverable.prepare();
+    // In a host's window, over the root window and in a preview nobody can
+    // answer a message box: what would be one goes to standard error.
+    noOneToAnswer_ = (given.Hosted() &&
+                                        given.target != shell::HostOptions::Target::OwnWindow);
     shell::HostOptions options = given;
+    if (!host.preview && (options.target == shell::HostOptions::Target::Screen ||
+                          options.target == shell::HostOptions::Target::Root)) {
+      const shell::ScreenLayout screens = shell::ScreensOf(system_);
+      if (const int scale = shell::SmallestScreenScale(screens); scale > 1) {
+        std::fprintf(stderr, "%s: the screen of %d x %d pixels is drawn with pixels %d times as big\n",
+                     program_.c_str(), screens.window.width, screens.window.height, scale);
+      }
+    }
     std::unique_ptr<OwnWindow> frame;
     if (options.target == shell::HostOptions::Target::OwnWindow) {
       frame = std::make_unique<OwnWindow>(x_, program_, title_);
@@ -150,8 +165,18 @@ class X11Application final : public shell::Application {
   }
 
  private:
-  // A message box through the toolkit module; false when none could be shown.
+  // A message box through the toolkit module; false when none could be shown
+  // or nobody is there to answer it. The box waits in the toolkit's own
+  // loop: meanwhile a host's signal ends the program at once, and the saver
+  // lets go of the keyboard and pointer, so that the box can be answered.
   bool ShowMessage(std::string_view caption, std::string_view text) {
+    if (noOneToAnswer_) return false;
+    platform::posix::EndAtOnceWhileWaiting waiting;
+    if (!x_.Broken()) {
+      xcb_ungrab_keyboard(x_.Get(), XCB_CURRENT_TIME);
+      xcb_ungrab_pointer(x_.Get(), XCB_CURRENT_TIME);
+      xcb_flush(x_.Get());
+    }
     const std::string c(caption), t(text);
     platform::qt::ToolkitCall call;
     call.what = platform::qt::ToolkitCall::What::MessageBox;
@@ -176,6 +201,7 @@ class X11Application final : public shell::Application {
   X11System system_;
   std::string title_;
   bool failed_ = false;
+  bool noOneToAnswer_ = false;
   int dialogCode_ = 0;
 };
 
@@ -183,6 +209,7 @@ class X11Application final : public shell::Application {
 
 int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
              const parade::CharacterProfile* dialogProfile) {
+  platform::posix::GuardStandardStreams();
   const std::uint32_t started = MonotonicTick();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -243,10 +270,17 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     return 1;
   }
   int code = 0;
-  {
+  try {
     X11Application application(*x, program, started, argc, argv, dialogProfile);
     code = shell::EntryPoint(args, application, run, shell::CommandLineRules::SwitchesAndOptions);
     if (code == 0) code = application.ExitCode();
+  } catch (const std::bad_alloc&) {
+    // The scene of a very large screen, or a machine out of memory: said,
+    // and the window and the grabs go with the connection.
+    const gfx::Size screen = x->WindowSize(x->Root()).value_or(gfx::Size{});
+    std::fprintf(stderr, "%s: not enough memory for a screen of %d x %d pixels\n",
+                 program.c_str(), screen.width, screen.height);
+    code = 1;
   }
   x.reset();
   // Cleaned up after a signal: end by it, as every program that a signal

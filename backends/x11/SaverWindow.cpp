@@ -18,6 +18,10 @@ constexpr int kSlowGrabRetryMs = 100;
 // client has taken them since.
 constexpr int kGrabRenewMs = 500;
 
+// How long a full-screen window lets a change of the screen settle (a mode
+// switch comes as several events) before it follows it.
+constexpr int kScreenSettleMs = 100;
+
 // What a full-screen window hears of the pointer while it holds it.
 constexpr std::uint16_t kPointerEvents =
     XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_POINTER_MOTION;
@@ -38,7 +42,13 @@ class HostWindowProbe final : public shell::WatchedWindow {
 SaverWindow::SaverWindow(Connection& x, EventLoop& loop, X11System& system,
                          const shell::PreviewHost& host, const shell::Deliverable& deliverable,
                          const shell::HostOptions& options)
-    : x_(x), loop_(loop), system_(system), host_(host), hostTarget_(options.target) {
+    : x_(x),
+      loop_(loop),
+      system_(system),
+      host_(host),
+      deliverable_(deliverable),
+      options_(options),
+      hostTarget_(options.target) {
   // Full screen, and over the root window, a scene per monitor; big pixels
   // wherever the saver fills a screen.
   shell::ContentFactory content = shell::SaverContent(deliverable, host, options, system);
@@ -52,6 +62,7 @@ SaverWindow::SaverWindow(Connection& x, EventLoop& loop, X11System& system,
     if (watch_) watch_->Check();
   });
   grabTimer_ = loop_.AddTimer([this] { GrabInput(); });
+  screenTimer_ = loop_.AddTimer([this] { FollowScreen(); });
   loop_.Watch(x_.Fd(), [this] { ReadEvents(false); });
   // Events the X library read while it waited for a reply are in its queue,
   // where poll() does not see them.
@@ -107,6 +118,8 @@ bool SaverWindow::Start() {
   } else {
     fullScreen_ = true;
     if (!Create(x_.Root(), true, events)) return false;
+    layout_ = shell::ScreensOf(system_);
+    x_.WatchScreen();
   }
   form_->FormCreate();
   if (closed_ || closeQueued_) return true;
@@ -197,6 +210,16 @@ void SaverWindow::GrabInput() {
                                                                          : kSlowGrabRetryMs);
 }
 
+void SaverWindow::FollowScreen() {
+  if (closed_) return;
+  system_.ForgetMonitors();
+  shell::ScreenLayout now = shell::ScreensOf(system_);
+  if (now.window == layout_.window && now.monitors == layout_.monitors) return;
+  layout_ = std::move(now);
+  form_->ScreenChanged(shell::SaverContent(deliverable_, host_, options_, system_));
+  xcb_flush(x_.Get());
+}
+
 void SaverWindow::ApplyCursor() {
   if (window_ == 0 || closed_) return;
   const bool hidden = cursorHidden_ || system_.CursorHidden();
@@ -249,14 +272,14 @@ void SaverWindow::Close() {
   loop_.StopTimer(timer1_);
   loop_.StopTimer(parentTimer_);
   loop_.StopTimer(grabTimer_);
+  // The window goes before the grabs, so that no key typed meanwhile reaches
+  // a window still hidden behind it.
+  if (window_ != 0 && !lost_) xcb_unmap_window(x_.Get(), window_);
   if (fullScreen_ && !lost_) {
     xcb_ungrab_keyboard(x_.Get(), XCB_CURRENT_TIME);
     xcb_ungrab_pointer(x_.Get(), XCB_CURRENT_TIME);
   }
-  if (window_ != 0 && !lost_) {
-    xcb_unmap_window(x_.Get(), window_);
-    xcb_flush(x_.Get());
-  }
+  if (!lost_) xcb_flush(x_.Get());
 }
 
 void SaverWindow::ProcessEvents(int wait_ms) {
@@ -309,6 +332,10 @@ void SaverWindow::Handle(const xcb_generic_event_t& event) {
     }
     default:
       break;
+  }
+  if (fullScreen_ && x_.IsScreenChange(event)) {
+    loop_.StartSingleShot(screenTimer_, kScreenSettleMs);
+    return;
   }
   if (otherEvents_) otherEvents_(event);
 }

@@ -22,6 +22,7 @@
 #include "shell/EntryPoint.h"
 #include "shell/FrameRateOverlay.h"
 #include "shell/ParentWatch.h"
+#include "shell/ScreenContent.h"
 #include "shell/ViewForm.h"
 
 namespace platform::x11 {
@@ -75,6 +76,9 @@ class SaverWindow final : public shell::ViewWindow {
   void Map();
   void WatchParent(std::unique_ptr<shell::WatchedWindow> watched);
   void GrabInput();
+  // Full screen: covers the screen again, and lays the scenes out over its
+  // monitors anew, when they are not what they were.
+  void FollowScreen();
   void ApplyCursor();
   void Close();
   // Reads what the X connection holds; true when there was anything.
@@ -86,6 +90,8 @@ class SaverWindow final : public shell::ViewWindow {
   EventLoop& loop_;
   X11System& system_;
   const shell::PreviewHost& host_;
+  const shell::Deliverable& deliverable_;
+  shell::HostOptions options_;
   shell::HostOptions::Target hostTarget_;
   std::uint32_t hostWindow_ = 0;
   xcb_window_t window_ = 0;
@@ -94,6 +100,8 @@ class SaverWindow final : public shell::ViewWindow {
   EventLoop::TimerId timer1_;
   EventLoop::TimerId parentTimer_;
   EventLoop::TimerId grabTimer_;
+  EventLoop::TimerId screenTimer_;
+  shell::ScreenLayout layout_;  // full screen: what the scenes are laid out over
   std::unique_ptr<shell::WatchedWindow> watched_;
   std::unique_ptr<shell::ParentWatch> watch_;
   std::function<void(const xcb_generic_event_t&)> otherEvents_;

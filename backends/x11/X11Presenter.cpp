@@ -67,12 +67,16 @@ X11Presenter::X11Presenter(xcb_connection_t* connection, xcb_window_t window, co
   const std::uint32_t black[] = {0, 0};  // foreground, graphics exposures
   xcb_create_gc(connection_, blackGc_, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES,
                 black);
+  fillGc_ = xcb_generate_id(connection_);
+  xcb_create_gc(connection_, fillGc_, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES,
+                black);
 }
 
 X11Presenter::~X11Presenter() {
   Release();
   xcb_free_gc(connection_, gc_);
   xcb_free_gc(connection_, blackGc_);
+  xcb_free_gc(connection_, fillGc_);
   xcb_flush(connection_);
 }
 
@@ -81,14 +85,17 @@ std::size_t X11Presenter::RowBytes(int width) const {
   return (bytes + scanlineBytes_ - 1) / scanlineBytes_ * scanlineBytes_;
 }
 
+std::uint32_t X11Presenter::WindowPixel(std::uint32_t p) const {
+  if (!convert_) return p & 0xffffffu;
+  return red_[(p >> 16) & 0xffu] | green_[(p >> 8) & 0xffu] | blue_[p & 0xffu];
+}
+
 void X11Presenter::WriteRow(std::uint8_t* to, const std::uint32_t* from, int width) const {
   if (!convert_) {
     std::memcpy(to, from, std::size_t(width) * 4u);
     return;
   }
-  auto pixel = [this](std::uint32_t p) {
-    return red_[(p >> 16) & 0xffu] | green_[(p >> 8) & 0xffu] | blue_[p & 0xffu];
-  };
+  auto pixel = [this](std::uint32_t p) { return WindowPixel(p); };
   if (bytesPerPixel_ == 4) {
     for (int x = 0; x < width; ++x) {
       const std::uint32_t v = pixel(from[x]);
@@ -186,11 +193,103 @@ bool X11Presenter::SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect&
   return true;
 }
 
+bool X11Presenter::PutImage(const gfx::Bitmap& frame, const gfx::Rect& part) {
+  if ((untouched_ || !shm_) && SendOverConnection(frame, part)) return true;
+  if (!shm_) return false;
+  // In pieces of at most a quarter of the ring: the server reads one
+  // while the next ones are written.
+  const std::size_t row_bytes = RowBytes(part.width);
+  const int piece_rows = int(std::max<std::size_t>(1, ring_.Bytes() / 4 / row_bytes));
+  for (int top = part.y; top < part.Bottom(); top += piece_rows) {
+    const int rows = std::min(piece_rows, part.Bottom() - top);
+    const std::size_t at = ring_.Take(row_bytes * std::size_t(rows), *this);
+    for (int y = 0; y < rows; ++y) {
+      WriteRow(image_ + at + std::size_t(y) * row_bytes, frame.Row(top + y) + part.x, part.width);
+    }
+    xcb_shm_put_image(connection_, window_, gc_, std::uint16_t(part.width), std::uint16_t(rows), 0,
+                      0, std::uint16_t(part.width), std::uint16_t(rows), std::int16_t(part.x),
+                      std::int16_t(top), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_,
+                      std::uint32_t(at));
+    ring_.AfterRequests(*this);
+  }
+  return true;
+}
+
+bool X11Presenter::PutMostlyFlat(const gfx::Bitmap& frame, const gfx::Rect& part) {
+  // The flat colour: the commonest of a few samples spread over the part.
+  constexpr int kSamples = 5;
+  std::uint32_t samples[kSamples * kSamples];
+  for (int i = 0; i < kSamples * kSamples; ++i) {
+    const int x = part.x + (2 * (i % kSamples) + 1) * part.width / (2 * kSamples);
+    const int y = part.y + (2 * (i / kSamples) + 1) * part.height / (2 * kSamples);
+    samples[i] = frame.Row(y)[x];
+  }
+  std::uint32_t flat = samples[0];
+  long most = 0;
+  for (const std::uint32_t candidate : samples) {
+    const long n = std::count(std::begin(samples), std::end(samples), candidate);
+    if (n > most) {
+      most = n;
+      flat = candidate;
+    }
+  }
+  fills_.clear();
+  differs_.resize(std::size_t(part.width));
+  for (int top = part.y; top < part.Bottom(); top += kFlatBandRows) {
+    const int rows = std::min(kFlatBandRows, part.Bottom() - top);
+    std::fill(differs_.begin(), differs_.end(), std::uint8_t{0});
+    for (int y = top; y < top + rows; ++y) {
+      const std::uint32_t* row = frame.Row(y) + part.x;
+      for (int x = 0; x < part.width; ++x) differs_[std::size_t(x)] |= row[x] != flat ? 1 : 0;
+    }
+    // Runs of the flat colour at least kFlatMinRun long (or at an edge) are
+    // filled; everything between them goes as one image.
+    int image_from = -1;  // the first column of the pending image, -1 when none
+    for (int x = 0; x < part.width;) {
+      if (differs_[std::size_t(x)]) {
+        if (image_from < 0) image_from = x;
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < part.width && !differs_[std::size_t(end)]) ++end;
+      const bool at_edge = x == 0 || end == part.width;
+      if (end - x >= kFlatMinRun || at_edge) {
+        if (image_from >= 0) {
+          if (!PutImage(frame, {part.x + image_from, top, x - image_from, rows})) return false;
+          image_from = -1;
+        }
+        fills_.push_back(ToX({part.x + x, top, end - x, rows}));
+      } else if (image_from < 0) {
+        image_from = x;
+      }
+      x = end;
+    }
+    if (image_from >= 0 &&
+        !PutImage(frame, {part.x + image_from, top, part.width - image_from, rows})) {
+      return false;
+    }
+  }
+  if (!fills_.empty()) {
+    const std::uint32_t pixel = WindowPixel(flat);
+    xcb_change_gc(connection_, fillGc_, XCB_GC_FOREGROUND, &pixel);
+    // Each rectangle is 8 bytes of a request the server takes whole.
+    const std::size_t max_rects =
+        (std::size_t(xcb_get_maximum_request_length(connection_)) * 4u - 12u) / 8u;
+    for (std::size_t i = 0; i < fills_.size(); i += max_rects) {
+      const std::size_t n = std::min(max_rects, fills_.size() - i);
+      xcb_poly_fill_rectangle(connection_, window_, fillGc_, std::uint32_t(n), fills_.data() + i);
+    }
+  }
+  return true;
+}
+
 bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rects) {
   const gfx::Rect inside = frame.Bounds();
   const bool any = !inside.Empty();
   // Without shared memory every put goes over the connection.
   if (any && shm_ && !Reserve(frame.GetSize())) shm_ = false;
+  const std::int64_t frame_area = std::int64_t(inside.width) * inside.height;
   for (const gfx::Rect& r : rects) {
     if (r.Empty()) continue;
     const gfx::Rect part = any ? gfx::Intersect(r, inside) : gfx::Rect{};
@@ -199,25 +298,8 @@ bool X11Presenter::Put(const gfx::Bitmap& frame, std::span<const gfx::Rect> rect
       xcb_poly_fill_rectangle(connection_, window_, blackGc_, 1, &whole);
     }
     if (part.Empty()) continue;
-    if ((untouched_ || !shm_) && SendOverConnection(frame, part)) continue;
-    if (!shm_) return false;
-    // In pieces of at most a quarter of the ring: the server reads one
-    // while the next ones are written.
-    const std::size_t row_bytes = RowBytes(part.width);
-    const int piece_rows = int(std::max<std::size_t>(1, ring_.Bytes() / 4 / row_bytes));
-    for (int top = part.y; top < part.Bottom(); top += piece_rows) {
-      const int rows = std::min(piece_rows, part.Bottom() - top);
-      const std::size_t at = ring_.Take(row_bytes * std::size_t(rows), *this);
-      for (int y = 0; y < rows; ++y) {
-        WriteRow(image_ + at + std::size_t(y) * row_bytes, frame.Row(top + y) + part.x,
-                 part.width);
-      }
-      xcb_shm_put_image(connection_, window_, gc_, std::uint16_t(part.width), std::uint16_t(rows),
-                        0, 0, std::uint16_t(part.width), std::uint16_t(rows), std::int16_t(part.x),
-                        std::int16_t(top), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_,
-                        std::uint32_t(at));
-      ring_.AfterRequests(*this);
-    }
+    const bool large = std::int64_t(part.width) * part.height * kFlatShareOfFrame >= frame_area;
+    if (!(large ? PutMostlyFlat(frame, part) : PutImage(frame, part))) return false;
   }
   if (any) untouched_ = false;
   xcb_flush(connection_);

@@ -49,6 +49,14 @@ class X11Presenter : private FencedRing::Fences {
   // False, with nothing sent, when a row is longer than the server's
   // largest request.
   bool SendOverConnection(const gfx::Bitmap& frame, const gfx::Rect& part);
+  // A part of the frame as an image: over the connection or through the ring.
+  bool PutImage(const gfx::Bitmap& frame, const gfx::Rect& part);
+  // A large part (a whole frame: the first, a repaint, a background flooded
+  // with a new colour) is mostly one colour: its runs of that colour go out
+  // as filled rectangles, and only the rest as images.
+  bool PutMostlyFlat(const gfx::Bitmap& frame, const gfx::Rect& part);
+  // The window's pixel for a frame pixel.
+  std::uint32_t WindowPixel(std::uint32_t p) const;
   // A row of `width` frame pixels as the window's pixels, at `to`.
   void WriteRow(std::uint8_t* to, const std::uint32_t* from, int width) const;
   // The bytes of a row of that many pixels in the server's image, padded.
@@ -65,6 +73,12 @@ class X11Presenter : private FencedRing::Fences {
   // of it is resident in both processes: at 1920 × 1080 it is an eighth of a
   // frame-sized image.
   static constexpr std::size_t kRingBytes = 1024 * 1024;
+  // Parts of at least this share of the frame are looked at for runs of one
+  // colour, in bands of so many rows; a run shorter than the gap is sent
+  // with the image around it rather than filled.
+  static constexpr int kFlatShareOfFrame = 4;  // a quarter
+  static constexpr int kFlatBandRows = 16;
+  static constexpr int kFlatMinRun = 32;
 
   xcb_connection_t* connection_;
   xcb_window_t window_;
@@ -77,6 +91,7 @@ class X11Presenter : private FencedRing::Fences {
   std::uint32_t red_[256] = {}, green_[256] = {}, blue_[256] = {};
   xcb_gcontext_t gc_ = 0;
   xcb_gcontext_t blackGc_ = 0;
+  xcb_gcontext_t fillGc_ = 0;  // its foreground: the colour of the last runs filled
   // The shared image is a ring: each rectangle's rows go, packed, after the
   // last one's, and the X server reads them from there some time after Put
   // returns.
@@ -92,6 +107,8 @@ class X11Presenter : private FencedRing::Fences {
   // that way, and the ring is used from the next put on, a part at a time.
   bool untouched_ = false;
   std::vector<std::uint8_t> gathered_;  // a band of rows, gathered or converted
+  std::vector<std::uint8_t> differs_;   // per column of a band: not all the flat colour
+  std::vector<xcb_rectangle_t> fills_;  // the runs of the flat colour of a part
 };
 
 }  // namespace platform::x11

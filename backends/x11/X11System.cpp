@@ -20,7 +20,6 @@ X11System::X11System(Connection& x, std::unique_ptr<platform::Registry> store,
     : x_(x), store_(std::move(store)), report_(std::move(report)) {}
 
 std::vector<gfx::Rect> X11System::Monitors() {
-  // Asked once: the scenes are laid out over the monitors of the start.
   if (!monitors_) monitors_ = x_.Monitors();
   return *monitors_;
 }

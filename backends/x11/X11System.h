@@ -30,7 +30,9 @@ class X11System final : public shell::SystemServices {
 
   // The whole screen: the rectangle from 0, 0 that holds every monitor.
   gfx::Size ScreenSize() override;
+  // Asked once, and again after ForgetMonitors (the screen changed).
   std::vector<gfx::Rect> Monitors() override;
+  void ForgetMonitors() { monitors_.reset(); }
   gfx::Point CursorPos() override;
   void ShowCursor(bool show) override;
   std::optional<std::uint32_t> PlatformId() override;

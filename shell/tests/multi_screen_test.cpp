@@ -457,3 +457,23 @@ TEST(SaverContent, ByModeWithTheStoredScale) {
 }
 
 }  // namespace composition
+
+TEST(ScreenContent, MonitorsLongerThanASceneGetBigPixels) {
+  const struct {
+    ScreenLayout layout;
+    int scale;
+  } cases[] = {
+      {{{0, 0, 1920, 1080}, {{0, 0, 1920, 1080}}}, 1},
+      {{{0, 0, 8192, 4320}, {{0, 0, 8192, 4320}}}, 1},
+      {{{0, 0, 8193, 100}, {{0, 0, 8193, 100}}}, 2},
+      {{{0, 0, 32000, 16384}, {{0, 0, 32000, 16384}}}, 4},
+      // Each monitor on its own: two of 7680 side by side fit.
+      {{{0, 0, 15360, 4320}, {{0, 0, 7680, 4320}, {7680, 0, 7680, 4320}}}, 1},
+      // Only what lies inside the window counts.
+      {{{0, 0, 1920, 1080}, {{0, 0, 1920, 1080}, {-20000, 0, 20000, 1080}}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout.window.width);
+    EXPECT_EQ(SmallestScreenScale(c.layout), c.scale);
+  }
+}

@@ -5,8 +5,8 @@
 // while a blank or one-colour screen matches at most a handful.
 //
 //   screen_probe [--region X,Y,W,H] PICTURE.png...
-// prints "picture-colours N screen-colours M" (of the region, or of the whole
-// screen); exit 0, or 2 on a failure.
+// prints "picture-colours N screen-colours M lit L" (of the region, or of the
+// whole screen; L pixels are not black); exit 0, or 2 on a failure.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -71,14 +71,17 @@ int main(int argc, char** argv) {
   const std::uint8_t* data = xcb_get_image_data(image);
   const int length = xcb_get_image_data_length(image);
   std::unordered_set<std::uint32_t> seen, matched;
+  long lit = 0;
   for (int i = 0; i + 3 < length; i += 4) {
     // B, G, R, pad in memory; the picture colours are kept as 0x00BBGGRR.
     const std::uint32_t stored = std::uint32_t(data[i + 2]) | std::uint32_t(data[i + 1]) << 8 |
                                  std::uint32_t(data[i]) << 16;
+    if (stored != 0) ++lit;
     if (seen.insert(stored).second && picture.count(stored)) matched.insert(stored);
   }
   std::free(image);
   xcb_disconnect(c);
-  std::printf("picture-colours %zu screen-colours %zu\n", matched.size(), seen.size());
+  std::printf("picture-colours %zu screen-colours %zu lit %ld\n", matched.size(), seen.size(),
+              lit);
   return 0;
 }

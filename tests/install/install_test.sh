@@ -65,13 +65,15 @@ case "$what" in
       "$hack" --version | grep -q "^$s " || fail "$s --version"
     done
     # The installed program finds the installed toolkit module for its
-    # dialog: one whose settings cannot be opened closes before it shows,
-    # quietly, with exit code 0.
+    # dialog: one whose settings cannot be opened closes before it shows and
+    # says why (with no screen, on standard error, with exit code 1).
     blocked="$work/blocked" && mkdir -p "$blocked" && echo x >"$blocked/varnholt"
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$blocked" \
-      "$prefix/libexec/xscreensaver/${savers[0]}" /c >"$work/dialog.log" 2>&1 ||
-      { cat "$work/dialog.log"; fail "the installed ${savers[0]} /c failed"; }
+      "$prefix/libexec/xscreensaver/${savers[0]}" /c >"$work/dialog.log" 2>&1
+    rc=$?
     grep -q "toolkit" "$work/dialog.log" && { cat "$work/dialog.log"; fail "no toolkit module"; }
+    [ "$rc" -eq 1 ] && grep -q "キーが開けません" "$work/dialog.log" ||
+      { cat "$work/dialog.log"; fail "the installed ${savers[0]} /c did not say why it closed"; }
     echo "PASS: $(wc -l <"$work/got") files installed"
     ;;
   package)

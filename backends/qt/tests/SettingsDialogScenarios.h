@@ -242,11 +242,23 @@ TYPED_TEST_P(SettingsDialogScenarios, ConfigureModeRunsTheDialogUntilItCloses) {
   EXPECT_EQ(title, Q("設定"));
   EXPECT_EQ(this->StoreBytes(), TypeParam::StoredWithTrackBar1(TypeParam::kConfiguredTrackBar1));
 
-  // A dialog that closed itself while being created is never shown.
+  // A dialog that closed itself while being created is never shown; a box
+  // captioned with the application title says why, and nothing is stored.
   this->BreakStore();
+  const std::string before = this->StoreBytes();
   answer.Again();
+  QString caption, text;
+  ModalAnswer<QMessageBox> box([&](QMessageBox& shown) {
+    caption = shown.windowTitle();
+    text = shown.text();
+    shown.accept();
+  });
   RunConfigDialog(*this->system_, factory, TypeParam::kTitle);
   EXPECT_EQ(answer.Answered(), 1);
+  ASSERT_EQ(box.Answered(), 1);
+  EXPECT_EQ(caption, Q(TypeParam::kTitle));
+  EXPECT_EQ(text, Q("キーが開けません。"));
+  EXPECT_EQ(this->StoreBytes(), before);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(SettingsDialogScenarios, Face,

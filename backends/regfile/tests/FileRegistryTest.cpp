@@ -650,6 +650,19 @@ TEST_F(FileRegistryTest, ConcurrentWritersLoseNoValues) {
   EXPECT_EQ(count, 3 + kWriters * (kWrites + 1));
 }
 
+TEST_F(FileRegistryTest, RegistryWithoutAPlaceReadsNothingAndRefusesWrites) {
+  // Run from a folder of its own: nothing may appear in it.
+  const fs::path cwd = fs::current_path();
+  fs::create_directories(root_ / "cwd");
+  fs::current_path(root_ / "cwd");
+  FileRegistry registry{fs::path()};
+  EXPECT_FALSE(registry.OpenKey(kKey, false));
+  EXPECT_FALSE(registry.OpenKey(kKey, true));
+  EXPECT_NE(registry.LastError().find("HOME"), std::string::npos) << registry.LastError();
+  EXPECT_TRUE(fs::is_empty(root_ / "cwd"));
+  fs::current_path(cwd);
+}
+
 TEST(DefaultRegistryPathTest, FollowsXdgConfigHomeThenHome) {
   struct Case {
     const char* xdg;  // nullptr: unset
@@ -661,6 +674,9 @@ TEST(DefaultRegistryPathTest, FollowsXdgConfigHomeThenHome) {
       {nullptr, "/home/u", "/home/u/.config/varnholt/registry.reg"},
       {"", "/home/u", "/home/u/.config/varnholt/registry.reg"},
       {"relative/cfg", "/home/u", "/home/u/.config/varnholt/registry.reg"},
+      // A relative or empty HOME never names the current folder.
+      {nullptr, "relative/home", nullptr},
+      {nullptr, "", nullptr},
   };
   auto saved = [](const char* name) -> std::optional<std::string> {
     const char* v = std::getenv(name);
@@ -668,14 +684,20 @@ TEST(DefaultRegistryPathTest, FollowsXdgConfigHomeThenHome) {
   };
   const std::optional<std::string> xdg = saved("XDG_CONFIG_HOME"), home = saved("HOME");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.expected);
+    SCOPED_TRACE(c.home);
     if (c.xdg) {
       ::setenv("XDG_CONFIG_HOME", c.xdg, 1);
     } else {
       ::unsetenv("XDG_CONFIG_HOME");
     }
     ::setenv("HOME", c.home, 1);
-    EXPECT_EQ(DefaultRegistryPath(), fs::path(c.expected));
+    const fs::path path = DefaultRegistryPath();
+    if (c.expected) {
+      EXPECT_EQ(path, fs::path(c.expected));
+    } else {
+      // The account's home folder, or nothing: never a relative path.
+      EXPECT_TRUE(path.empty() || path.is_absolute()) << path;
+    }
   }
   auto restore = [](const char* name, const std::optional<std::string>& v) {
     if (v) {
