@@ -20,7 +20,9 @@ packages=("$@")
   mate-screensaver dbus-daemon libglib2.0-bin dconf-gsettings-backend  # tests/hosts: in its own session
   lintian desktop-file-utils libxml2-utils  # tests/install: the package and its files
   devscripts  # tests/hardening: hardening-check
-  weston qt6-wayland  # tests/hosts: a Wayland session
+  libwayland-dev wayland-protocols  # backends/wayland: libwayland-client, wayland-scanner, xdg-shell
+  weston  # tests/hosts: a Wayland session without the layer shell
+  sway grim wtype swayidle foot  # tests/wayland: a headless sway, its screenshots, keys, idle tool, a window
   clang libclang-rt-14-dev  # scripts/fuzz-store.sh: clang++ with libFuzzer
   emscripten nodejs chromium  # scripts/build-web.sh, and tests/web: the site in headless Chromium
   terser brotli  # scripts/build-web.sh: minified scripts and compressed copies

@@ -6,6 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+#include "backends/posix/EventLoop.h"
 
 namespace platform::posix {
 
@@ -61,6 +65,14 @@ void EndByTerminationSignal() {
     ::signal(sig, SIG_DFL);
     ::raise(sig);
   }
+}
+
+void TerminationSignal::CloseFrom(EventLoop& loop, std::function<void()> close) {
+  if (Fd() < 0) return;
+  loop.Watch(Fd(), [this, close = std::move(close)] {
+    Drain();
+    close();
+  });
 }
 
 EndAtOnceWhileWaiting::EndAtOnceWhileWaiting() {

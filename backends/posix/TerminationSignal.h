@@ -6,7 +6,7 @@
 // sees a saver killed by what it sent.
 //
 //   TerminationSignal termination;                       // handlers installed
-//   loop.Watch(termination.Fd(), [&] { termination.Drain(); window.RequestClose(); });
+//   termination.CloseFrom(loop, [&] { window.RequestClose(); });
 //   ...
 //   EndByTerminationSignal();                            // at the very end
 #pragma once
@@ -14,8 +14,11 @@
 #include <signal.h>
 
 #include <array>
+#include <functional>
 
 namespace platform::posix {
+
+class EventLoop;
 
 class TerminationSignal {
  public:
@@ -29,6 +32,9 @@ class TerminationSignal {
   int Fd() const { return fds_[1]; }
   // Reads what the handler wrote.
   void Drain();
+  // Has the loop call `close` whenever a signal has come (nothing when there
+  // is no descriptor).
+  void CloseFrom(EventLoop& loop, std::function<void()> close);
 
  private:
   int fds_[2] = {-1, -1};

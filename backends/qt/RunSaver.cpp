@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSocketNotifier>
 #include <QTranslator>
 #include <QWidget>
 
@@ -21,57 +20,12 @@
 #include "backends/posix/TerminationSignal.h"
 #include "backends/qt/DialogSupport.h"
 #include "backends/qt/QtSystem.h"
-#include "backends/qt/SaverWindow.h"
 #include "backends/regfile/FileRegistry.h"
 #include "shell/Texts.h"
 
 namespace platform::qt {
 
 namespace {
-
-// Ends the saver window cleanly on the host's SIGTERM (and SIGINT, SIGHUP):
-// the window closes from the event loop like any other.
-class TerminationWatch {
- public:
-  explicit TerminationWatch(SaverWindow& window) {
-    if (signal_.Fd() < 0) return;
-    notifier_ = std::make_unique<QSocketNotifier>(signal_.Fd(), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, &window, [this, &window] {
-      signal_.Drain();
-      window.RequestClose();
-    });
-  }
-
- private:
-  platform::posix::TerminationSignal signal_;
-  std::unique_ptr<QSocketNotifier> notifier_;
-};
-
-// -window: the saver's own ordinary window, decorated and resizable, that the
-// saver draws into as into a host's window (so that input does not end it);
-// closing it ends the saver.
-class OwnWindowFrame final : public QWidget {
- public:
-  static constexpr QSize kSize{640, 480};
-
-  explicit OwnWindowFrame(const QString& title) {
-    setWindowTitle(title);
-    setAttribute(Qt::WA_NativeWindow);
-    // The saver's window covers all of it: nothing to paint here.
-    setAttribute(Qt::WA_NoSystemBackground);
-    resize(kSize);
-  }
-  void OnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    if (onClose_) onClose_();
-    QWidget::closeEvent(event);
-  }
-
- private:
-  std::function<void()> onClose_;
-};
 
 class QtApplication final : public shell::Application {
  public:
@@ -85,38 +39,20 @@ class QtApplication final : public shell::Application {
 
   shell::SystemServices& System() override { return system_; }
 
-  void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
+  // The saver window is never the toolkit's: it is drawn on X11 or on
+  // Wayland without it. Reached only where the user named another toolkit
+  // platform (QT_QPA_PLATFORM=offscreen), which then serves the dialogs alone.
+  void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable&,
                       const shell::HostOptions& given) override {
-    if (given.Hosted() && QGuiApplication::platformName() != QLatin1String("xcb")) {
+    // A preview's parent is no window on such a platform: the preview ends
+    // at once and quietly, as wherever its parent is gone.
+    if (host.preview) return;
+    if (given.Hosted()) {
       Fail("a screen-saver host's window can only be drawn into on X11 (QT_QPA_PLATFORM=xcb)");
       return;
     }
-    if (deliverable.prepare) deliverable.prepare();
-    shell::HostOptions options = given;
-    std::unique_ptr<OwnWindowFrame> frame;
-    if (options.target == shell::HostOptions::Target::OwnWindow) {
-      frame = std::make_unique<OwnWindowFrame>(title_);
-      frame->show();
-      options.target = shell::HostOptions::Target::Window;
-      options.window = static_cast<std::uint32_t>(frame->winId());
-    }
-    SaverWindow window(system_, host, deliverable, options);
-    if (frame) frame->OnClose([&window] { window.RequestClose(); });
-    // The first frame is due its interval after the program started: Qt's
-    // own start-up takes about as long as the interval.
-    window.Form().CountFirstIntervalFrom(started_);
-    TerminationWatch termination(window);
-    if (!window.Start()) {
-      // A preview whose parent is no window ends at once and quietly; a host
-      // that names no window is told why.
-      if (options.Hosted()) {
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%x", unsigned(window.HostWindow()));
-        Fail(std::string("window ") + id + " does not exist");
-      }
-      return;
-    }
-    app_.exec();
+    Fail("the saver window is shown on X11 or Wayland, not on the platform QT_QPA_PLATFORM "
+         "names");
   }
 
   void RunConfigDialog(const shell::Deliverable& deliverable) override {

@@ -1,7 +1,7 @@
 // The one call into the toolkit module: the part of a saver program that
-// needs Qt (its settings dialog, message boxes, and the saver window on a
-// Wayland session), built as a shared module that the program loads only
-// when it shows one of them. The saver window on X11 maps no toolkit at all.
+// needs Qt (its settings dialog and message boxes), built as a shared module
+// that the program loads only when it shows one of them. The saver window,
+// on X11 or on Wayland, maps no toolkit at all.
 //
 //   void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
 //   auto entry = reinterpret_cast<ToolkitEntry>(dlsym(module, kToolkitEntryName));
@@ -26,8 +26,8 @@ namespace platform::qt {
 
 struct ToolkitCall {
   enum class What : std::uint32_t {
-    // The whole program on the toolkit, as it ran before the X11 window:
-    // the settings dialog, or the saver window on Wayland. Returns the exit
+    // The whole program on the toolkit: the settings dialog, and what runs
+    // where the user named another toolkit platform. Returns the exit
     // code; a process ended by a signal does not return.
     RunProgram = 1,
     // A message box with one OK button (caption, text); returns 0 when it was

@@ -13,6 +13,7 @@
 #include "backends/posix/TerminationSignal.h"
 #include "backends/qt/ToolkitCall.h"
 #include "backends/regfile/FileRegistry.h"
+#include "backends/wayland/RunSaver.h"
 #include "backends/x11/Connection.h"
 #include "backends/x11/EventLoop.h"
 #include "backends/x11/OwnWindow.h"
@@ -36,12 +37,13 @@ bool IsSet(const char* name) {
   return v && *v;
 }
 
-// Whether the user asked for a toolkit platform other than X11 by name
-// (QT_QPA_PLATFORM=wayland, offscreen, ...): that program then runs on the
+// Whether the user asked for a toolkit platform other than X11 and Wayland
+// by name (QT_QPA_PLATFORM=offscreen, ...): that program then runs on the
 // toolkit as a whole.
 bool ToolkitPlatformAsked() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return platform && *platform && std::strncmp(platform, "xcb", 3) != 0;
+  return platform && *platform && std::strncmp(platform, "xcb", 3) != 0 &&
+         std::strncmp(platform, "wayland", 7) != 0;
 }
 
 // Whether this is a Wayland session, where a full-screen saver is a window
@@ -54,8 +56,8 @@ bool WaylandSession() {
   return !IsSet("DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
 }
 
-// The whole program on the toolkit: the settings dialog, or a saver window
-// of Qt's where the X11 window cannot be used.
+// The whole program on the toolkit: the settings dialog, and whatever runs
+// where the user named another toolkit platform.
 int RunOnToolkit(int argc, char** argv, const shell::Deliverable& deliverable,
                  const parade::CharacterProfile* dialogProfile, const std::string& program) {
   platform::qt::ToolkitCall call;
@@ -231,10 +233,8 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
   const shell::SaverMode mode = options ? shell::SaverMode::Show : shell::SelectMode(args);
   const bool foreign = options ? options->Hosted() : mode == shell::SaverMode::Preview;
   // The settings dialog is the toolkit's; so is everything where the user
-  // named a toolkit platform, and a full-screen saver on Wayland, where an
-  // X11 window would cover neither the panels nor every output.
-  if (mode == shell::SaverMode::Configure || ToolkitPlatformAsked() ||
-      (!foreign && WaylandSession())) {
+  // named another toolkit platform.
+  if (mode == shell::SaverMode::Configure || ToolkitPlatformAsked()) {
     return RunOnToolkit(argc, argv, deliverable, dialogProfile, program);
   }
   // The pictures are decoded on a worker thread from here on, while the
@@ -246,6 +246,20 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     run.prepare = {};
   }
   std::string why;
+  // Full screen and -window in a Wayland session are the compositor's own
+  // surfaces: an X11 window would cover neither the panels nor every output.
+  // Without a compositor to use, XWayland's display where there is one.
+  const bool ownWindow = options && options->target == shell::HostOptions::Target::OwnWindow;
+  if ((!foreign || ownWindow) && WaylandSession() && mode == shell::SaverMode::Show) {
+    if (std::optional<int> code = platform::wayland::RunSaver(args, run, program, started, why)) {
+      return *code;
+    }
+    if (!IsSet("DISPLAY")) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+      return 1;
+    }
+    why.clear();
+  }
   if (foreign && WaylandSession() && !IsSet("DISPLAY")) {
     why = "a preview or a screen-saver host's window is an X11 window, and Wayland has no such "
           "windows: run it with XWayland (DISPLAY is not set)";

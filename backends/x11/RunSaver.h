@@ -1,7 +1,7 @@
 // The entry point of a deliverable on Linux: the saver window on X11 through
-// xcb, with no toolkit; the settings dialog, message boxes and the saver
-// window of a Wayland session through the toolkit module (Qt), which the
-// program loads only for them.
+// xcb, or in a Wayland session on libwayland-client (backends/wayland), with
+// no toolkit; the settings dialog and message boxes through the toolkit
+// module (Qt), which the program loads only for them.
 //
 //   int main(int argc, char** argv) {
 //     CharacterDeliverable saver(profile, files);

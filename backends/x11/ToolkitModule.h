@@ -1,6 +1,6 @@
 // Loads the toolkit module (backends/qt/ToolkitCall.h) when the program needs
-// a dialog, a message box, or Qt's saver window on Wayland, and never
-// otherwise: the saver window on X11 maps no toolkit library.
+// a dialog or a message box, and never otherwise: the saver window, on X11
+// or on Wayland, maps no toolkit library.
 //
 // The module is looked for beside the program (the build tree) and then at
 // its installed place relative to the program's own folder, never on a path

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# A saver in a Wayland session (a headless weston): full screen without a
-# single grab attempt, ended cleanly by SIGTERM; a preview or a host's window
-# goes to XWayland's X display when there is one (here a virtual X server
-# stands in for it) and says why it cannot run when there is none.
+# A saver in a Wayland session without the layer shell (a headless weston):
+# full screen it is an xdg-shell full-screen window, with no toolkit, ended
+# cleanly by SIGTERM; a preview or a host's window goes to XWayland's X
+# display when there is one (here a virtual X server stands in for it) and
+# says why it cannot run when there is none.
 #
 #   wayland_test.sh SAVER
-# Exit 77 when weston or Qt's Wayland plugin is not installed.
+# Exit 77 when weston is not installed.
 set -u
 saver="$1"
 command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
-ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-  { echo "SKIP: qt6-wayland is not installed"; exit 77; }
 work="$(mktemp -d)"
 chmod 700 "$work"
 pids=()
@@ -24,7 +23,7 @@ weston --backend=headless-backend.so --socket=wl-saver --width=800 --height=600 
 pids+=($!)
 for _ in $(seq 200); do [ -S "$work/wl-saver" ] && break; sleep 0.05; done
 [ -S "$work/wl-saver" ] || fail "weston did not start"
-export WAYLAND_DISPLAY=wl-saver QT_QPA_PLATFORM=wayland
+export WAYLAND_DISPLAY=wl-saver
 
 # Waits up to 10 s for the process to end; sets rc.
 wait_exit() {
@@ -35,16 +34,19 @@ wait_exit() {
   return 1
 }
 
-# Full screen: runs, never asks for a grab the compositor refuses, ends on SIGTERM.
-"$saver" /s >"$work/show.log" 2>&1 &
+# Full screen: an xdg-shell window of its own (weston has no layer shell),
+# no toolkit mapped, ended by SIGTERM.
+WAYLAND_DEBUG=1 "$saver" /s >"$work/show.log" 2>&1 &
 saver_pid=$!
 pids+=("$saver_pid")
 sleep 3
 kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended by itself"
+grep -q "xdg_toplevel@[0-9]*.set_fullscreen" "$work/show.log" || fail "no full-screen xdg-shell window"
+grep -q "wl_surface@[0-9]*.attach" "$work/show.log" || fail "nothing drawn"
+grep -q libQt "/proc/$saver_pid/maps" && fail "a Qt library is mapped"
 kill -TERM "$saver_pid"
 wait_exit "$saver_pid" || fail "SIGTERM did not end the saver"
 [ "$rc" -eq 143 ] || fail "wait status $rc, not killed by signal 15 (143)"
-grep -qi grab "$work/show.log" && fail "grab warnings: $(grep -ci grab "$work/show.log")"
 
 # A preview without any X display: a clear message, exit code 1, no hang.
 timeout 20 "$saver" /p 1234 >"$work/preview.log" 2>&1

@@ -1,4 +1,4 @@
-#include "backends/x11/EventLoop.h"
+#include "backends/posix/EventLoop.h"
 
 #include <poll.h>
 #include <time.h>
@@ -7,9 +7,7 @@
 #include <cerrno>
 #include <utility>
 
-namespace platform::x11 {
-
-namespace {
+namespace platform::posix {
 
 std::uint32_t MonotonicMs() {
   timespec ts{};
@@ -17,6 +15,8 @@ std::uint32_t MonotonicMs() {
   return static_cast<std::uint32_t>(std::uint64_t(ts.tv_sec) * 1000u +
                                     std::uint64_t(ts.tv_nsec) / 1000000u);
 }
+
+namespace {
 
 // Milliseconds from now until `due`, on a clock that wraps: a time up to half
 // the clock's range behind now counts as past.
@@ -113,4 +113,4 @@ void EventLoop::Dispatch(int wait_ms) {
   if (timeout != 0) RunDue();
 }
 
-}  // namespace platform::x11
+}  // namespace platform::posix

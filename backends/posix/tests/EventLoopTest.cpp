@@ -1,11 +1,11 @@
-#include "backends/x11/EventLoop.h"
+#include "backends/posix/EventLoop.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 
-namespace platform::x11 {
+namespace platform::posix {
 namespace {
 
 // A loop on a clock the test moves; each dispatch waits for nothing.
@@ -89,4 +89,4 @@ TEST(EventLoop, ATimerMayRestartItselfAndAddOthersWhileItFires) {
 }
 
 }  // namespace
-}  // namespace platform::x11
+}  // namespace platform::posix
