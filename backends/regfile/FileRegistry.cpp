@@ -184,7 +184,8 @@ std::filesystem::path DefaultRegistryPath() {
   // A relative or empty HOME would put the store in whatever folder the
   // program was started from: the account's home folder then, or none.
   std::filesystem::path home;
-  if (const char* env = std::getenv("HOME"); env && *env && std::filesystem::path(env).is_absolute()) {
+  if (const char* env = std::getenv("HOME");
+      env && *env && std::filesystem::path(env).is_absolute()) {
     home = env;
   } else if (const passwd* pw = ::getpwuid(::getuid());
              pw && pw->pw_dir && std::filesystem::path(pw->pw_dir).is_absolute()) {

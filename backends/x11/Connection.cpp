@@ -96,8 +96,7 @@ void Connection::ChooseVisual() {
     // Windows of another visual than the root's need a colormap of theirs.
     visual_ = *frame;
     visual_.colormap = xcb_generate_id(c_);
-    xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, visual_.colormap, screen_->root,
-                        visual_.id);
+    xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, visual_.colormap, screen_->root, visual_.id);
   } else if (root) {
     visual_ = *root;
     visual_.colormap = screen_->default_colormap;
@@ -113,7 +112,8 @@ xcb_atom_t Connection::Atom(std::string_view name) {
 std::optional<gfx::Size> Connection::WindowSize(xcb_window_t window) {
   if (window == 0) return std::nullopt;
   xcb_generic_error_t* error = nullptr;
-  Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), &error));
+  Reply<xcb_get_geometry_reply_t> g(
+      xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), &error));
   std::free(error);
   if (!g) return std::nullopt;
   return gfx::Size{g->width, g->height};
@@ -122,7 +122,8 @@ std::optional<gfx::Size> Connection::WindowSize(xcb_window_t window) {
 std::optional<xcb_window_t> Connection::RootOf(xcb_window_t window) {
   if (window == 0) return std::nullopt;
   xcb_generic_error_t* error = nullptr;
-  Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), &error));
+  Reply<xcb_get_geometry_reply_t> g(
+      xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), &error));
   std::free(error);
   if (!g) return std::nullopt;
   return g->root;
@@ -131,7 +132,8 @@ std::optional<xcb_window_t> Connection::RootOf(xcb_window_t window) {
 std::optional<gfx::Rect> Connection::RectOnRoot(xcb_window_t window) {
   if (window == 0) return std::nullopt;
   xcb_generic_error_t* error = nullptr;
-  Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), &error));
+  Reply<xcb_get_geometry_reply_t> g(
+      xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), &error));
   std::free(error);
   if (!g || g->root == window) return std::nullopt;
   // The geometry is relative to the parent: the origin translated to the root.
@@ -154,9 +156,8 @@ std::vector<gfx::Rect> Connection::Monitors() {
                 c_, xcb_randr_query_version(c_, XCB_RANDR_MAJOR_VERSION, XCB_RANDR_MINOR_VERSION),
                 nullptr)
           : nullptr);
-  const bool monitors =
-      version && (version->major_version > 1 ||
-                  (version->major_version == 1 && version->minor_version >= 5));
+  const bool monitors = version && (version->major_version > 1 ||
+                                    (version->major_version == 1 && version->minor_version >= 5));
   if (monitors) {
     Reply<xcb_randr_get_monitors_reply_t> reply(
         xcb_randr_get_monitors_reply(c_, xcb_randr_get_monitors(c_, screen_->root, 1), nullptr));
@@ -176,9 +177,9 @@ std::vector<gfx::Rect> Connection::Monitors() {
   }
   if (rects.empty()) {
     // The size of the connection's start may have changed since.
-    const gfx::Size root = WindowSize(screen_->root)
-                               .value_or(gfx::Size{screen_->width_in_pixels,
-                                                   screen_->height_in_pixels});
+    const gfx::Size root =
+        WindowSize(screen_->root)
+            .value_or(gfx::Size{screen_->width_in_pixels, screen_->height_in_pixels});
     rects.push_back({0, 0, root.width, root.height});
   }
   return rects;

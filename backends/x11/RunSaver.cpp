@@ -95,16 +95,16 @@ class X11Application final : public shell::Application {
   void RunSaverWindow(const shell::PreviewHost& host, const shell::Deliverable& deliverable,
                       const shell::HostOptions& given) override {
     if (deliverable.prepare) deliverable.prepare();
-    // In a host's window, over the root window and in a preview nobody can
-    // answer a message box: what would be one goes to standard error.
-    noOneToAnswer_ = (given.Hosted() &&
-                                        given.target != shell::HostOptions::Target::OwnWindow);
+    // In a host's window and over the root window nobody can answer a
+    // message box: what would be one goes to standard error.
+    noOneToAnswer_ = given.Hosted() && given.target != shell::HostOptions::Target::OwnWindow;
     shell::HostOptions options = given;
     if (!host.preview && (options.target == shell::HostOptions::Target::Screen ||
                           options.target == shell::HostOptions::Target::Root)) {
       const shell::ScreenLayout screens = shell::ScreensOf(system_);
       if (const int scale = shell::SmallestScreenScale(screens); scale > 1) {
-        std::fprintf(stderr, "%s: the screen of %d x %d pixels is drawn with pixels %d times as big\n",
+        std::fprintf(stderr,
+                     "%s: the screen of %d x %d pixels is drawn with pixels %d times as big\n",
                      program_.c_str(), screens.window.width, screens.window.height, scale);
       }
     }
@@ -145,7 +145,8 @@ class X11Application final : public shell::Application {
       return;
     }
     window.Run();
-    if (window.Lost() && platform::posix::TerminatingSignal() == 0) Fail("the connection to the X server was lost");
+    if (window.Lost() && platform::posix::TerminatingSignal() == 0)
+      Fail("the connection to the X server was lost");
   }
 
   // Not reached from the command line, whose configure mode goes to the
@@ -261,8 +262,9 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     why.clear();
   }
   if (foreign && WaylandSession() && !IsSet("DISPLAY")) {
-    why = "a preview or a screen-saver host's window is an X11 window, and Wayland has no such "
-          "windows: run it with XWayland (DISPLAY is not set)";
+    why =
+        "a preview or a screen-saver host's window is an X11 window, and Wayland has no such "
+        "windows: run it with XWayland (DISPLAY is not set)";
   }
   std::unique_ptr<Connection> x = why.empty() ? Connection::Open(nullptr, why) : nullptr;
   if (!x) {
@@ -278,8 +280,8 @@ int RunSaver(int argc, char** argv, const shell::Deliverable& deliverable,
     // The scene of a very large screen, or a machine out of memory: said,
     // and the window and the grabs go with the connection.
     const gfx::Size screen = x->WindowSize(x->Root()).value_or(gfx::Size{});
-    std::fprintf(stderr, "%s: not enough memory for a screen of %d x %d pixels\n",
-                 program.c_str(), screen.width, screen.height);
+    std::fprintf(stderr, "%s: not enough memory for a screen of %d x %d pixels\n", program.c_str(),
+                 screen.width, screen.height);
     code = 1;
   }
   x.reset();

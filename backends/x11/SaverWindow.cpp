@@ -86,8 +86,8 @@ bool SaverWindow::Create(xcb_window_t parent, bool overrideRedirect, std::uint32
   window_ = xcb_generate_id(c);
   // Black until the first frame, and where the frame does not reach.
   const std::uint32_t values[] = {0, 0, overrideRedirect ? 1u : 0u, events, visual.colormap};
-  xcb_create_window(c, visual.depth, window_, parent, 0, 0, 1, 1, 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, visual.id,
+  xcb_create_window(c, visual.depth, window_, parent, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    visual.id,
                     XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT |
                         XCB_CW_EVENT_MASK | XCB_CW_COLORMAP,
                     values);
@@ -96,9 +96,10 @@ bool SaverWindow::Create(xcb_window_t parent, bool overrideRedirect, std::uint32
                       sizeof kName - 1, kName);
   presenter_ = X11Presenter::Create(c, window_, visual);
   if (!presenter_) {
-    why_ = "the display's colours cannot be drawn: it has no true-colour visual of 16 or 32 bits "
-           "a pixel (depth " +
-           std::to_string(visual.depth) + ")";
+    why_ =
+        "the display's colours cannot be drawn: it has no true-colour visual of 16 or 32 bits "
+        "a pixel (depth " +
+        std::to_string(visual.depth) + ")";
     return false;
   }
   return true;
@@ -184,9 +185,8 @@ void SaverWindow::GrabInput() {
   if (closed_) return;
   xcb_connection_t* c = x_.Get();
   const xcb_cursor_t cursor = cursorHidden_ || system_.CursorHidden() ? x_.BlankCursor() : 0;
-  const xcb_grab_keyboard_cookie_t kc =
-      xcb_grab_keyboard(c, 0, x_.Root(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
-                        XCB_GRAB_MODE_ASYNC);
+  const xcb_grab_keyboard_cookie_t kc = xcb_grab_keyboard(c, 0, x_.Root(), XCB_CURRENT_TIME,
+                                                          XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
   const xcb_grab_pointer_cookie_t pc =
       xcb_grab_pointer(c, 0, x_.Root(), kPointerEvents, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
                        XCB_NONE, cursor, XCB_CURRENT_TIME);

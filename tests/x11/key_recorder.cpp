@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: key_recorder MILLISECONDS\n");
     return 2;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[1]));
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[1]));
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) {
     std::fprintf(stderr, "key_recorder: no X server\n");
